@@ -1,0 +1,68 @@
+// A top-level window that shows one form of the model: it takes its place,
+// size and caption from the form, reports back where the user moved or
+// sized it, and closing it by its frame closes the form.
+#pragma once
+
+#include <cmath>
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace korvel::core {
+class App;
+class Form;
+}  // namespace korvel::core
+
+namespace korvel::ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+// A rectangle in twips to logical pixels; shared edges stay shared.
+inline QRect pxRect(int left, int top, int width, int height) {
+  const int l = px(left);
+  const int t = px(top);
+  return QRect(l, t, px(left + width) - l, px(top + height) - t);
+}
+
+class SecondaryWindow : public QWidget {
+ public:
+  SecondaryWindow(core::App& app, core::Form& form, Qt::WindowFlags flags);
+
+  core::App& app() const { return app_; }
+  core::Form& form() const { return form_; }
+
+  // The model's outer geometry (twips) put on the screen.
+  void showModelGeometry();
+  void showModelCaption();
+  // The window no longer stands for its form (the form was closed); it
+  // reports nothing more and waits to be deleted.
+  void detach() { detached_ = true; }
+  bool detached() const { return detached_; }
+
+  // What the frame adds to the client area, in logical pixels: measured once
+  // the window manager has framed the window, estimated before.
+  QSize frameExtra() const { return frameExtra_; }
+
+ protected:
+  // Gives the client area this size (logical pixels), within the window's limits.
+  virtual void applyClientSize(QSize client);
+  // Tells the form where the window is and how large it is.
+  void reportGeometry();
+
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  core::App& app_;
+  core::Form& form_;
+  QSize frameExtra_;
+  bool detached_ = false;
+  bool applying_ = false;
+};
+
+}  // namespace korvel::ui
