@@ -1,13 +1,14 @@
 #include "cli/cli.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
-#include <cstring>
+#include <cmath>
+#include <exception>
 #include <optional>
-#include <stdexcept>
-#include <unistd.h>
 
+#include "astro/julian.h"
+#include "astro/series.h"
+#include "cli/args.h"
+#include "cli/sink.h"
 #include "core/app.h"
 #include "core/outfile.h"
 
@@ -23,339 +24,445 @@ using core::App;
 using core::HeadlessPlatform;
 using core::LocalTime;
 
-constexpr const char* kUsage =
-    "usage: korvel-cli calc YYYY-MM-DD HH:MM:SS [--delta-t SECONDS] [--reference JD] [--age] [--json]\n"
-    "       korvel-cli table YYYY-MM-DD HH:MM:SS [--unit year|month|day|hour|minute|second] [--step N]\n"
-    "                  [--past] [--count N] [--format csv|tsv|list] [--encoding cp932|utf-8]\n"
-    "                  [--delta-t SECONDS] [--reference JD] [--rebase] [--output FILE]\n"
+// ---- help --------------------------------------------------------------------------
+
+constexpr const char* kInstantsHelp =
+    "Instants are Japan Standard Time: a date and a time as two words (2024-01-05 09:00:00),\n"
+    "a date alone (00:00:00), ISO 8601 (2024-01-05T09:00:00; seconds may be left out), ISO 8601\n"
+    "in universal time or with an offset (2024-01-05T00:00:00Z, 2024-01-04T19:00:00-05:00), which\n"
+    "is turned into Japan Standard Time, or now. Dates follow the Gregorian calendar (2100-02-29\n"
+    "is refused). korvel-cli computes 1583-01-01 00:00:00 to 32767-12-31 23:59:59.\n";
+
+constexpr const char* kConventionsHelp =
+    "Options take their value as --opt VALUE or --opt=VALUE; -- ends the options.\n";
+
+constexpr const char* kExitHelp =
+    "Exit status: 0 a complete result; 1 a failure while running (a file, standard output,\n"
+    "a search that finds nothing, the end of the range korvel-cli computes); 2 a usage or\n"
+    "input error. Messages go to standard error, one line each.\n";
+
+constexpr const char* kGeneralHelp =
+    "usage: korvel-cli COMMAND INSTANT [OPTIONS]\n"
+    "       korvel-cli COMMAND --help\n"
     "       korvel-cli --help | --version\n"
     "\n"
-    "calc   prints every result of one instant (Japan Standard Time) as the main window shows it.\n"
-    "table  steps the instant like the continuous calculation and writes one line per instant,\n"
-    "       as the program's file output (csv, tsv) or its data window (list) does.\n";
+    "Commands:\n"
+    "  calc   every result of one instant, as the main window shows it\n"
+    "  table  one line per instant, stepping like the continuous calculation, as the\n"
+    "         program's file output (csv, tsv) or data window (list) writes it, or JSON Lines\n"
+    "\n";
 
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
+constexpr const char* kCalcHelp =
+    "usage: korvel-cli calc INSTANT [--delta-t SECONDS] [--reference JD] [--age] [--json]\n"
+    "\n"
+    "Prints every result of one instant as the main window shows it: one \"key<TAB>text\" line\n"
+    "per result, or one JSON object with --json.\n"
+    "\n"
+    "Options:\n"
+    "  --delta-t SECONDS  Delta-T, dynamical time minus universal time, a finite number;\n"
+    "                     below 1 it counts as 0, as in the window.\n"
+    "                     Default: automatic, the year minus 1934 (0 up to 1934).\n"
+    "  --reference JD     the reference new moon, a Julian day; the age counts from it.\n"
+    "                     Default: none (no age).\n"
+    "  --age              search the last new moon at or before the instant, make it the\n"
+    "                     reference and show it as new_moon. Exit status 1 when no new moon\n"
+    "                     lies within the range korvel-cli computes.\n"
+    "  --json             one JSON object: every result a number at full precision, \"instant\"\n"
+    "                     in ISO 8601 with +09:00, the window's texts under \"text\", null for\n"
+    "                     an empty result (no reference, no age).\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli calc now\n"
+    "  korvel-cli calc 2000-01-01 12:00:00 --age\n"
+    "  korvel-cli calc 2024-01-05T00:00:00Z --delta-t 69 --json\n"
+    "\n";
+
+constexpr const char* kTableHelp =
+    "usage: korvel-cli table INSTANT [--unit UNIT] [--step N] [--past] [--count N]\n"
+    "                        [--format FORMAT] [--encoding ENCODING] [--delta-t SECONDS]\n"
+    "                        [--reference JD] [--rebase] [--output FILE]\n"
+    "\n"
+    "Steps the instant like the window's continuous calculation and writes one line per\n"
+    "instant, the first for the instant given. The fields carry as the window's do: a step\n"
+    "of one month from 31 January shows 2/31, which the calculation takes as 2 March.\n"
+    "\n"
+    "Options:\n"
+    "  --unit UNIT        the field stepped: year, month, day, hour, minute or second.\n"
+    "                     Default: day.\n"
+    "  --step N           the size of a step, 1-3600. Default: 1.\n"
+    "  --past             step backwards. Default: forwards.\n"
+    "  --count N          lines of results, 1-1000000. Default: 31.\n"
+    "  --format FORMAT    csv or tsv: what the window's file output writes (a title line, the\n"
+    "                     column names, a line per instant); list: the data window's list;\n"
+    "                     json: JSON Lines, an object per instant with the keys of calc --json.\n"
+    "                     Default: csv.\n"
+    "  --encoding ENCODING  cp932 (Shift-JIS) or utf-8. Default: cp932 for csv and tsv, utf-8\n"
+    "                     for list; json is always utf-8.\n"
+    "  --delta-t SECONDS  one Delta-T for every line (below 1 counts as 0).\n"
+    "                     Default: automatic, each line's year minus 1934.\n"
+    "  --reference JD     the reference new moon, a Julian day. Default: none (empty ages).\n"
+    "  --rebase           keep the age within its month, as the window's 朔月自動基準化: the\n"
+    "                     last new moon is searched first, and again when the age leaves its\n"
+    "                     month. Exit status 1 when no new moon lies within the range.\n"
+    "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
+    "                     A file is replaced only by a complete table and keeps its mode; on\n"
+    "                     any failure or interruption the old file stays as it was. A\n"
+    "                     symbolic link is followed; a FIFO or a device is written in place.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "Lines end in CR LF, except with --format json. The table stops, with exit status 1, at\n"
+    "the first instant outside the range korvel-cli computes.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli table 2024-01-31 00:00:00 --unit month --count 3 --encoding utf-8\n"
+    "  korvel-cli table 2024-07-05T08:00:00 --unit hour --step 6 --format tsv --output moon.tsv\n"
+    "  korvel-cli table now --count 30 --rebase --format json\n"
+    "\n";
+
+// Writes a whole text to standard output, checked.
+void print(std::FILE* out, const std::string& text) {
+  OutputSink sink(out, "-");
+  sink.write(text);
+  sink.finish();
+}
+
+// ---- the model ---------------------------------------------------------------------
+
+// The program's model started at an instant, without windows.
+struct Model {
+  explicit Model(const LocalTime& instant) : app(platform) { platform.clock = instant; }
+  HeadlessPlatform platform;
+  App app;
 };
-
-bool isDigits(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-long long toInteger(const std::string& s, const std::string& what) {
-  long long v = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw Failure(what + " is not a whole number: " + s);
-  return v;
-}
-
-// A plain decimal number (optional sign, digits, point, exponent).
-void requireNumber(const std::string& s, const std::string& what) {
-  double v = 0;
-  const char* first = s.data();
-  if (!s.empty() && s[0] == '+') ++first;
-  const auto r = std::from_chars(first, s.data() + s.size(), v);
-  if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
-    throw Failure(what + " is not a number: " + s);
-}
-
-int monthDays(int year, int month) {
-  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  // The entry fields count every fourth year as a leap year.
-  return month == 2 && year % 4 == 0 ? 29 : kDays[month];
-}
-
-LocalTime parseInstant(const std::string& date, const std::string& time) {
-  LocalTime t;
-  const bool dateShape = date.size() >= 10 && date[date.size() - 3] == '-' && date[date.size() - 6] == '-';
-  if (!dateShape) throw Failure("the date must be YYYY-MM-DD: " + date);
-  const std::string y = date.substr(0, date.size() - 6);
-  const std::string m = date.substr(date.size() - 5, 2);
-  const std::string d = date.substr(date.size() - 2);
-  if (!isDigits(y) || !isDigits(m) || !isDigits(d) || y.size() < 4) throw Failure("the date must be YYYY-MM-DD: " + date);
-  if (time.size() != 8 || time[2] != ':' || time[5] != ':' || !isDigits(time.substr(0, 2)) ||
-      !isDigits(time.substr(3, 2)) || !isDigits(time.substr(6, 2)))
-    throw Failure("the time must be HH:MM:SS: " + time);
-  if (y.size() > 5) throw Failure("the year is after 32767: " + y);
-  t.year = static_cast<int>(toInteger(y, "the year"));
-  t.month = static_cast<int>(toInteger(m, "the month"));
-  t.day = static_cast<int>(toInteger(d, "the day"));
-  t.hour = static_cast<int>(toInteger(time.substr(0, 2), "the hour"));
-  t.minute = static_cast<int>(toInteger(time.substr(3, 2), "the minute"));
-  t.second = static_cast<int>(toInteger(time.substr(6, 2), "the second"));
-  if (t.year < 1583) throw Failure("the year is before 1583, which the Julian day does not admit: " + y);
-  if (t.year > 32767) throw Failure("the year is after 32767: " + y);
-  if (t.month < 1 || t.month > 12) throw Failure("the month is outside 1-12: " + m);
-  if (t.day < 1 || t.day > monthDays(t.year, t.month))
-    throw Failure("the day is outside 1-" + std::to_string(monthDays(t.year, t.month)) + " for that month: " + d);
-  if (t.hour > 23 || t.minute > 59 || t.second > 59) throw Failure("the time is outside 00:00:00-23:59:59: " + time);
-  return t;
-}
-
-struct Options {
-  std::string command;
-  LocalTime instant;
-  std::optional<std::string> deltaT;
-  std::optional<std::string> reference;
-  bool json = false;
-  bool age = false;
-  // table
-  int unit = 3;
-  int step = 1;
-  bool past = false;
-  long long count = 31;
-  std::string format = "csv";
-  std::optional<std::string> encoding;
-  bool rebase = false;
-  std::optional<std::string> output;
-};
-
-Options parse(const std::vector<std::string>& args) {
-  Options o;
-  o.command = args[0];
-  const bool table = o.command == "table";
-  std::vector<std::string> positional;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](const std::string& name) -> std::string {
-      if (i + 1 >= args.size()) throw Failure(name + " needs a value");
-      return args[++i];
-    };
-    if (a == "--delta-t") {
-      o.deltaT = value(a);
-      requireNumber(*o.deltaT, "--delta-t");
-    } else if (a == "--reference") {
-      o.reference = value(a);
-      requireNumber(*o.reference, "--reference");
-    } else if (a == "--json" && !table) {
-      o.json = true;
-    } else if (a == "--age" && !table) {
-      o.age = true;
-    } else if (a == "--unit" && table) {
-      static const std::pair<const char*, int> units[] = {{"year", 1},   {"month", 2},  {"day", 3},
-                                                           {"hour", 7},   {"minute", 8}, {"second", 9}};
-      const std::string u = value(a);
-      o.unit = 0;
-      for (const auto& [name, code] : units)
-        if (u == name) o.unit = code;
-      if (o.unit == 0) throw Failure("unknown --unit: " + u + " (year, month, day, hour, minute or second)");
-    } else if (a == "--step" && table) {
-      const long long s = toInteger(value(a), "--step");
-      if (s < 1 || s > 3600) throw Failure("--step must be 1-3600");
-      o.step = static_cast<int>(s);
-    } else if (a == "--past" && table) {
-      o.past = true;
-    } else if (a == "--count" && table) {
-      o.count = toInteger(value(a), "--count");
-      if (o.count < 1 || o.count > 1000000) throw Failure("--count must be 1-1000000");
-    } else if (a == "--format" && table) {
-      o.format = value(a);
-      if (o.format != "csv" && o.format != "tsv" && o.format != "list")
-        throw Failure("unknown --format: " + o.format + " (csv, tsv or list)");
-    } else if (a == "--encoding" && table) {
-      o.encoding = value(a);
-      if (*o.encoding != "cp932" && *o.encoding != "utf-8")
-        throw Failure("unknown --encoding: " + *o.encoding + " (cp932 or utf-8)");
-    } else if (a == "--rebase" && table) {
-      o.rebase = true;
-    } else if (a == "--output" && table) {
-      o.output = value(a);
-      if (o.output->empty()) throw Failure("--output needs a file name");
-    } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
-      throw Failure("unknown option: " + a);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() != 2) throw Failure("expected a date and a time: YYYY-MM-DD HH:MM:SS");
-  o.instant = parseInstant(positional[0], positional[1]);
-  return o;
-}
 
 // Start-up at the instant, then the options, then one recalculation.
-void start(App& app, const Options& o) {
+void start(App& app, const CommandLine& line) {
   app.Form_Load();
-  if (o.deltaT) {
+  if (auto deltaT = line.value("--delta-t")) {
     app.Check3.setValue(0);
-    app.Text12.setText(*o.deltaT);
+    app.Text12.setText(*deltaT);
   }
-  if (o.reference) app.Text13.setText(*o.reference);
+  if (auto reference = line.value("--reference")) app.Text13.setText(*reference);
   app.recalc();
 }
+
+// Makes the last new moon at or before the instant the reference, as
+// "月齢推算" does (with `rebase`, by checking "朔月自動基準化", which keeps
+// it up to date). The window's search does not start when the fraction
+// already reads zero: the instant is then the new moon itself. Returns the
+// new moon, or nothing when none lies within the years the model computes.
+std::optional<LocalTime> referToLastNewMoon(App& app, bool rebase) {
+  const bool atNewMoon = app.Text11.value() == 0;
+  if (atNewMoon) app.Command20_Click();
+  if (rebase)
+    app.Check1.setValue(1);
+  else if (!atNewMoon)
+    app.agecalc();
+  if (atNewMoon) {
+    app.recalc();  // the age in its usual form
+    return app.instant();
+  }
+  return app.searchStop;
+}
+
+std::string noNewMoon(const App& app) {
+  return "no new moon found before " + instantText(app.instant()) +
+         " within the range korvel-cli computes (from " + instantText({kFirstYear, 1, 1, 0, 0, 0}) + ")";
+}
+
+// ---- JSON --------------------------------------------------------------------------
 
 std::string jsonString(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", u);
+      out += buf;
+    } else {
+      out += c;
     }
   }
   return out + "\"";
 }
 
-std::string twoDigits(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
+// The shortest text that reads back as the same double.
+std::string jsonNumber(double v) {
+  if (!std::isfinite(v)) return "null";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
 }
 
-int calc(const Options& o, std::FILE* out) {
-  HeadlessPlatform platform;
-  platform.clock = o.instant;
-  App app(platform);
-  start(app, o);
-  std::string stop;
-  if (o.age) {
-    app.agecalc();
-    if (app.searchStop) {
-      const LocalTime& t = *app.searchStop;
-      stop = std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + " " + twoDigits(t.hour) +
-             ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
-    }
-  }
-  std::vector<std::pair<std::string, std::string>> rows = {
-      {"delta_t", app.Text12.text()},          {"julian_day", app.Text4.text()},
-      {"sun_longitude", app.Text5.text()},     {"sun_distance", app.Text15.text()},
-      {"moon_longitude", app.Text6.text()},    {"moon_latitude", app.Text20.text()},
-      {"moon_distance", app.Text16.text()},    {"phase_angle", app.Text10.text()},
-      {"illuminated_fraction", app.Text11.text()}, {"reference", app.Text13.text()},
-      {"age", app.Text14.text()},
+std::string jsonText(const core::TextField& f) { return f.text().empty() ? "null" : jsonString(f.text()); }
+
+// Every result of the instant the model shows: numbers at full precision,
+// the window's texts under "text"; an empty field is null.
+std::string resultObject(const App& app, const std::optional<LocalTime>& newMoon, bool withNewMoon) {
+  const core::AppState& st = app.st;
+  const double phase = astro::phaseAngle(st.mlong, st.slong);
+  const bool hasReference = !app.Text13.text().empty();
+  const std::pair<const char*, std::string> numbers[] = {
+      {"delta_t", jsonNumber(st.deltat)},
+      {"julian_day", jsonNumber(st.jd + astro::dayFractionDays(st.hour, st.minute, st.second, st.deltat))},
+      {"sun_longitude", jsonNumber(st.slong)},
+      {"sun_distance", jsonNumber(st.sundist)},
+      {"moon_longitude", jsonNumber(st.mlong)},
+      {"moon_latitude", jsonNumber(st.mlat)},
+      {"moon_distance", jsonNumber(st.mdist)},
+      {"phase_angle", jsonNumber(phase)},
+      {"illuminated_fraction", jsonNumber(astro::illuminatedFraction(phase))},
+      // The age is the difference of the two Julian days as the fields hold them.
+      {"reference", hasReference ? jsonNumber(app.Text13.value()) : "null"},
+      {"age", hasReference ? jsonNumber(app.Text4.value() - app.Text13.value()) : "null"},
   };
-  if (o.age) rows.emplace_back("new_moon", stop);
-  std::string text;
-  if (o.json) {
-    text = "{";
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      text += (i ? ", " : "") + jsonString(rows[i].first) + ": " + jsonString(rows[i].second);
-    text += "}\n";
-  } else {
-    for (const auto& [key, value] : rows) text += key + "\t" + value + "\n";
-  }
-  std::fwrite(text.data(), 1, text.size(), out);
-  return std::fflush(out) == 0 ? 0 : 2;
+  const std::pair<const char*, const core::TextField*> texts[] = {
+      {"delta_t", &app.Text12},  {"julian_day", &app.Text4},     {"sun_longitude", &app.Text5},
+      {"sun_distance", &app.Text15}, {"moon_longitude", &app.Text6}, {"moon_latitude", &app.Text20},
+      {"moon_distance", &app.Text16}, {"phase_angle", &app.Text10}, {"illuminated_fraction", &app.Text11},
+      {"reference", &app.Text13}, {"age", &app.Text14},
+  };
+  std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(app.instant()))));
+  for (const auto& [key, value] : numbers) json += std::string(", \"") + key + "\": " + value;
+  if (withNewMoon) json += ", \"new_moon\": " + (newMoon ? jsonString(isoText(*newMoon)) : std::string("null"));
+  json += ", \"text\": {";
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    json += std::string(i ? ", " : "") + "\"" + texts[i].first + "\": " + jsonText(*texts[i].second);
+  return json + "}}";
 }
 
-// Where the table goes: standard output, or a file written beside its final
-// name and put in place only when complete.
-class Sink {
- public:
-  Sink(std::FILE* out, const std::optional<std::string>& path) : out_(out) {
-    if (!path) return;
-    path_ = *path;
-    temp_ = *path + ".part";
-    errno = 0;
-    file_ = std::fopen(temp_.c_str(), "wb");
-    if (!file_) throw Failure("cannot create " + *path + ": " + std::strerror(errno));
-    out_ = file_;
-  }
-  ~Sink() {
-    if (file_) {
-      std::fclose(file_);
-      std::remove(temp_.c_str());
-    }
-  }
-  void write(const std::string& bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) fail();
-  }
-  void finish() {
-    if (std::fflush(out_) != 0) fail();
-    if (!file_) return;
-    std::FILE* f = file_;
-    file_ = nullptr;
-    if (std::fclose(f) != 0) {
-      const int e = errno;
-      std::remove(temp_.c_str());
-      throw Failure("cannot write " + path_ + ": " + std::strerror(e));
-    }
-    if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
-      const int e = errno;
-      std::remove(temp_.c_str());
-      throw Failure("cannot write " + path_ + ": " + std::strerror(e));
-    }
-  }
+// ---- calc --------------------------------------------------------------------------
 
- private:
-  [[noreturn]] void fail() {
-    throw Failure("cannot write " + (path_.empty() ? std::string("the output") : path_) + ": " +
-                  std::strerror(errno ? errno : EIO));
+const std::vector<OptionSpec> kCalcOptions = {
+    {"--delta-t", true}, {"--reference", true}, {"--age", false}, {"--json", false}};
+
+// The one instant a command takes.
+LocalTime oneInstant(const CommandLine& line) {
+  std::size_t next = 0;
+  const LocalTime t = parseInstant(line.operands, next);
+  if (next < line.operands.size()) throw UsageError("one instant is taken; left over: \"" + line.operands[next] + "\"");
+  return t;
+}
+
+void checkNumbers(const CommandLine& line) {
+  if (auto v = line.value("--delta-t")) finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--reference")) finiteNumber(*v, "--reference");
+}
+
+int calc(const CommandLine& line, std::FILE* out) {
+  const LocalTime instant = oneInstant(line);
+  checkNumbers(line);
+  Model model(instant);
+  App& app = model.app;
+  start(app, line);
+  const bool age = line.has("--age");
+  std::optional<LocalTime> newMoon;
+  if (age) {
+    newMoon = referToLastNewMoon(app, false);
+    if (!newMoon) throw RunFailure(noNewMoon(app));
   }
-  std::FILE* out_;
-  std::FILE* file_ = nullptr;
-  std::string path_;
-  std::string temp_;
+  std::string text;
+  if (line.has("--json")) {
+    text = resultObject(app, newMoon, age) + "\n";
+  } else {
+    const std::pair<const char*, const core::TextField*> rows[] = {
+        {"delta_t", &app.Text12},       {"julian_day", &app.Text4},      {"sun_longitude", &app.Text5},
+        {"sun_distance", &app.Text15},  {"moon_longitude", &app.Text6},  {"moon_latitude", &app.Text20},
+        {"moon_distance", &app.Text16}, {"phase_angle", &app.Text10},    {"illuminated_fraction", &app.Text11},
+        {"reference", &app.Text13},     {"age", &app.Text14},
+    };
+    for (const auto& [key, field] : rows) text += std::string(key) + "\t" + field->text() + "\n";
+    if (newMoon) text += "new_moon\t" + instantText(*newMoon) + "\n";
+  }
+  print(out, text);
+  return kExitDone;
+}
+
+// ---- table -------------------------------------------------------------------------
+
+const std::vector<OptionSpec> kTableOptions = {
+    {"--unit", true},      {"--step", true},   {"--past", false},   {"--count", true},
+    {"--format", true},    {"--encoding", true}, {"--delta-t", true}, {"--reference", true},
+    {"--rebase", false},   {"--output", true}};
+
+struct Unit {
+  const char* name;
+  int code;        // the field's code, as `stepunit`
+  int seconds;     // one step of 1, for the units of fixed length
 };
+constexpr Unit kUnits[] = {{"year", 1, 0},   {"month", 2, 0},   {"day", 3, 86400},
+                           {"hour", 7, 3600}, {"minute", 8, 60}, {"second", 9, 1}};
 
-int table(const Options& o, std::FILE* out) {
-  HeadlessPlatform platform;
-  platform.clock = o.instant;
-  App app(platform);
-  start(app, o);
-  if (o.rebase) app.Check1.setValue(1);
-  core::OptionButton* units[10] = {nullptr, &app.Option3, &app.Option4, &app.Option5, nullptr, nullptr,
-                                   nullptr, &app.Option6, &app.Option7, &app.Option8};
-  units[o.unit]->select();
-  if (o.past) app.Option9.select();
-  app.Text17.setText(std::to_string(o.step));
+// Where one step of the continuous calculation takes the instant, in the
+// calendar's terms (the fields' own carries agree with it inside the range).
+LocalTime stepped(LocalTime t, const Unit& unit, long long step) {
+  if (unit.code == 1) {
+    t.year += static_cast<int>(step);
+    return t;
+  }
+  if (unit.code == 2) {
+    const long long months = t.month - 1 + step;
+    const long long years = months >= 0 ? months / 12 : -((11 - months) / 12);
+    t.year += static_cast<int>(years);
+    t.month = static_cast<int>(months - years * 12 + 1);
+    return t;
+  }
+  return readingOf(secondsOf(t) + step * unit.seconds);
+}
+
+std::string outsideRange(const LocalTime& t) {
+  return instantText(t) + " is outside the range korvel-cli computes (" + instantText({kFirstYear, 1, 1, 0, 0, 0}) +
+         " to " + instantText({kLastYear, 12, 31, 23, 59, 59}) + " Japan Standard Time); the table stops before it";
+}
+
+int table(const CommandLine& line, std::FILE* out) {
+  const LocalTime instant = oneInstant(line);
+  checkNumbers(line);
+  const Unit* unit = &kUnits[2];
+  if (auto u = line.value("--unit")) {
+    unit = nullptr;
+    for (const Unit& candidate : kUnits)
+      if (*u == candidate.name) unit = &candidate;
+    if (!unit) throw UsageError("unknown --unit: \"" + *u + "\" (year, month, day, hour, minute or second)");
+  }
+  const long long step = line.value("--step") ? wholeNumber(*line.value("--step"), "--step", 1, 3600) : 1;
+  const long long count = line.value("--count") ? wholeNumber(*line.value("--count"), "--count", 1, 1000000) : 31;
+  const std::string format = line.value("--format").value_or("csv");
+  if (format != "csv" && format != "tsv" && format != "list" && format != "json")
+    throw UsageError("unknown --format: \"" + format + "\" (csv, tsv, list or json)");
+  const bool json = format == "json";
+  const bool list = format == "list";
+  const std::string encoding = line.value("--encoding").value_or(json || list ? "utf-8" : "cp932");
+  if (encoding != "cp932" && encoding != "utf-8")
+    throw UsageError("unknown --encoding: \"" + encoding + "\" (cp932 or utf-8)");
+  if (json && encoding != "utf-8") throw UsageError("--format json is always utf-8; --encoding cp932 does not apply");
+  const bool rebase = line.has("--rebase");
+  const bool past = line.has("--past");
+  if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
+
+  core::Cp932Converter converter;
+  const bool cp932 = encoding == "cp932";
+  if (cp932 && !converter.ok())
+    throw RunFailure("cannot convert to CP932 (Shift-JIS): the system has no converter for it; --encoding utf-8 "
+                     "writes UTF-8");
+
+  Model model(instant);
+  App& app = model.app;
+  start(app, line);
+  if (rebase && !referToLastNewMoon(app, true)) throw RunFailure(noNewMoon(app));
+  core::OptionButton* units[10] = {nullptr, &app.Option3, &app.Option4, &app.Option5, nullptr,
+                                   nullptr, nullptr,      &app.Option6, &app.Option7, &app.Option8};
+  units[unit->code]->select();
+  if (past) app.Option9.select();
+  app.Text17.setText(std::to_string(step));
   app.startContinuous();
 
-  const bool list = o.format == "list";
-  const bool utf8 = o.encoding ? *o.encoding == "utf-8" : list;
-  app.st.filetype = list ? "csv" : o.format;
-  auto encode = [&](const std::string& line) {
-    const std::string l = line.back() == '\n' ? line : line + "\r\n";
-    return utf8 ? l : core::toCp932(l);
+  auto encode = [&](const std::string& text) { return cp932 ? converter.convert(text) : text; };
+  auto row = [&]() -> std::string {
+    if (json) return resultObject(app, std::nullopt, false) + "\n";
+    if (list) return encode(app.listLineText());
+    return encode(app.fileLineText(format) + "\r\n");
   };
 
-  Sink sink(out, o.output);
-  if (list) {
-    sink.write(encode(app.st.apptitle));
-    sink.write(encode(""));
-    sink.write(encode(core::kListHeading));
-  } else {
-    sink.write(encode(app.st.apptitle));
-    sink.write(encode(app.fileColumnsLine()));
-  }
-  for (long long n = 0; n < o.count; ++n) {
-    if (n > 0) app.Timer1_Timer();
-    sink.write(encode(list ? app.listLineText() : app.fileLineText()));
+  OutputSink sink(out, line.value("--output").value_or("-"));
+  const std::string title = app.st.apptitle + "\r\n";
+  if (list) sink.write(encode(title + "\r\n" + core::kListHeading + "\r\n"));
+  if (!json && !list) sink.write(encode(title + app.fileColumnsLine(format) + "\r\n"));
+  for (long long n = 0; n < count; ++n) {
+    if (n > 0) {
+      const LocalTime next = stepped(app.instant(), *unit, past ? -step : step);
+      if (!withinRange(next)) throw RunFailure(outsideRange(next));
+      app.Timer1_Timer();
+      if (!withinRange(app.instant())) throw RunFailure(outsideRange(app.instant()));
+      // A re-basing that found no new moon leaves the age outside its month.
+      if (rebase && (app.Text13.text().empty() || app.Text14.value() < 0)) throw RunFailure(noNewMoon(app));
+    }
+    sink.write(row());
   }
   sink.finish();
-  return 0;
+  return kExitDone;
+}
+
+// ---- the commands ------------------------------------------------------------------
+
+struct Command {
+  const char* name;
+  const char* help;
+  const std::vector<OptionSpec>* options;
+  int (*run)(const CommandLine& line, std::FILE* out);
+};
+
+const Command kCommands[] = {
+    {"calc", kCalcHelp, &kCalcOptions, calc},
+    {"table", kTableHelp, &kTableOptions, table},
+};
+
+std::string commandHelp(const Command& c) {
+  return std::string(c.help) + kInstantsHelp + "\n" + kConventionsHelp + "\n" + kExitHelp;
+}
+
+std::string generalHelp() {
+  return std::string(kGeneralHelp) + kInstantsHelp + "\n" + kConventionsHelp + "\n" + kExitHelp;
+}
+
+int dispatch(const std::vector<std::string>& args, std::FILE* out) {
+  if (args.empty()) throw UsageError("a command is needed: calc or table (see korvel-cli --help)");
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args[0] == "help" && args.size() > 1) {
+      for (const Command& c : kCommands)
+        if (args[1] == c.name) {
+          print(out, commandHelp(c));
+          return kExitDone;
+        }
+      throw UsageError("unknown command: \"" + args[1] + "\" (calc or table)");
+    }
+    print(out, generalHelp());
+    return kExitDone;
+  }
+  if (args[0] == "--version") {
+    print(out, "korvel-cli " KORVEL_VERSION "\n");
+    return kExitDone;
+  }
+  for (const Command& c : kCommands) {
+    if (args[0] != c.name) continue;
+    const CommandLine line = parseCommandLine(args, 1, *c.options);
+    if (line.help) {
+      print(out, commandHelp(c));
+      return kExitDone;
+    }
+    return c.run(line, out);
+  }
+  throw UsageError("unknown command: \"" + args[0] + "\" (calc or table; see korvel-cli --help)");
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  int status = kExitFailure;
+  std::string message;
   try {
-    if (args.empty()) throw Failure("a command is needed: calc or table (see --help)");
-    if (args[0] == "--help" || args[0] == "-h") {
-      std::fputs(kUsage, out);
-      return 0;
-    }
-    if (args[0] == "--version") {
-      std::fputs("korvel-cli " KORVEL_VERSION "\n", out);
-      return 0;
-    }
-    if (args[0] != "calc" && args[0] != "table") throw Failure("unknown command: " + args[0] + " (calc or table)");
-    for (const std::string& a : args)
-      if (a == "--help" || a == "-h") {
-        std::fputs(kUsage, out);
-        return 0;
-      }
-    const Options o = parse(args);
-    return o.command == "calc" ? calc(o, out) : table(o, out);
-  } catch (const Failure& f) {
-    std::fprintf(err, "korvel-cli: %s\n", f.what());
-    return 2;
+    return dispatch(args, out);
+  } catch (const UsageError& e) {
+    status = kExitUsage;
+    message = e.what();
+  } catch (const RunFailure& e) {
+    message = e.what();
+  } catch (const std::bad_alloc&) {
+    message = "out of memory";
+  } catch (const std::exception& e) {
+    message = std::string("internal error: ") + e.what();
   }
+  // A message must stay one line, whatever the input put into it.
+  for (char& c : message)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::fprintf(err, "korvel-cli: %s\n", message.c_str());
+  std::fflush(err);
+  return status;
 }
 
 }  // namespace korvel::cli

@@ -216,6 +216,10 @@ class App {
   void fileline();
   std::string fileLineText() const;
   std::string fileColumnsLine() const;
+  // The same lines for a file type of the caller's ("csv" or "tsv"),
+  // whatever file the window writes.
+  std::string fileLineText(const std::string& filetype) const;
+  std::string fileColumnsLine(const std::string& filetype) const;
   void graphstep();
   void graphclr();
   void moondraw();
@@ -225,6 +229,8 @@ class App {
   bool fileOpen() const { return outfile_.isOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
+  // The instant as the last reading of the fields took it.
+  LocalTime instant() const { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
 
   // ---- data window ------------------------------------------------------------
   void Form3_Command1_Click();  // データ消去

@@ -8,9 +8,19 @@
 
 namespace korvel::core {
 
-std::string toCp932(const std::string& utf8) {
+Cp932Converter::Cp932Converter() {
   iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+  if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+}
+
+Cp932Converter::~Cp932Converter() {
+  if (cd_) iconv_close(static_cast<iconv_t>(cd_));
+}
+
+std::string Cp932Converter::convert(const std::string& utf8) {
+  if (!cd_) return utf8;
+  iconv_t cd = static_cast<iconv_t>(cd_);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh start for every text
   std::string out;
   out.resize(utf8.size() * 2 + 16);
   char* in = const_cast<char*>(utf8.data());
@@ -19,7 +29,7 @@ std::string toCp932(const std::string& utf8) {
   std::size_t outLeft = out.size();
   while (inLeft > 0) {
     if (iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG) {
+    if (errno == E2BIG || outLeft == 0) {
       const std::size_t used = out.size() - outLeft;
       out.resize(out.size() * 2);
       dst = out.data() + used;
@@ -27,7 +37,6 @@ std::string toCp932(const std::string& utf8) {
       continue;
     }
     // An unmappable or broken sequence: write "?" for one UTF-8 character.
-    if (outLeft == 0) continue;
     *dst++ = '?';
     --outLeft;
     std::size_t skip = 1;
@@ -36,8 +45,12 @@ std::string toCp932(const std::string& utf8) {
     inLeft -= skip;
   }
   out.resize(out.size() - outLeft);
-  iconv_close(cd);
   return out;
+}
+
+std::string toCp932(const std::string& utf8) {
+  Cp932Converter converter;
+  return converter.convert(utf8);
 }
 
 std::string describeError(int error) {
@@ -70,7 +83,6 @@ bool OutputFile::open(const std::string& path, std::string& reason) {
   }
   fd_ = fd;
   size_ = 0;
-  path_ = path;
   return true;
 }
 
@@ -86,9 +98,10 @@ bool OutputFile::writeLine(const std::string& line, std::string& reason) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       reason = describeError(n < 0 ? errno : ENOSPC);
-      if (done > 0 && ::ftruncate(fd_, size_) != 0) {
-        // The partial line stays; the message already says the file failed.
-      }
+      // The part of the line already written is taken back; when that too
+      // fails, the user is told that the file ends in a broken line.
+      if (done > 0 && ::ftruncate(fd_, size_) != 0)
+        reason += "\n書きかけの行を取り消せませんでした（" + describeError(errno) + "）";
       return false;
     }
     done += static_cast<std::size_t>(n);

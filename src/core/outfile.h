@@ -9,7 +9,25 @@
 
 namespace korvel::core {
 
-// UTF-8 to code page 932; characters without a code become "?".
+// A converter from UTF-8 to code page 932, opened once for many lines.
+// Characters without a code become "?".
+class Cp932Converter {
+ public:
+  Cp932Converter();
+  Cp932Converter(const Cp932Converter&) = delete;
+  Cp932Converter& operator=(const Cp932Converter&) = delete;
+  ~Cp932Converter();
+
+  // False when the system has no converter for code page 932.
+  bool ok() const { return cd_ != nullptr; }
+  // The converted text; the text unchanged when !ok().
+  std::string convert(const std::string& utf8);
+
+ private:
+  void* cd_ = nullptr;
+};
+
+// UTF-8 to code page 932 (the text unchanged when there is no converter).
 std::string toCp932(const std::string& utf8);
 
 class OutputFile {
@@ -30,12 +48,10 @@ class OutputFile {
     close(ignored);
   }
   bool isOpen() const { return fd_ >= 0; }
-  const std::string& path() const { return path_; }
 
  private:
   int fd_ = -1;
   std::int64_t size_ = 0;
-  std::string path_;
 };
 
 // A Japanese description of an errno value.

@@ -89,8 +89,10 @@ void App::listline() {
 
 // ---- file output ------------------------------------------------------------------
 
-std::string App::fileLineText() const {
-  const std::string S = separator(st.filetype);
+std::string App::fileLineText() const { return fileLineText(st.filetype); }
+
+std::string App::fileLineText(const std::string& filetype) const {
+  const std::string S = separator(filetype);
   const std::string fields[] = {
       ltrim(Text1.text()) + "/" + ltrim(Text2.text()) + "/" + ltrim(Text3.text()),
       ltrim(Text7.text()) + ":" + ltrim(Text8.text()) + ":" + ltrim(Text9.text()),
@@ -121,8 +123,10 @@ void App::fileFailure(const std::string& what, const std::string& reason) {
   platform_.showError("出力ファイル「" + Label19.caption() + "」" + what + "\n" + reason, st.apptitle);
 }
 
-std::string App::fileColumnsLine() const {
-  const std::string S = separator(st.filetype);
+std::string App::fileColumnsLine() const { return fileColumnsLine(st.filetype); }
+
+std::string App::fileColumnsLine(const std::string& filetype) const {
+  const std::string S = separator(filetype);
   return std::string("算出日") + S + "時分秒" + S + "太陽黄経" + S + "太陽地心" + S + "月の黄経" + S + "月の黄緯" + S +
          "月の地心" + S + "月の位相" + S + "月輝面比" + S + "月齢";
 }

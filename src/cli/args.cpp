@@ -1,0 +1,292 @@
+#include "cli/args.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/jst_clock.h"
+
+namespace korvel::cli {
+
+using core::LocalTime;
+
+// ---- options ---------------------------------------------------------------------
+
+bool CommandLine::has(const std::string& name) const {
+  for (const auto& [n, v] : options)
+    if (n == name) return true;
+  return false;
+}
+
+std::optional<std::string> CommandLine::value(const std::string& name) const {
+  std::optional<std::string> last;
+  for (const auto& [n, v] : options)
+    if (n == name) last = v;
+  return last;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t first,
+                             const std::vector<OptionSpec>& specs) {
+  CommandLine line;
+  // The first fault is reported only when no --help asks for the help instead.
+  std::optional<std::string> fault;
+  bool optionsEnded = false;
+  for (std::size_t i = first; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
+      line.operands.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      line.help = true;
+      continue;
+    }
+    const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+    const std::string name = a.substr(0, eq);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : specs)
+      if (s.name == name) spec = &s;
+    if (!spec) {
+      if (!fault) fault = "unknown option: " + name;
+      continue;
+    }
+    if (!spec->takesValue) {
+      if (eq != std::string::npos && !fault) fault = name + " takes no value";
+      line.options.emplace_back(name, "");
+      continue;
+    }
+    if (eq != std::string::npos) {
+      line.options.emplace_back(name, a.substr(eq + 1));
+    } else if (i + 1 < args.size()) {
+      line.options.emplace_back(name, args[++i]);
+    } else if (!fault) {
+      fault = name + " needs a value";
+    }
+  }
+  if (fault && !line.help) throw UsageError(*fault);
+  return line;
+}
+
+// ---- the calendar ----------------------------------------------------------------
+
+namespace {
+
+// Days from 1970-01-01 of a Gregorian date; the day is carried arithmetically.
+std::int64_t daysFromCivil(std::int64_t y, int m, std::int64_t d) {
+  y += (m - 1 >= 0 ? (m - 1) / 12 : (m - 12) / 12);
+  m = ((m - 1) % 12 + 12) % 12 + 1;
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468 + (d - 1);
+}
+
+LocalTime civilFromDays(std::int64_t z) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  LocalTime t;
+  t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2));
+  return t;
+}
+
+bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int gregorianMonthDays(int y, int m) {
+  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && isLeap(y) ? 29 : kDays[m];
+}
+
+const char* const kMonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                     "July", "August",  "September", "October", "November", "December"};
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+}  // namespace
+
+std::int64_t secondsOf(const LocalTime& t) {
+  return daysFromCivil(t.year, t.month, t.day) * 86400 + std::int64_t{t.hour} * 3600 + std::int64_t{t.minute} * 60 +
+         t.second;
+}
+
+LocalTime readingOf(std::int64_t seconds) {
+  const std::int64_t days = floorDiv(seconds, 86400);
+  const std::int64_t rest = seconds - days * 86400;
+  LocalTime t = civilFromDays(days);
+  t.hour = static_cast<int>(rest / 3600);
+  t.minute = static_cast<int>(rest / 60 % 60);
+  t.second = static_cast<int>(rest % 60);
+  return t;
+}
+
+bool withinRange(const LocalTime& jst) {
+  const std::int64_t s = secondsOf(jst);
+  return s >= secondsOf({kFirstYear, 1, 1, 0, 0, 0}) && s <= secondsOf({kLastYear, 12, 31, 23, 59, 59});
+}
+
+std::string instantText(const LocalTime& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+
+std::string isoText(const LocalTime& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d+09:00", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return buf;
+}
+
+// ---- instants --------------------------------------------------------------------
+
+namespace {
+
+bool digitsAt(const std::string& s, std::size_t at, std::size_t count) {
+  if (at + count > s.size()) return false;
+  for (std::size_t i = at; i < at + count; ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+int number(const std::string& s, std::size_t at, std::size_t count) {
+  int v = 0;
+  for (std::size_t i = at; i < at + count; ++i) v = v * 10 + (s[i] - '0');
+  return v;
+}
+
+// A word that starts like a clock time ("09:00", "23:59:59Z").
+bool looksLikeTime(const std::string& s) { return digitsAt(s, 0, 2) && s.size() > 2 && s[2] == ':'; }
+
+[[noreturn]] void notAnInstant(const std::string& word) {
+  throw UsageError("not an instant: \"" + word +
+                   "\" (give YYYY-MM-DD [HH:MM:SS], an ISO 8601 date and time such as 2024-01-05T09:00:00Z, or now)");
+}
+
+// "HH:MM[:SS]" then an optional zone; returns the offset from universal
+// time in seconds, or nothing for Japan Standard Time.
+std::optional<int> readClock(const std::string& word, const std::string& s, LocalTime& t) {
+  if (!digitsAt(s, 0, 2) || s.size() < 5 || s[2] != ':' || !digitsAt(s, 3, 2)) notAnInstant(word);
+  t.hour = number(s, 0, 2);
+  t.minute = number(s, 3, 2);
+  t.second = 0;
+  std::size_t at = 5;
+  if (at < s.size() && s[at] == ':') {
+    if (!digitsAt(s, at + 1, 2)) notAnInstant(word);
+    t.second = number(s, at + 1, 2);
+    at += 3;
+  }
+  if (at < s.size() && (s[at] == '.' || s[at] == ','))
+    throw UsageError("fractions of a second are not taken: \"" + word + "\" (give whole seconds)");
+  if (t.hour > 23 || t.minute > 59 || t.second > 59)
+    throw UsageError("the time is outside 00:00:00-23:59:59: \"" + word + "\"");
+  const std::string zone = s.substr(at);
+  if (zone.empty()) return std::nullopt;
+  if (zone == "Z" || zone == "z") return 0;
+  const int sign = zone[0] == '+' ? 1 : zone[0] == '-' ? -1 : 0;
+  int hours = 0;
+  int minutes = 0;
+  if (sign != 0 && zone.size() == 3 && digitsAt(zone, 1, 2)) {
+    hours = number(zone, 1, 2);
+  } else if (sign != 0 && zone.size() == 5 && digitsAt(zone, 1, 4)) {
+    hours = number(zone, 1, 2);
+    minutes = number(zone, 3, 2);
+  } else if (sign != 0 && zone.size() == 6 && digitsAt(zone, 1, 2) && zone[3] == ':' && digitsAt(zone, 4, 2)) {
+    hours = number(zone, 1, 2);
+    minutes = number(zone, 4, 2);
+  } else {
+    notAnInstant(word);
+  }
+  if (hours > 23 || minutes > 59) throw UsageError("the time zone offset is outside -23:59 to +23:59: \"" + word + "\"");
+  return sign * (hours * 3600 + minutes * 60);
+}
+
+}  // namespace
+
+LocalTime parseInstant(const std::vector<std::string>& operands, std::size_t& next) {
+  if (next >= operands.size()) throw UsageError("an instant is needed: YYYY-MM-DD HH:MM:SS, ISO 8601 or now");
+  const std::string word = operands[next++];
+  if (word == "now") return core::japanStandardTimeNow();
+
+  // The date: four or five digits of year, then -MM-DD.
+  std::size_t yearDigits = 0;
+  while (yearDigits < word.size() && word[yearDigits] >= '0' && word[yearDigits] <= '9') ++yearDigits;
+  if (yearDigits < 4 || yearDigits > 5 || word.size() < yearDigits + 6 || word[yearDigits] != '-' ||
+      !digitsAt(word, yearDigits + 1, 2) || word[yearDigits + 3] != '-' || !digitsAt(word, yearDigits + 4, 2))
+    notAnInstant(word);
+  LocalTime t;
+  t.year = number(word, 0, yearDigits);
+  t.month = number(word, yearDigits + 1, 2);
+  t.day = number(word, yearDigits + 4, 2);
+  t.hour = t.minute = t.second = 0;
+  const std::size_t dateEnd = yearDigits + 6;
+
+  // The time: in the same word after T or a blank, or the next word.
+  std::optional<int> offset;
+  std::string clockWord;
+  if (dateEnd < word.size()) {
+    const char sep = word[dateEnd];
+    if (sep != 'T' && sep != 't' && sep != ' ') notAnInstant(word);
+    clockWord = word;
+    offset = readClock(word, word.substr(dateEnd + 1), t);
+  } else if (next < operands.size() && looksLikeTime(operands[next])) {
+    clockWord = word + " " + operands[next];
+    offset = readClock(clockWord, operands[next], t);
+    ++next;
+  }
+  const std::string shown = clockWord.empty() ? word : clockWord;
+
+  if (t.month < 1 || t.month > 12) throw UsageError("the month is outside 01-12: \"" + shown + "\"");
+  if (t.day < 1 || t.day > gregorianMonthDays(t.year, t.month))
+    throw UsageError("not a date: \"" + shown + "\" (" + kMonthNames[t.month] + " " + std::to_string(t.year) +
+                     " has " + std::to_string(gregorianMonthDays(t.year, t.month)) + " days)");
+  if (offset) t = readingOf(secondsOf(t) - *offset + 9 * 3600);
+  if (!withinRange(t))
+    throw UsageError(instantText(t) + " Japan Standard Time is outside the range korvel-cli computes, " +
+                     instantText({kFirstYear, 1, 1, 0, 0, 0}) + " to " + instantText({kLastYear, 12, 31, 23, 59, 59}));
+  return t;
+}
+
+std::vector<LocalTime> parseInstants(const std::vector<std::string>& operands) {
+  std::vector<LocalTime> instants;
+  std::size_t next = 0;
+  while (next < operands.size()) instants.push_back(parseInstant(operands, next));
+  return instants;
+}
+
+// ---- numbers ---------------------------------------------------------------------
+
+double finiteNumber(const std::string& text, const std::string& option) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
+  double v = 0;
+  const auto r = std::from_chars(first, last, v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != last || !std::isfinite(v))
+    throw UsageError(option + " needs a finite number: \"" + text + "\"");
+  return v;
+}
+
+long long wholeNumber(const std::string& text, const std::string& option, long long min, long long max) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
+  long long v = 0;
+  const auto r = std::from_chars(first, last, v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != last || v < min || v > max)
+    throw UsageError(option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                     ": \"" + text + "\"");
+  return v;
+}
+
+}  // namespace korvel::cli
