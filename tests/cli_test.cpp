@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli.h"
+#include "core/jst_clock.h"
 
 namespace korvel::test {
 
@@ -36,12 +44,85 @@ CliRun cli(const std::vector<std::string>& args) {
   return {status, drain(out), drain(err)};
 }
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(KORVEL_TEST_DATA) / name, std::ios::binary);
+std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
+
+void writeAll(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string fixture(const std::string& name) { return readAll(std::filesystem::path(KORVEL_TEST_DATA) / name); }
+
+// The text in double quotes.
+std::string quoted(const std::string& text) {
+  std::string q = "\"";
+  q += text;
+  q += '"';
+  return q;
+}
+
+std::string joined(const std::vector<std::string>& args) {
+  std::string shown;
+  for (const auto& a : args) shown += a + " ";
+  return shown;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> all;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) all.push_back(l);
+  return all;
+}
+
+// The value after `"key": ` in a JSON text, from `from` on: a number, null,
+// or a string with its quotes.
+std::string jsonValue(const std::string& json, const std::string& key, std::size_t from = 0) {
+  const std::string tag = "\"" + key + "\": ";
+  const std::size_t at = json.find(tag, from);
+  if (at == std::string::npos) return "<missing>";
+  const std::size_t start = at + tag.size();
+  const std::size_t end = json[start] == '"' ? json.find('"', start + 1) + 1 : json.find_first_of(",}", start);
+  return json.substr(start, end - start);
+}
+
+// Every key of a JSON object, nested ones included, in order.
+std::vector<std::string> jsonKeys(const std::string& json) {
+  std::vector<std::string> keys;
+  for (std::size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at + 1)) {
+    const std::size_t end = json.find('"', at + 1);
+    if (json.compare(end + 1, 1, ":") == 0) keys.push_back(json.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  return keys;
+}
+
+// A folder of its own for one test.
+class TempDir {
+ public:
+  TempDir() {
+    static int n = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("korvel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> all;
+    for (const auto& e : std::filesystem::directory_iterator(path_)) all.push_back(e.path().filename().string());
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace
 
@@ -64,67 +145,59 @@ TEST(Cli, CalcPrintsEveryResultAsTheWindowShowsIt) {
 }
 
 TEST(Cli, CalcOptions) {
-  CliRun r = cli({"calc", "2024-07-05", "08:09:03", "--json"});
+  CliRun r = cli({"calc", "2000-01-01", "12:00:00", "--age"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind("{\"delta_t\": \"90\", \"julian_day\": \" 2460496.46565972\", ", 0), 0u);
-  EXPECT_NE(r.out.find("\"reference\": \"\", \"age\": \"\"}\n"), std::string::npos);
-
-  r = cli({"calc", "2000-01-01", "12:00:00", "--age"});
   EXPECT_NE(r.out.find("reference\t 2451520.44015046\nage\t 24.185613429639\nnew_moon\t1999-12-08 07:32:44\n"),
             std::string::npos);
 
   r = cli({"calc", "2000-01-01", "12:00:00", "--delta-t", "-5", "--reference", "2451520.5"});
   EXPECT_NE(r.out.find("delta_t\t0\n"), std::string::npos);
   EXPECT_NE(r.out.find("reference\t2451520.5\n"), std::string::npos);
-
-  r = cli({"calc", "1900-02-29", "12:00:00"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("julian_day\t 2415079.625"), std::string::npos);
 }
 
-TEST(Cli, BadInputIsRefusedWithOneLine) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"calc"},
-      {"calc", "2024-07-05"},
-      {"calc", "2024-07-05", "08:09:03", "--frobnicate"},
-      {"calc", "2024-7-5", "08:09:03"},
-      {"calc", "2024-07-05", "8:09"},
-      {"calc", "2024-13-01", "00:00:00"},
-      {"calc", "2024-00-10", "00:00:00"},
-      {"calc", "2023-02-29", "00:00:00"},
-      {"calc", "2024-04-31", "00:00:00"},
-      {"calc", "2024-01-01", "24:00:00"},
-      {"calc", "2024-01-01", "23:60:00"},
-      {"calc", "1582-12-31", "00:00:00"},
-      {"calc", "32768-01-01", "00:00:00"},
-      {"calc", "2024-01-01", "00:00:00", "--delta-t"},
-      {"calc", "2024-01-01", "00:00:00", "--delta-t", "abc"},
-      {"table", "2024-01-01", "00:00:00", "--count", "0"},
-      {"table", "2024-01-01", "00:00:00", "--step", "3601"},
-      {"table", "2024-01-01", "00:00:00", "--unit", "week"},
-      {"table", "2024-01-01", "00:00:00", "--format", "xml"},
-      {"table", "2024-01-01", "00:00:00", "--output", "/nonexistent-dir/moon.csv"},
-      {"calc", "2024-01-01", "00:00:00", "--past"},
-      {"frob"},
-  };
-  for (const auto& args : cases) {
-    std::string shown;
-    for (const auto& a : args) shown += a + " ";
-    SCOPED_TRACE(shown);
-    const CliRun r = cli(args);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("korvel-cli: ", 0), 0u);
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
-  }
-}
-
+// Each command's help names every option with its default, gives examples
+// and the exit statuses; --help wins over a fault elsewhere on the line.
 TEST(Cli, HelpAndVersion) {
   EXPECT_EQ(cli({"--version"}).out, "korvel-cli 1.96\n");
-  const CliRun r = cli({"--help"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("korvel-cli calc"), std::string::npos);
+  const CliRun general = cli({"--help"});
+  EXPECT_EQ(general.status, 0);
+  EXPECT_NE(general.out.find("korvel-cli COMMAND"), std::string::npos);
+  EXPECT_NE(general.out.find("Exit status: 0"), std::string::npos);
+
+  const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+      {"calc", {"--delta-t", "--reference", "--age", "--json"}},
+      {"table",
+       {"--unit", "--step", "--past", "--count", "--format", "--encoding", "--delta-t", "--reference", "--rebase",
+        "--output"}},
+  };
+  for (const auto& [command, options] : commands) {
+    SCOPED_TRACE(command);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {command, "--help"}, {command, "-h"}, {"help", command}, {command, "2024-01-01", "--frob", "--help"}}) {
+      const CliRun r = cli(args);
+      EXPECT_EQ(r.status, 0) << joined(args);
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.out, cli({command, "--help"}).out);
+    }
+    const std::string help = cli({command, "--help"}).out;
+    EXPECT_EQ(help.rfind("usage: korvel-cli " + command + " INSTANT", 0), 0u);
+    for (const std::string& option : options) {
+      const std::size_t at = help.find("\n  " + option + " ");
+      ASSERT_NE(at, std::string::npos) << option;
+      // The option's paragraph says what it does by default.
+      const std::size_t next = help.find("\n  --", at + 3);
+      const std::string paragraph = help.substr(at, next - at);
+      if (option != "--past" && option != "--age" && option != "--json" && option != "--rebase") {
+        EXPECT_NE(paragraph.find("Default:"), std::string::npos) << option;
+      }
+    }
+    const std::size_t examples = help.find("Examples:\n");
+    ASSERT_NE(examples, std::string::npos);
+    EXPECT_GE(lines(help.substr(examples, help.find("\n\n", examples) - examples)).size(), 3u);
+    EXPECT_NE(help.find("Exit status: 0 a complete result; 1 a failure while running"), std::string::npos);
+    EXPECT_NE(help.find("2 a usage or\ninput error"), std::string::npos);
+  }
+  EXPECT_EQ(cli({"help", "phasez"}).status, 2);
 }
 
 TEST(Cli, TableIsWhatTheFileOutputWrites) {
@@ -157,19 +230,347 @@ TEST(Cli, TableListAndPastSteps) {
   EXPECT_NE(r.out.find("\r\n2023/12/31   12:00:00   "), std::string::npos);
 }
 
+// Every form of an instant, turned into Japan Standard Time.
+TEST(Cli, Instants) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"2024-01-05", "09:00:00"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05 09:00:00"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05T09:00:00"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05T09:00"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05"}, "2024-01-05T00:00:00"},
+      {{"2024-01-05T00:00:00Z"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05t00:00:00z"}, "2024-01-05T09:00:00"},
+      {{"2024-01-04T19:00:00-05:00"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05T05:30:00+0530"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05T10:00:00+10"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05T09:00:00+09:00"}, "2024-01-05T09:00:00"},
+      {{"2024-01-05", "00:00:00Z"}, "2024-01-05T09:00:00"},
+      {{"2023-12-31T23:30:00-10:00"}, "2024-01-01T18:30:00"},
+      {{"2024-02-28T20:00:00Z"}, "2024-02-29T05:00:00"},
+      {{"2023-02-28T20:00:00Z"}, "2023-03-01T05:00:00"},
+      {{"2000-02-29T12:00:00"}, "2000-02-29T12:00:00"},
+      {{"1582-12-31T15:00:00Z"}, "1583-01-01T00:00:00"},
+      {{"32767-12-31T14:59:59Z"}, "32767-12-31T23:59:59"},
+  };
+  for (const auto& [words, jst] : cases) {
+    SCOPED_TRACE(joined(words));
+    std::vector<std::string> args = {"calc"};
+    args.insert(args.end(), words.begin(), words.end());
+    args.push_back("--json");
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(jsonValue(r.out, "instant"), quoted(jst + "+09:00"));
+  }
+  // FROM and TO of a command that takes two instants.
+  const auto two = cli::parseInstants({"2027-01-01", "2028-01-01T00:00:00Z"});
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(cli::instantText(two[0]), "2027-01-01 00:00:00");
+  EXPECT_EQ(cli::instantText(two[1]), "2028-01-01 09:00:00");
+  EXPECT_EQ(cli::parseInstants({"2027-01-01", "12:00:00", "2027-02-01"}).size(), 2u);
+}
+
+TEST(Cli, NowIsJapanStandardTimeWhateverTheZone) {
+  const char* zone = std::getenv("TZ");
+  const std::string saved = zone ? zone : "";
+  ::setenv("TZ", "America/New_York", 1);
+  ::tzset();
+  const std::string before = quoted(cli::isoText(core::japanStandardTimeNow()));
+  const CliRun r = cli({"calc", "now", "--json"});
+  const std::string after = quoted(cli::isoText(core::japanStandardTimeNow()));
+  if (zone)
+    ::setenv("TZ", saved.c_str(), 1);
+  else
+    ::unsetenv("TZ");
+  ::tzset();
+  EXPECT_EQ(r.status, 0);
+  const std::string instant = jsonValue(r.out, "instant");
+  EXPECT_TRUE(instant == before || instant == after) << instant;
+}
+
+TEST(Cli, OptionConventions) {
+  const std::string plain = cli({"calc", "2024-07-05", "08:09:03", "--delta-t", "70"}).out;
+  EXPECT_NE(plain.find("delta_t\t70\n"), std::string::npos);
+  EXPECT_EQ(cli({"calc", "2024-07-05", "08:09:03", "--delta-t=70"}).out, plain);
+  EXPECT_EQ(cli({"calc", "--delta-t=70", "--", "2024-07-05", "08:09:03"}).out, plain);
+  // The last of a repeated option counts.
+  EXPECT_EQ(cli({"calc", "2024-07-05", "08:09:03", "--delta-t", "5", "--delta-t", "70"}).out, plain);
+  // A value may start with a dash.
+  EXPECT_NE(cli({"calc", "2024-07-05", "--delta-t", "-5"}).out.find("delta_t\t0\n"), std::string::npos);
+  // "-" is standard output.
+  const std::string table = fixture("moon31.tsv");
+  EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--format", "tsv", "--output", "-"}).out, table);
+  EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--format=tsv", "--output=-"}).out, table);
+  // After "--" nothing is an option.
+  EXPECT_EQ(cli({"calc", "2024-07-05", "--", "--json"}).status, 2);
+}
+
+// A usage or input error: status 2, one line, nothing on standard output.
+TEST(Cli, BadInputIsRefusedWithOneLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"calc"},
+      {"calc", "2024-07-05", "08:09:03", "--frobnicate"},
+      {"calc", "2024-07-05", "08:09:03", "-x"},
+      {"calc", "2024-7-5", "08:09:03"},
+      {"calc", "2024-07-05", "8:09"},
+      {"calc", "2024-07-05", "08:09:03", "09:00:00"},
+      {"calc", "2024-13-01", "00:00:00"},
+      {"calc", "2024-00-10", "00:00:00"},
+      {"calc", "2023-02-29", "00:00:00"},
+      {"calc", "2100-02-29"},
+      {"calc", "1900-02-29", "12:00:00"},
+      {"calc", "2024-04-31", "00:00:00"},
+      {"calc", "2024-01-01", "24:00:00"},
+      {"calc", "2024-01-01", "23:60:00"},
+      {"calc", "2024-01-01", "23:59:60"},
+      {"calc", "2024-01-05T09:00:00.5"},
+      {"calc", "2024-01-05T09:00:00+24:00"},
+      {"calc", "2024-01-05T09:00:00+0960"},
+      {"calc", "2024-01-05T09:00:00 JST"},
+      {"calc", "2024-01-05T09"},
+      {"calc", "2024-01-05X09:00:00"},
+      {"calc", "1582-12-31", "00:00:00"},
+      {"calc", "1582-12-31T14:59:59Z"},
+      {"calc", "32767-12-31T15:00:00Z"},
+      {"calc", "32768-01-01", "00:00:00"},
+      {"calc", "Now"},
+      {"calc", "2024-01-01", "00:00:00", "--delta-t"},
+      {"calc", "2024-01-01", "00:00:00", "--json=yes"},
+      {"table", "2024-01-01", "00:00:00", "--count", "0"},
+      {"table", "2024-01-01", "00:00:00", "--count", "1000001"},
+      {"table", "2024-01-01", "00:00:00", "--count", "3x"},
+      {"table", "2024-01-01", "00:00:00", "--step", "3601"},
+      {"table", "2024-01-01", "00:00:00", "--unit", "week"},
+      {"table", "2024-01-01", "00:00:00", "--format", "xml"},
+      {"table", "2024-01-01", "00:00:00", "--encoding", "latin1"},
+      {"table", "2024-01-01", "--format", "json", "--encoding", "cp932"},
+      {"table", "2024-01-01", "00:00:00", "--output", ""},
+      {"calc", "2024-01-01", "00:00:00", "--past"},
+      {"calc", "2024-01-01", "line\nbreak"},
+      {"frob"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(joined(args));
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("korvel-cli: ", 0), 0u);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+  }
+  EXPECT_EQ(cli({"calc", "2100-02-29"}).err, "korvel-cli: not a date: \"2100-02-29\" (February 2100 has 28 days)\n");
+}
+
+// Delta-T and the reference must be finite numbers; the library's number
+// reader would also take "nan" and "inf".
+TEST(Cli, NonFiniteNumbersAreRefused) {
+  for (const char* option : {"--delta-t", "--reference"}) {
+    for (const char* value :
+         {"nan", "NaN", "inf", "-inf", "infinity", "+inf", "1e999", "-1e999", "", "1e", "0x10", "+-5", " 5"}) {
+      SCOPED_TRACE(std::string(option) + " " + value);
+      const CliRun r = cli({"calc", "2024-07-05", "08:09:03", option, value});
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("needs a finite number"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(cli({"calc", "2024-07-05", "--delta-t", "+70.5e0"}).status, 0);
+}
+
+// The window does not search when the fraction already reads zero: the
+// instant given is then the new moon itself, not "no new moon".
+TEST(Cli, AgeAtTheNewMoonItself) {
+  const CliRun r = cli({"calc", "1999-12-08", "07:32:44", "--age"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("illuminated_fraction\t 0.000000000000\n"), std::string::npos);
+  EXPECT_NE(r.out.find("age\t 0.000000000000\nnew_moon\t1999-12-08 07:32:44\n"), std::string::npos);
+}
+
+TEST(Cli, NoNewMoonWithinTheRangeIsAFailure) {
+  CliRun r = cli({"calc", "1583-01-05", "00:00:00", "--age"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "korvel-cli: no new moon found before 1583-01-05 00:00:00 within the range korvel-cli computes "
+            "(from 1583-01-01 00:00:00)\n");
+  r = cli({"table", "1583-01-05", "--rebase", "--encoding", "utf-8"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("no new moon found"), std::string::npos);
+}
+
+TEST(Cli, CalcJsonGivesNumbersAtFullPrecisionAndTheTexts) {
+  const CliRun r = cli({"calc", "2000-01-01", "21:00:00", "--delta-t", "0", "--json"});
+  ASSERT_EQ(r.status, 0);
+  const std::string& j = r.out;
+  EXPECT_EQ(j.rfind("{\"instant\": \"2000-01-01T21:00:00+09:00\", \"delta_t\": 0, \"julian_day\": 2451545, ", 0), 0u);
+  EXPECT_EQ(std::count(j.begin(), j.end(), '\n'), 1);
+  EXPECT_EQ(j.back(), '\n');
+  const std::size_t text = j.find("\"text\": {");
+  ASSERT_NE(text, std::string::npos);
+  // Each number, rounded as the window rounds it, gives the window's text.
+  const std::pair<const char*, const char*> forms[] = {
+      {"sun_longitude", " %.12f"}, {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
+      {"phase_angle", " %.12f"},   {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
+      {"moon_distance", " %015.8f"},
+  };
+  for (const auto& [key, form] : forms) {
+    SCOPED_TRACE(key);
+    const std::string number = jsonValue(j, key);
+    EXPECT_GE(number.size(), 16u);  // more digits than the text has
+    char shown[64];
+    std::snprintf(shown, sizeof shown, form, std::strtod(number.c_str(), nullptr));
+    EXPECT_EQ(jsonValue(j, key, text), quoted(shown));
+  }
+  EXPECT_EQ(jsonValue(j, "julian_day", text), "\" 2451545\"");
+  EXPECT_EQ(jsonValue(j, "delta_t", text), "\"0\"");
+  // Nothing to count the age from: null, not "".
+  for (const char* key : {"reference", "age"}) {
+    EXPECT_EQ(jsonValue(j, key), "null");
+    EXPECT_EQ(jsonValue(j, key, text), "null");
+  }
+  EXPECT_EQ(j.find("\"\""), std::string::npos);
+  EXPECT_EQ(jsonValue(j, "new_moon"), "<missing>");
+
+  const CliRun age = cli({"calc", "2000-01-01", "12:00:00", "--age", "--json"});
+  const std::size_t ageText = age.out.find("\"text\": {");
+  EXPECT_EQ(jsonValue(age.out, "delta_t"), "66");
+  EXPECT_EQ(jsonValue(age.out, "julian_day"), "2451544.625763889");
+  EXPECT_EQ(jsonValue(age.out, "reference"), "2451520.44015046");
+  EXPECT_EQ(jsonValue(age.out, "new_moon"), "\"1999-12-08T07:32:44+09:00\"");
+  EXPECT_EQ(jsonValue(age.out, "age", ageText), "\" 24.185613429639\"");
+  char shown[64];
+  std::snprintf(shown, sizeof shown, " %.12f", std::strtod(jsonValue(age.out, "age").c_str(), nullptr));
+  EXPECT_EQ(std::string(shown), " 24.185613429639");
+}
+
+TEST(Cli, TableJsonLinesHaveTheKeysOfCalc) {
+  const CliRun r = cli({"table", "2024-01-31", "00:00:00", "--unit", "month", "--count", "3", "--format", "json",
+                        "--reference", "2460300.5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(r.out.find('\r'), std::string::npos);
+  const CliRun calc = cli({"calc", "2024-01-31", "--json", "--reference", "2460300.5"});
+  EXPECT_EQ(rows[0] + "\n", calc.out);
+  EXPECT_EQ(jsonKeys(rows[1]), jsonKeys(calc.out));
+  // 2/31 in the fields is 2 March to the calculation, and so to the instant.
+  EXPECT_EQ(jsonValue(rows[1], "instant"), "\"2024-03-02T00:00:00+09:00\"");
+  EXPECT_EQ(jsonValue(rows[2], "instant"), "\"2024-03-31T00:00:00+09:00\"");
+  EXPECT_NE(jsonValue(rows[2], "age"), "null");
+}
+
+// The table stops at the first instant outside 1583..32767 instead of
+// repeating, wrapping or freezing rows.
+TEST(Cli, TableStopsAtTheEndsOfTheRange) {
+  struct Case {
+    std::vector<std::string> args;
+    int rows;
+    std::string stop;
+  };
+  const std::vector<Case> cases = {
+      {{"32767-12-30", "--count", "4"}, 2, "32768-01-01 00:00:00"},
+      {{"32767-12-31T23:00:00", "--unit", "minute", "--step", "3600", "--count", "3"}, 1, "32768-01-03 11:00:00"},
+      {{"30000-01-01", "--unit", "year", "--step", "3600", "--count", "12"}, 1, "33600-01-01 00:00:00"},
+      {{"32767-11-15", "--unit", "month", "--count", "5"}, 2, "32768-01-15 00:00:00"},
+      {{"32767-12-31T23:59:58", "--unit", "second", "--count", "5"}, 2, "32768-01-01 00:00:00"},
+      {{"1583-01-02", "--past", "--count", "4"}, 2, "1582-12-31 00:00:00"},
+      {{"1583-01-01T05:00:00", "--unit", "hour", "--step", "6", "--past", "--count", "4"}, 1, "1582-12-31 23:00:00"},
+      {{"1590-06-01", "--unit", "year", "--step", "5", "--past", "--count", "4"}, 2, "1580-06-01 00:00:00"},
+      {{"1583-03-01", "--unit", "month", "--step", "3", "--past", "--count", "4"}, 1, "1582-12-01 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"table"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--encoding", "utf-8"});
+    SCOPED_TRACE(joined(args));
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines(r.out).size(), static_cast<std::size_t>(2 + c.rows));
+    EXPECT_EQ(r.err, "korvel-cli: " + c.stop +
+                         " is outside the range korvel-cli computes (1583-01-01 00:00:00 to 32767-12-31 23:59:59 "
+                         "Japan Standard Time); the table stops before it\n");
+  }
+  // Up to the last second, everything is computed.
+  EXPECT_EQ(cli({"table", "32767-12-31T23:59:58", "--unit", "second", "--count", "2"}).status, 0);
+  EXPECT_EQ(cli({"table", "1583-01-01T00:00:01", "--unit", "second", "--past", "--count", "2"}).status, 0);
+}
+
 TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
-  const auto dir = std::filesystem::temp_directory_path() / ("korvel-cli-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "moon.tsv").string();
+  TempDir dir;
+  const std::string path = dir / "moon.tsv";
   const CliRun r = cli({"table", "2024-07-05", "08:09:03", "--format", "tsv", "--output", path});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), fixture("moon31.tsv"));
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(readAll(path), fixture("moon31.tsv"));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.tsv"});
+}
+
+// A table that stops early leaves the old file exactly as it was.
+TEST(Cli, AFailedTableLeavesTheOldFile) {
+  TempDir dir;
+  const std::string path = dir / "moon.csv";
+  writeAll(path, "old table\n");
+  const CliRun r = cli({"table", "32767-12-30", "--count", "4", "--output", path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(readAll(path), "old table\n");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.csv"});
+}
+
+TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
+  TempDir dir;
+  const std::string target = dir / "moon.csv";
+  writeAll(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("moon.csv", (dir / "link.csv").c_str()), 0);
+  const CliRun r = cli({"table", "2024-07-05", "08:09:03", "--output", dir / "link.csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.csv"));
+  EXPECT_EQ(readAll(target), fixture("moon31.csv"));
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.csv", "moon.csv"}));
+
+  // A link whose target does not exist yet: the target is created, with the
+  // mode a new file gets.
+  ASSERT_EQ(::symlink("new.csv", (dir / "dangling.csv").c_str()), 0);
+  EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--output", dir / "dangling.csv"}).status, 0);
+  EXPECT_EQ(readAll(dir / "new.csv"), fixture("moon31.csv"));
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_EQ(::stat((dir / "new.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+}
+
+// A file that merely has the old temporary name is someone else's.
+TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
+  TempDir dir;
+  writeAll(dir / "moon.csv.part", "not ours");
+  EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--output", dir / "moon.csv"}).status, 0);
+  EXPECT_EQ(readAll(dir / "moon.csv.part"), "not ours");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"moon.csv", "moon.csv.part"}));
+}
+
+TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
+  TempDir dir;
+  writeAll(dir / "plain", "a file");
+  std::filesystem::create_directory(dir / "folder");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {dir / "missing/moon.csv", "the folder " + quoted(dir / "missing") + " does not exist"},
+      {dir / "plain/moon.csv", quoted(dir / "plain") + " is not a folder"},
+      {dir / "folder", "it is a folder"},
+      {dir / "folder/", "the name ends in \"/\", which names a folder"},
+  };
+  for (const auto& [path, why] : cases) {
+    SCOPED_TRACE(path);
+    const CliRun r = cli({"table", "2024-07-05", "08:09:03", "--output", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "korvel-cli: cannot write " + path + ": " + why + "\n");
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"folder", "plain"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+  EXPECT_EQ(readAll(dir / "plain"), "a file");
 }
 
 }  // namespace korvel::test
