@@ -1,0 +1,48 @@
+// The principal phases written for people and for scripts: aligned text,
+// CSV, JSON and an iCalendar file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/phases.h"
+
+namespace korvel::cli {
+
+enum class PhaseFormat { Text, Csv, Json, Ics };
+
+// "text", "csv", "json" or "ics"; nothing for any other name.
+std::optional<PhaseFormat> phaseFormatNamed(std::string_view name);
+
+// "new_moon", "first_quarter", "full_moon", "last_quarter".
+const char* phaseKey(core::PhaseKind kind);
+// "新月", "上弦", "満月", "下弦".
+const char* phaseNameJa(core::PhaseKind kind);
+// "New moon", "First quarter", "Full moon", "Last quarter".
+const char* phaseNameEn(core::PhaseKind kind);
+
+// "2027-01-22T21:17:00+09:00".
+std::string isoJst(const core::LocalTime& t);
+
+// One line a phase: the instant in Japan Standard Time and the Japanese name.
+std::string phasesText(const std::vector<core::PrincipalPhase>& phases);
+// A heading line, then phase,name,time,jd_tt,delta_t.
+std::string phasesCsv(const std::vector<core::PrincipalPhase>& phases);
+// An array of objects: phase, name, time, jd_tt, delta_t.
+std::string phasesJson(const std::vector<core::PrincipalPhase>& phases);
+// An iCalendar (RFC 5545) calendar, one timed event a phase; `stampUnixSeconds`
+// (seconds since 1970-01-01 00:00:00 UTC) becomes every event's DTSTAMP.
+std::string phasesIcs(const std::vector<core::PrincipalPhase>& phases, std::int64_t stampUnixSeconds);
+
+std::string formatPhases(PhaseFormat format, const std::vector<core::PrincipalPhase>& phases,
+                         std::int64_t stampUnixSeconds);
+
+// Folds one content line to lines of at most 75 octets (CR LF and a blank
+// before each continuation), never inside a UTF-8 character; adds the final
+// CR LF.
+std::string foldIcsLine(std::string_view line);
+
+}  // namespace korvel::cli

@@ -1,0 +1,91 @@
+// The principal phases of the Moon: the instants at which the phase angle of
+// the program's own series (the Moon's ecliptic longitude minus the Sun's,
+// reduced to 0 ... 360) reaches 0, 90, 180 or 270 degrees.
+//
+// Instants are clock readings of Japan Standard Time, as in the date and time
+// fields. Delta-T is the program's automatic one (one second a year since
+// 1934, nothing before) for the year of each instant, unless a fixed value is
+// given. A phase is found by a bracketing root-finder on the series and
+// reported rounded to the nearest second.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+namespace korvel::core {
+
+enum class PhaseKind { NewMoon = 0, FirstQuarter = 1, FullMoon = 2, LastQuarter = 3 };
+
+// The phase angle the kind stands for: 0, 90, 180 or 270 degrees.
+double phaseTarget(PhaseKind kind);
+
+struct PrincipalPhase {
+  PhaseKind kind = PhaseKind::NewMoon;
+  // Julian day of the crossing itself (not rounded), dynamical time.
+  double jdTT = 0;
+  // Delta-T used for it, seconds.
+  double deltaT = 0;
+  // The crossing in Japan Standard Time, rounded to the nearest second.
+  LocalTime time;
+  // The same rounded instant in seconds since 1970-01-01 00:00:00 UTC.
+  std::int64_t unixSeconds = 0;
+};
+
+// A request the engine cannot answer: an impossible date, TO before FROM, an
+// unusable Delta-T. The message is meant for the user.
+class PhaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A search that would leave the years the program computes (1583-01-01
+// 00:00:00 up to 32767-12-31 23:59:59, Japan Standard Time). `found` holds
+// the phases that lie inside, in order; the message names the limit.
+class PhaseRangeError : public PhaseError {
+ public:
+  PhaseRangeError(const std::string& message, std::vector<PrincipalPhase> found)
+      : PhaseError(message), found(std::move(found)) {}
+  std::vector<PrincipalPhase> found;
+};
+
+// The first and the last instant the program computes.
+LocalTime firstComputableInstant();
+LocalTime lastComputableInstant();
+
+// Delta-T of the automatic rule for a year: year - 1934 seconds after 1934,
+// 0 up to 1934.
+double automaticDeltaT(int year);
+
+// Every phase with from <= instant < to (instants rounded to the second), in
+// order. Throws PhaseError for an invalid request and PhaseRangeError when
+// FROM lies before the first computable instant or TO after the last one.
+// A fixed Delta-T below 1 second counts as 0, as in the Delta-T field.
+std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime& to,
+                                          std::optional<double> deltaT = std::nullopt);
+
+// The next `count` phases at or after FROM. Throws PhaseRangeError (with the
+// phases found) when fewer than `count` lie before the end of the range.
+std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count,
+                                       std::optional<double> deltaT = std::nullopt);
+
+// The same clock reading one year later; 29 February becomes 1 March.
+LocalTime oneYearFrom(const LocalTime& from);
+
+// Every phase in the year from FROM: phasesBetween(from, oneYearFrom(from)).
+std::vector<PrincipalPhase> phasesOfYearFrom(const LocalTime& from, std::optional<double> deltaT = std::nullopt);
+
+// The phase angle, 0 <= p < 360, that the recalculation shows for a clock
+// reading of Japan Standard Time and a Delta-T in seconds, formed with the
+// same time steps and series.
+double phaseAngleAt(const LocalTime& t, double deltaT);
+
+// "YYYY-MM-DD HH:MM:SS".
+std::string instantText(const LocalTime& t);
+
+}  // namespace korvel::core

@@ -1,0 +1,369 @@
+// The principal phases: found where the program's own phase angle crosses
+// 0, 90, 180 and 270 degrees, listed without loss or repetition, and refused
+// clearly outside the years the program computes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/phases_format.h"
+#include "core/app.h"
+#include "core/jst_clock.h"
+#include "core/phases.h"
+
+namespace korvel::test {
+namespace {
+
+using core::LocalTime;
+using core::PhaseError;
+using core::PhaseKind;
+using core::PhaseRangeError;
+using core::PrincipalPhase;
+
+bool same(const LocalTime& a, const LocalTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+         a.second == b.second;
+}
+
+LocalTime shifted(const PrincipalPhase& p, int seconds) { return core::japanStandardTimeAt(p.unixSeconds + seconds); }
+
+// Phase angle minus the target, in -180 ... 180.
+double offset(double phase, PhaseKind kind) {
+  double g = phase - core::phaseTarget(kind);
+  if (g > 180) g -= 360;
+  if (g <= -180) g += 360;
+  return g;
+}
+
+// The program started at an instant, as korvel-cli starts it: the clock
+// fills the fields, the automatic Delta-T is on, and the start-up runs the
+// recalculation.
+class Program {
+ public:
+  // The phase angle the program shows for the instant.
+  double phaseAt(const LocalTime& t) {
+    platform_.clock = t;
+    app_ = std::make_unique<core::App>(platform_);
+    app_->Form_Load();
+    return app_->Text10.value();
+  }
+  double deltaT() const { return app_->Text12.value(); }
+
+ private:
+  core::HeadlessPlatform platform_;
+  std::unique_ptr<core::App> app_;
+};
+
+// The program's phase angle lies below the phase one second before the
+// reported instant and above it one second after.
+void expectCrossing(Program& program, const PrincipalPhase& p) {
+  SCOPED_TRACE(core::instantText(p.time));
+  const double before = offset(program.phaseAt(shifted(p, -1)), p.kind);
+  const double after = offset(program.phaseAt(shifted(p, 1)), p.kind);
+  const double at = offset(program.phaseAt(p.time), p.kind);
+  EXPECT_LT(before, 0);
+  EXPECT_GT(after, 0);
+  // Rounded to the nearest second: the reported second lies nearer the
+  // crossing than either neighbour.
+  EXPECT_LT(std::fabs(at), -before);
+  EXPECT_LT(std::fabs(at), after);
+  EXPECT_EQ(program.deltaT(), p.deltaT);
+}
+
+TEST(Phases, AYearOfPhasesCrossesTheProgramsOwnPhaseAngle) {
+  const std::vector<PrincipalPhase> year = core::phasesBetween({2027, 1, 1, 0, 0, 0}, {2028, 1, 1, 0, 0, 0});
+  ASSERT_EQ(year.size(), 49u);
+  Program program;
+  for (std::size_t i = 0; i < year.size(); ++i) {
+    const PrincipalPhase& p = year[i];
+    expectCrossing(program, p);
+    EXPECT_EQ(p.deltaT, 93);
+    EXPECT_EQ(p.time.year, 2027);
+    EXPECT_TRUE(same(core::japanStandardTimeAt(p.unixSeconds), p.time));
+    // The Julian day of the crossing agrees with the rounded instant.
+    const double jdOfInstant = 2440587.5 + (p.unixSeconds + p.deltaT) / 86400.0;
+    EXPECT_NEAR(p.jdTT, jdOfInstant, 0.5 / 86400);
+    if (i > 0) {
+      // The kinds follow each other in order, 6 to 9 days apart.
+      EXPECT_EQ(static_cast<int>(p.kind), (static_cast<int>(year[i - 1].kind) + 1) % 4);
+      const double days = (p.unixSeconds - year[i - 1].unixSeconds) / 86400.0;
+      EXPECT_GT(days, 6);
+      EXPECT_LT(days, 9);
+    }
+  }
+  EXPECT_EQ(year.front().kind, PhaseKind::NewMoon);
+  EXPECT_TRUE(same(year.front().time, {2027, 1, 8, 5, 24, 6}));
+  EXPECT_TRUE(same(year.back().time, {2027, 12, 28, 5, 12, 0}));
+}
+
+TEST(Phases, PhaseAngleAtIsWhatTheRecalculationShows) {
+  Program program;
+  for (const LocalTime t : {LocalTime{1583, 1, 1, 0, 0, 0}, LocalTime{1900, 2, 28, 23, 59, 59},
+                            LocalTime{2027, 7, 4, 12, 1, 57}, LocalTime{32767, 12, 31, 23, 59, 59}}) {
+    const double shown = program.phaseAt(t);
+    const double p = core::phaseAngleAt(t, program.deltaT());
+    EXPECT_NEAR(p, shown == 360 ? 0 : shown, 6e-13) << core::instantText(t);
+  }
+}
+
+TEST(Phases, DeltaTFollowsTheYearUnlessFixed) {
+  EXPECT_EQ(core::automaticDeltaT(1900), 0);
+  EXPECT_EQ(core::automaticDeltaT(1934), 0);
+  EXPECT_EQ(core::automaticDeltaT(1935), 1);
+  EXPECT_EQ(core::automaticDeltaT(2027), 93);
+
+  const LocalTime from{2027, 3, 1, 0, 0, 0};
+  const auto automatic = core::nextPhases(from, 4);
+  const auto none = core::nextPhases(from, 4, 0.0);
+  const auto below1 = core::nextPhases(from, 4, 0.75);  // the Delta-T field makes this 0
+  const auto large = core::nextPhases(from, 4, 3600.0);
+  for (int i = 0; i < 4; ++i) {
+    // The same moment of dynamical time, reached 93 s (one hour) earlier on
+    // the clock by the larger Delta-T.
+    EXPECT_NEAR(static_cast<double>(none[i].unixSeconds - automatic[i].unixSeconds), 93, 1);
+    EXPECT_NEAR(static_cast<double>(none[i].unixSeconds - large[i].unixSeconds), 3600, 1);
+    EXPECT_NEAR(none[i].jdTT, automatic[i].jdTT, 1e-7);
+    EXPECT_EQ(below1[i].unixSeconds, none[i].unixSeconds);
+    EXPECT_EQ(none[i].deltaT, 0);
+    EXPECT_EQ(large[i].deltaT, 3600);
+  }
+  for (const double bad : {double(NAN), double(INFINITY), 1e10}) EXPECT_THROW(core::nextPhases(from, 1, bad), PhaseError) << bad;
+}
+
+TEST(Phases, FromIsIncludedAndToExcluded) {
+  const LocalTime from{2027, 1, 1, 0, 0, 0};
+  const PrincipalPhase first = core::nextPhases(from, 1).front();
+  // FROM exactly at a phase lists it; one second later it is gone.
+  EXPECT_TRUE(same(core::nextPhases(first.time, 1).front().time, first.time));
+  EXPECT_TRUE(same(core::phasesBetween(first.time, shifted(first, 1)).front().time, first.time));
+  EXPECT_NE(core::nextPhases(shifted(first, 1), 1).front().kind, first.kind);
+  // TO exactly at a phase leaves it out.
+  EXPECT_TRUE(core::phasesBetween(from, first.time).empty());
+  EXPECT_TRUE(core::phasesBetween(first.time, first.time).empty());
+  EXPECT_EQ(core::phasesBetween(shifted(first, -1), shifted(first, 1)).size(), 1u);
+}
+
+TEST(Phases, SplittingASpanNeitherLosesNorRepeats) {
+  const LocalTime a{2026, 12, 20, 0, 0, 0};
+  const LocalTime c{2028, 2, 1, 0, 0, 0};
+  const auto whole = core::phasesBetween(a, c);
+  // Splits at ordinary instants and exactly at, just before and just after phases.
+  std::vector<LocalTime> splits = {{2027, 6, 15, 12, 0, 0}, {2027, 12, 31, 23, 59, 59}};
+  for (int s : {-1, 0, 1}) splits.push_back(shifted(whole[10], s));
+  for (const LocalTime& b : splits) {
+    auto joined = core::phasesBetween(a, b);
+    const auto rest = core::phasesBetween(b, c);
+    joined.insert(joined.end(), rest.begin(), rest.end());
+    ASSERT_EQ(joined.size(), whole.size()) << core::instantText(b);
+    for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(joined[i].unixSeconds, whole[i].unixSeconds);
+  }
+  // A count is the head of the span.
+  const auto five = core::nextPhases(a, 5);
+  ASSERT_EQ(five.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(five[i].unixSeconds, whole[i].unixSeconds);
+  EXPECT_TRUE(core::nextPhases(a, 0).empty());
+  EXPECT_THROW(core::nextPhases(a, -1), PhaseError);
+}
+
+TEST(Phases, TheDefaultSpanIsOneYear) {
+  EXPECT_TRUE(same(core::oneYearFrom({2027, 1, 1, 0, 0, 0}), {2028, 1, 1, 0, 0, 0}));
+  EXPECT_TRUE(same(core::oneYearFrom({2024, 2, 29, 6, 30, 0}), {2025, 3, 1, 6, 30, 0}));
+  EXPECT_TRUE(same(core::oneYearFrom({2023, 2, 28, 6, 30, 0}), {2024, 2, 28, 6, 30, 0}));
+  const auto year = core::phasesOfYearFrom({2027, 1, 1, 0, 0, 0});
+  EXPECT_EQ(year.size(), core::phasesBetween({2027, 1, 1, 0, 0, 0}, {2028, 1, 1, 0, 0, 0}).size());
+  // A year holds 49 or 50 principal phases, wherever it starts.
+  for (int y : {1583, 1900, 2000, 2024, 2100, 5000, 32766}) {
+    const auto n = core::phasesOfYearFrom({y, 7, 1, 0, 0, 0}).size();
+    EXPECT_TRUE(n == 49 || n == 50) << y << ": " << n;
+  }
+}
+
+TEST(Phases, ImpossibleRequestsAreRefused) {
+  const LocalTime ok{2027, 1, 1, 0, 0, 0};
+  for (const LocalTime bad : {LocalTime{2100, 2, 29, 0, 0, 0}, LocalTime{2027, 13, 1, 0, 0, 0},
+                              LocalTime{2027, 4, 31, 0, 0, 0}, LocalTime{2027, 1, 0, 0, 0, 0},
+                              LocalTime{2027, 1, 1, 24, 0, 0}, LocalTime{2027, 1, 1, 0, 60, 0},
+                              LocalTime{2027, 1, 1, 0, 0, -1}}) {
+    EXPECT_THROW(core::phasesBetween(bad, {2030, 1, 1, 0, 0, 0}), PhaseError) << core::instantText(bad);
+    EXPECT_THROW(core::phasesBetween(ok, bad), PhaseError) << core::instantText(bad);
+    EXPECT_THROW(core::nextPhases(bad, 1), PhaseError) << core::instantText(bad);
+  }
+  try {
+    core::phasesBetween(ok, {2026, 12, 31, 23, 59, 59});
+    ADD_FAILURE() << "TO before FROM accepted";
+  } catch (const PhaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "TO 2026-12-31 23:59:59 lies before FROM 2027-01-01 00:00:00");
+  }
+}
+
+TEST(Phases, TheFirstYearStartsAtItsFirstSecond) {
+  try {
+    core::nextPhases({1582, 12, 31, 23, 59, 59}, 1);
+    ADD_FAILURE() << "a start in 1582 accepted";
+  } catch (const PhaseRangeError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "FROM 1582-12-31 23:59:59 lies before 1583-01-01 00:00:00, the first instant the program computes");
+    EXPECT_TRUE(e.found.empty());
+  }
+  const auto first = core::nextPhases({1583, 1, 1, 0, 0, 0}, 4);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first.front().time.year, 1583);
+  EXPECT_EQ(first.front().deltaT, 0);
+  Program program;
+  for (const PrincipalPhase& p : first) expectCrossing(program, p);
+}
+
+TEST(Phases, TheLastYearEndsWithAnErrorNotWithWrongPhases) {
+  const LocalTime december{32767, 12, 1, 0, 0, 0};
+  const auto inside = core::phasesBetween(december, {32768, 1, 1, 0, 0, 0});
+  ASSERT_GE(inside.size(), 3u);
+  Program program;
+  for (const PrincipalPhase& p : inside) {
+    EXPECT_EQ(p.time.year, 32767);
+    expectCrossing(program, p);
+  }
+  const std::string message =
+      "no phase can be computed after 32767-12-31 23:59:59, the last instant the program computes";
+  // More phases than the year holds: the ones inside, then the error.
+  try {
+    core::nextPhases(december, 10);
+    ADD_FAILURE() << "phases beyond 32767 reported";
+  } catch (const PhaseRangeError& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+    ASSERT_EQ(e.found.size(), inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(e.found[i].unixSeconds, inside[i].unixSeconds);
+  }
+  // The default year from a date in 32767 runs past the end.
+  try {
+    core::phasesOfYearFrom({32767, 6, 1, 0, 0, 0});
+    ADD_FAILURE() << "a year past 32767 reported";
+  } catch (const PhaseRangeError& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+    EXPECT_GT(e.found.size(), 20u);
+    EXPECT_EQ(e.found.back().unixSeconds, inside.back().unixSeconds);
+  }
+  EXPECT_THROW(core::nextPhases({32768, 1, 1, 0, 0, 0}, 1), PhaseRangeError);
+  EXPECT_EQ(core::nextPhases(core::lastComputableInstant(), 0).size(), 0u);
+}
+
+}  // namespace
+}  // namespace korvel::test
+
+// ---- the written forms ---------------------------------------------------------
+
+namespace korvel::test {
+namespace {
+
+// Two phases as the engine reports them (the last one in a five-digit year).
+std::vector<PrincipalPhase> twoPhases() {
+  PrincipalPhase full;
+  full.kind = PhaseKind::FullMoon;
+  full.jdTT = 2461428.0536805554;
+  full.deltaT = 93;
+  full.time = {2027, 1, 22, 21, 17, 6};
+  full.unixSeconds = 1800620226;
+  PrincipalPhase last;
+  last.kind = PhaseKind::LastQuarter;
+  last.jdTT = 2456123.5;
+  last.deltaT = 0;
+  last.time = {10000, 1, 2, 3, 4, 5};
+  last.unixSeconds = 253402441445;
+  return {full, last};
+}
+
+TEST(PhasesFormat, TextCsvAndJson) {
+  const auto phases = twoPhases();
+  EXPECT_EQ(cli::phasesText(phases),
+            " 2027-01-22 21:17:06  満月\n"
+            "10000-01-02 03:04:05  下弦\n");
+  EXPECT_EQ(cli::phasesCsv(phases),
+            "phase,name,time,jd_tt,delta_t\n"
+            "full_moon,満月,2027-01-22T21:17:06+09:00,2461428.0536805554,93\n"
+            "last_quarter,下弦,10000-01-02T03:04:05+09:00,2456123.5,0\n");
+  EXPECT_EQ(cli::phasesJson(phases),
+            "[\n"
+            "  {\"phase\": \"full_moon\", \"name\": \"満月\", \"time\": \"2027-01-22T21:17:06+09:00\", "
+            "\"jd_tt\": 2461428.0536805554, \"delta_t\": 93},\n"
+            "  {\"phase\": \"last_quarter\", \"name\": \"下弦\", \"time\": \"10000-01-02T03:04:05+09:00\", "
+            "\"jd_tt\": 2456123.5, \"delta_t\": 0}\n"
+            "]\n");
+  EXPECT_EQ(cli::phasesText({}), "");
+  EXPECT_EQ(cli::phasesCsv({}), "phase,name,time,jd_tt,delta_t\n");
+  EXPECT_EQ(cli::phasesJson({}), "[]\n");
+  for (const auto& [kind, key, ja, en] :
+       {std::tuple{PhaseKind::NewMoon, "new_moon", "新月", "New moon"},
+        std::tuple{PhaseKind::FirstQuarter, "first_quarter", "上弦", "First quarter"},
+        std::tuple{PhaseKind::FullMoon, "full_moon", "満月", "Full moon"},
+        std::tuple{PhaseKind::LastQuarter, "last_quarter", "下弦", "Last quarter"}}) {
+    EXPECT_STREQ(cli::phaseKey(kind), key);
+    EXPECT_STREQ(cli::phaseNameJa(kind), ja);
+    EXPECT_STREQ(cli::phaseNameEn(kind), en);
+  }
+  EXPECT_EQ(cli::phaseFormatNamed("ics"), cli::PhaseFormat::Ics);
+  EXPECT_EQ(cli::phaseFormatNamed("json"), cli::PhaseFormat::Json);
+  EXPECT_FALSE(cli::phaseFormatNamed("JSON"));
+  EXPECT_FALSE(cli::phaseFormatNamed(""));
+}
+
+TEST(PhasesFormat, IcsEventsAreTimedInUtcWithStableIds) {
+  const std::string ics = cli::phasesIcs({twoPhases().front()}, 1767225600);  // 2026-01-01 00:00:00 UTC
+  EXPECT_EQ(ics,
+            "BEGIN:VCALENDAR\r\n"
+            "VERSION:2.0\r\n"
+            "PRODID:-//Korvel//korvel-cli moon phases//JA\r\n"
+            "CALSCALE:GREGORIAN\r\n"
+            "METHOD:PUBLISH\r\n"
+            "X-WR-CALNAME:月の満ち欠け (Korvel)\r\n"
+            "BEGIN:VEVENT\r\n"
+            "UID:full-moon-20270122T121706Z@korvel\r\n"
+            "DTSTAMP:20260101T000000Z\r\n"
+            "DTSTART:20270122T121706Z\r\n"
+            "SUMMARY:満月 Full moon\r\n"
+            "DESCRIPTION:満月 2027-01-22 21:17:06 日本標準時 / Full moon 2027-01-\r\n"
+            " 22 21:17:06 JST (JD 2461428.0536805554 TT)\r\n"
+            "TRANSP:TRANSPARENT\r\n"
+            "END:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+  // The same phase gives the same UID whenever it is written.
+  const std::string again = cli::phasesIcs({twoPhases().front()}, 0);
+  EXPECT_NE(again.find("UID:full-moon-20270122T121706Z@korvel\r\n"), std::string::npos);
+  EXPECT_EQ(cli::phasesIcs({}, 0).find("BEGIN:VEVENT"), std::string::npos);
+}
+
+TEST(PhasesFormat, IcsLinesFoldAt75OctetsBetweenCharacters) {
+  // Three-octet characters after a seven-octet head: the first line can take
+  // 22 of them (73 octets) but not 23 (76).
+  std::string line = "SUMMARY";
+  for (int i = 0; i < 60; ++i) line += "月";
+  const std::string folded = cli::foldIcsLine(line);
+  std::string unfolded;
+  std::size_t start = 0;
+  std::vector<std::string> pieces;
+  while (start < folded.size()) {
+    const std::size_t end = folded.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    pieces.push_back(folded.substr(start, end - start));
+    start = end + 2;
+  }
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].size(), 7u + 22 * 3);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_LE(pieces[i].size(), 75u);
+    if (i > 0) {
+      ASSERT_EQ(pieces[i][0], ' ');
+      // A continuation starts on a whole character.
+      EXPECT_NE(static_cast<unsigned char>(pieces[i][1]) & 0xC0, 0x80);
+    }
+    unfolded += i > 0 ? pieces[i].substr(1) : pieces[i];
+  }
+  EXPECT_EQ(unfolded, line);
+  // Exactly 75 octets stay on one line; 76 ASCII octets fold after 75.
+  EXPECT_EQ(cli::foldIcsLine(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
+  EXPECT_EQ(cli::foldIcsLine(std::string(76, 'a')), std::string(75, 'a') + "\r\n a\r\n");
+}
+
+}  // namespace
+}  // namespace korvel::test
