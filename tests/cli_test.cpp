@@ -573,4 +573,66 @@ TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
   EXPECT_EQ(readAll(dir / "plain"), "a file");
 }
 
+// The phases command: a span, a count or the year from FROM, in four forms.
+TEST(Cli, PhasesSpanCountAndYear) {
+  const CliRun counted = cli({"phases", "2027-01-01", "--count", "3"});
+  EXPECT_EQ(counted.status, 0);
+  EXPECT_EQ(counted.out,
+            "2027-01-08 05:24:06  新月\n"
+            "2027-01-16 05:34:27  上弦\n"
+            "2027-01-22 21:17:06  満月\n");
+  // TO is left out of the span; FROM at a phase's second is in it.
+  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:06", "2027-01-22T21:17:06"}).out,
+            "2027-01-08 05:24:06  新月\n2027-01-16 05:34:27  上弦\n");
+  // The same instant in universal time.
+  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:06Z", "--count=1", "--format=csv"}).out,
+            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:06+09:00,2461413.3511401284,93\n");
+  const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
+  EXPECT_EQ(year.status, 0);
+  EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
+  // A fixed Delta-T instead of the year's own.
+  EXPECT_NE(cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
+            std::string::npos);
+}
+
+TEST(Cli, PhasesCalendarIsStampedReproducibly) {
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  const CliRun r = cli({"phases", "2027-01-01", "--count", "1", "--format", "ics"});
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202406Z\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nSUMMARY:新月 New moon\r\n"), std::string::npos);
+}
+
+TEST(Cli, PhasesRefusalsAndTheEndOfTheRange) {
+  const std::vector<std::vector<std::string>> usage = {
+      {"phases"},
+      {"phases", "2027-01-01", "2026-01-01"},
+      {"phases", "2027-01-01", "2028-01-01", "--count", "3"},
+      {"phases", "2027-01-01", "2028-01-01", "2029-01-01"},
+      {"phases", "2027-01-01", "--count", "0"},
+      {"phases", "2027-01-01", "--format", "xml"},
+      {"phases", "2027-01-01", "--delta-t", "nan"},
+      {"phases", "2027-01-01", "--unit", "day"},
+  };
+  for (const auto& args : usage) {
+    SCOPED_TRACE(joined(args));
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+  }
+  // Past the last computable instant: the phases before it, then a failure;
+  // a file named as the output keeps its old content.
+  const CliRun end = cli({"phases", "32767-12-01"});
+  EXPECT_EQ(end.status, 1);
+  EXPECT_EQ(std::count(end.out.begin(), end.out.end(), '\n'), 4);
+  EXPECT_NE(end.err.find("32767-12-31 23:59:59"), std::string::npos);
+  TempDir dir;
+  const std::string path = dir / "moon.ics";
+  writeAll(path, "old calendar\n");
+  EXPECT_EQ(cli({"phases", "32767-12-01", "--format", "ics", "--output", path}).status, 1);
+  EXPECT_EQ(readAll(path), "old calendar\n");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.ics"});
+}
+
 }  // namespace korvel::test

@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -8,9 +10,11 @@
 #include "astro/julian.h"
 #include "astro/series.h"
 #include "cli/args.h"
+#include "cli/phases_format.h"
 #include "cli/sink.h"
 #include "core/app.h"
 #include "core/outfile.h"
+#include "core/phases.h"
 
 #ifndef KORVEL_VERSION
 #define KORVEL_VERSION "1.96"
@@ -50,6 +54,8 @@ constexpr const char* kGeneralHelp =
     "  calc   every result of one instant, as the main window shows it\n"
     "  table  one line per instant, stepping like the continuous calculation, as the\n"
     "         program's file output (csv, tsv) or data window (list) writes it, or JSON Lines\n"
+    "  phases the principal phases (new moon, first quarter, full moon, last quarter) between\n"
+    "         two instants, as text, CSV, JSON or an iCalendar file\n"
     "\n";
 
 constexpr const char* kCalcHelp =
@@ -120,6 +126,40 @@ constexpr const char* kTableHelp =
     "  korvel-cli table now --count 30 --rebase --format json\n"
     "\n";
 
+constexpr const char* kPhasesHelp =
+    "usage: korvel-cli phases FROM [TO] [--count N] [--format FORMAT] [--delta-t SECONDS]\n"
+    "                         [--output FILE]\n"
+    "\n"
+    "Lists the principal phases of the Moon with FROM <= instant < TO: 新月 new moon, 上弦 first\n"
+    "quarter, 満月 full moon and 下弦 last quarter, the instants at which the phase angle the\n"
+    "program computes (the Moon's longitude minus the Sun's) reaches 0, 90, 180 and 270 degrees.\n"
+    "Each is found on the program's own series and given in Japan Standard Time, rounded to\n"
+    "the second. Without TO or --count: the year from FROM.\n"
+    "\n"
+    "Options:\n"
+    "  --count N          the next N phases at or after FROM instead of a span, 1-1000000.\n"
+    "  --format FORMAT    text: a line a phase, aligned, with the Japanese name; csv: a heading\n"
+    "                     line and phase,name,time,jd_tt,delta_t; json: an array of objects with\n"
+    "                     \"phase\" (new_moon, first_quarter, full_moon, last_quarter), \"name\",\n"
+    "                     \"time\" (ISO 8601, +09:00), \"jd_tt\" and \"delta_t\"; ics: an iCalendar\n"
+    "                     (RFC 5545) calendar, a timed event a phase, for calendar programs.\n"
+    "                     Default: text.\n"
+    "  --delta-t SECONDS  one Delta-T for every phase (below 1 counts as 0).\n"
+    "                     Default: automatic, each phase's year minus 1934 (0 up to 1934).\n"
+    "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
+    "                     A file is replaced only by a complete list and keeps its mode.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "The iCalendar file stamps its events (DTSTAMP) with the present moment, or with\n"
+    "SOURCE_DATE_EPOCH when that is set. Phases beyond 32767-12-31 23:59:59 are not\n"
+    "computed: the list stops there with exit status 1.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli phases now --count 4\n"
+    "  korvel-cli phases 2027-01-01 --format ics --output moon-2027.ics\n"
+    "  korvel-cli phases 2025-01-01 2025-04-01 --format json\n"
+    "\n";
+
 // Writes a whole text to standard output, checked.
 void print(std::FILE* out, const std::string& text) {
   OutputSink sink(out, "-");
@@ -167,8 +207,8 @@ std::optional<LocalTime> referToLastNewMoon(App& app, bool rebase) {
 }
 
 std::string noNewMoon(const App& app) {
-  return "no new moon found before " + instantText(app.instant()) +
-         " within the range korvel-cli computes (from " + instantText({kFirstYear, 1, 1, 0, 0, 0}) + ")";
+  return "no new moon found before " + cli::instantText(app.instant()) +
+         " within the range korvel-cli computes (from " + cli::instantText({kFirstYear, 1, 1, 0, 0, 0}) + ")";
 }
 
 // ---- JSON --------------------------------------------------------------------------
@@ -277,7 +317,7 @@ int calc(const CommandLine& line, std::FILE* out) {
         {"reference", &app.Text13},     {"age", &app.Text14},
     };
     for (const auto& [key, field] : rows) text += std::string(key) + "\t" + field->text() + "\n";
-    if (newMoon) text += "new_moon\t" + instantText(*newMoon) + "\n";
+    if (newMoon) text += "new_moon\t" + cli::instantText(*newMoon) + "\n";
   }
   print(out, text);
   return kExitDone;
@@ -316,8 +356,8 @@ LocalTime stepped(LocalTime t, const Unit& unit, long long step) {
 }
 
 std::string outsideRange(const LocalTime& t) {
-  return instantText(t) + " is outside the range korvel-cli computes (" + instantText({kFirstYear, 1, 1, 0, 0, 0}) +
-         " to " + instantText({kLastYear, 12, 31, 23, 59, 59}) + " Japan Standard Time); the table stops before it";
+  return cli::instantText(t) + " is outside the range korvel-cli computes (" + cli::instantText({kFirstYear, 1, 1, 0, 0, 0}) +
+         " to " + cli::instantText({kLastYear, 12, 31, 23, 59, 59}) + " Japan Standard Time); the table stops before it";
 }
 
 int table(const CommandLine& line, std::FILE* out) {
@@ -388,6 +428,64 @@ int table(const CommandLine& line, std::FILE* out) {
   return kExitDone;
 }
 
+// ---- phases ------------------------------------------------------------------------
+
+const std::vector<OptionSpec> kPhasesOptions = {
+    {"--count", true}, {"--format", true}, {"--delta-t", true}, {"--output", true}};
+
+// DTSTAMP of the calendar: SOURCE_DATE_EPOCH for reproducible files, else now.
+std::int64_t calendarStamp() {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
+    return wholeNumber(epoch, "SOURCE_DATE_EPOCH", 0, 253402300799LL);
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int phases(const CommandLine& line, std::FILE* out) {
+  const std::vector<LocalTime> instants = parseInstants(line.operands);
+  if (instants.empty()) throw UsageError("an instant FROM is needed (see korvel-cli phases --help)");
+  if (instants.size() > 2) throw UsageError("phases takes FROM and at most TO");
+  const auto count = line.value("--count");
+  if (count && instants.size() == 2) throw UsageError("give either TO or --count, not both");
+  const std::string formatName = line.value("--format").value_or("text");
+  const auto format = phaseFormatNamed(formatName);
+  if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
+  std::optional<double> deltaT;
+  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
+  const std::int64_t stamp = *format == PhaseFormat::Ics ? calendarStamp() : 0;
+
+  std::vector<core::PrincipalPhase> found;
+  std::optional<std::string> stopped;
+  try {
+    if (count)
+      found = core::nextPhases(instants[0], static_cast<int>(wholeNumber(*count, "--count", 1, 1000000)), deltaT);
+    else if (instants.size() == 2)
+      found = core::phasesBetween(instants[0], instants[1], deltaT);
+    else
+      found = core::phasesOfYearFrom(instants[0], deltaT);
+  } catch (const core::PhaseRangeError& e) {
+    found = e.found;
+    stopped = e.what();
+  } catch (const core::PhaseError& e) {
+    throw UsageError(e.what());
+  }
+
+  OutputSink sink(out, line.value("--output").value_or("-"));
+  // Standard output gets the phases that lie inside the range before the
+  // message; a file is left as it was.
+  if (stopped) {
+    if (!line.value("--output") || *line.value("--output") == "-") {
+      sink.write(formatPhases(*format, found, stamp));
+      sink.finish();
+    }
+    throw RunFailure(*stopped);
+  }
+  sink.write(formatPhases(*format, found, stamp));
+  sink.finish();
+  return kExitDone;
+}
+
 // ---- the commands ------------------------------------------------------------------
 
 struct Command {
@@ -400,6 +498,7 @@ struct Command {
 const Command kCommands[] = {
     {"calc", kCalcHelp, &kCalcOptions, calc},
     {"table", kTableHelp, &kTableOptions, table},
+    {"phases", kPhasesHelp, &kPhasesOptions, phases},
 };
 
 std::string commandHelp(const Command& c) {
@@ -411,7 +510,7 @@ std::string generalHelp() {
 }
 
 int dispatch(const std::vector<std::string>& args, std::FILE* out) {
-  if (args.empty()) throw UsageError("a command is needed: calc or table (see korvel-cli --help)");
+  if (args.empty()) throw UsageError("a command is needed: calc, table or phases (see korvel-cli --help)");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     if (args[0] == "help" && args.size() > 1) {
       for (const Command& c : kCommands)
@@ -419,7 +518,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
           print(out, commandHelp(c));
           return kExitDone;
         }
-      throw UsageError("unknown command: \"" + args[1] + "\" (calc or table)");
+      throw UsageError("unknown command: \"" + args[1] + "\" (calc, table or phases)");
     }
     print(out, generalHelp());
     return kExitDone;
@@ -437,7 +536,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
     }
     return c.run(line, out);
   }
-  throw UsageError("unknown command: \"" + args[0] + "\" (calc or table; see korvel-cli --help)");
+  throw UsageError("unknown command: \"" + args[0] + "\" (calc, table or phases; see korvel-cli --help)");
 }
 
 }  // namespace
