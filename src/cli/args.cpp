@@ -73,79 +73,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t f
 
 // ---- the calendar ----------------------------------------------------------------
 
+using core::gregorianMonthDays;
+
 namespace {
-
-// Days from 1970-01-01 of a Gregorian date; the day is carried arithmetically.
-std::int64_t daysFromCivil(std::int64_t y, int m, std::int64_t d) {
-  y += (m - 1 >= 0 ? (m - 1) / 12 : (m - 12) / 12);
-  m = ((m - 1) % 12 + 12) % 12 + 1;
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468 + (d - 1);
-}
-
-LocalTime civilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  LocalTime t;
-  t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2));
-  return t;
-}
-
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int gregorianMonthDays(int y, int m) {
-  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && isLeap(y) ? 29 : kDays[m];
-}
 
 const char* const kMonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                      "July", "August",  "September", "October", "November", "December"};
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-
 }  // namespace
-
-std::int64_t secondsOf(const LocalTime& t) {
-  return daysFromCivil(t.year, t.month, t.day) * 86400 + std::int64_t{t.hour} * 3600 + std::int64_t{t.minute} * 60 +
-         t.second;
-}
-
-LocalTime readingOf(std::int64_t seconds) {
-  const std::int64_t days = floorDiv(seconds, 86400);
-  const std::int64_t rest = seconds - days * 86400;
-  LocalTime t = civilFromDays(days);
-  t.hour = static_cast<int>(rest / 3600);
-  t.minute = static_cast<int>(rest / 60 % 60);
-  t.second = static_cast<int>(rest % 60);
-  return t;
-}
 
 bool withinRange(const LocalTime& jst) {
   const std::int64_t s = secondsOf(jst);
   return s >= secondsOf({kFirstYear, 1, 1, 0, 0, 0}) && s <= secondsOf({kLastYear, 12, 31, 23, 59, 59});
-}
-
-std::string instantText(const LocalTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return buf;
-}
-
-std::string isoText(const LocalTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d+09:00", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return buf;
 }
 
 // ---- instants --------------------------------------------------------------------

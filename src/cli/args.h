@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/platform.h"
 
 namespace korvel::cli {
@@ -58,11 +59,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t f
 inline constexpr int kFirstYear = 1583;
 inline constexpr int kLastYear = 32767;
 
-// Seconds since 1970-01-01 00:00:00 of a Japan Standard Time reading, with
-// the calendar's days carried arithmetically (31 February is 3 March).
-std::int64_t secondsOf(const core::LocalTime& jst);
-// The reading of such a count (any year, also beyond the range above).
-core::LocalTime readingOf(std::int64_t seconds);
+// Clock readings: counted in seconds, written for messages and in ISO 8601.
+using core::instantText;
+using core::isoText;
+using core::readingOf;
+using core::secondsOf;
+
 bool withinRange(const core::LocalTime& jst);
 
 // Reads the instant that starts at operands[next] and moves `next` past the
@@ -80,12 +82,6 @@ core::LocalTime parseInstant(const std::vector<std::string>& operands, std::size
 
 // Every instant of a list of operands, in order ("FROM [TO]").
 std::vector<core::LocalTime> parseInstants(const std::vector<std::string>& operands);
-
-// "2024-01-05 09:00:00": how messages name an instant (the year unpadded
-// beyond four digits, also outside the range).
-std::string instantText(const core::LocalTime& jst);
-// "2024-01-05T09:00:00+09:00".
-std::string isoText(const core::LocalTime& jst);
 
 // A finite decimal number ("nan", "inf", "1e999" and words are refused).
 double finiteNumber(const std::string& text, const std::string& option);

@@ -207,8 +207,8 @@ std::optional<LocalTime> referToLastNewMoon(App& app, bool rebase) {
 }
 
 std::string noNewMoon(const App& app) {
-  return "no new moon found before " + cli::instantText(app.instant()) +
-         " within the range korvel-cli computes (from " + cli::instantText({kFirstYear, 1, 1, 0, 0, 0}) + ")";
+  return "no new moon found before " + core::instantText(app.instant()) +
+         " within the range korvel-cli computes (from " + core::instantText({kFirstYear, 1, 1, 0, 0, 0}) + ")";
 }
 
 // ---- JSON --------------------------------------------------------------------------
@@ -317,7 +317,7 @@ int calc(const CommandLine& line, std::FILE* out) {
         {"reference", &app.Text13},     {"age", &app.Text14},
     };
     for (const auto& [key, field] : rows) text += std::string(key) + "\t" + field->text() + "\n";
-    if (newMoon) text += "new_moon\t" + cli::instantText(*newMoon) + "\n";
+    if (newMoon) text += "new_moon\t" + core::instantText(*newMoon) + "\n";
   }
   print(out, text);
   return kExitDone;
@@ -356,8 +356,8 @@ LocalTime stepped(LocalTime t, const Unit& unit, long long step) {
 }
 
 std::string outsideRange(const LocalTime& t) {
-  return cli::instantText(t) + " is outside the range korvel-cli computes (" + cli::instantText({kFirstYear, 1, 1, 0, 0, 0}) +
-         " to " + cli::instantText({kLastYear, 12, 31, 23, 59, 59}) + " Japan Standard Time); the table stops before it";
+  return core::instantText(t) + " is outside the range korvel-cli computes (" + core::instantText({kFirstYear, 1, 1, 0, 0, 0}) +
+         " to " + core::instantText({kLastYear, 12, 31, 23, 59, 59}) + " Japan Standard Time); the table stops before it";
 }
 
 int table(const CommandLine& line, std::FILE* out) {

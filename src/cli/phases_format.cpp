@@ -74,13 +74,6 @@ const char* phaseNameEn(PhaseKind kind) {
   return kNames[index(kind)];
 }
 
-std::string isoJst(const LocalTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d+09:00", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return buf;
-}
-
 std::string phasesText(const std::vector<PrincipalPhase>& phases) {
   // Years of five digits would push the names out of line: pad every instant
   // to the widest one.
@@ -97,7 +90,7 @@ std::string phasesText(const std::vector<PrincipalPhase>& phases) {
 std::string phasesCsv(const std::vector<PrincipalPhase>& phases) {
   std::string out = "phase,name,time,jd_tt,delta_t\n";
   for (const PrincipalPhase& p : phases)
-    out += std::string(phaseKey(p.kind)) + "," + phaseNameJa(p.kind) + "," + isoJst(p.time) + "," + number(p.jdTT) +
+    out += std::string(phaseKey(p.kind)) + "," + phaseNameJa(p.kind) + "," + core::isoText(p.time) + "," + number(p.jdTT) +
            "," + number(p.deltaT) + "\n";
   return out;
 }
@@ -108,7 +101,7 @@ std::string phasesJson(const std::vector<PrincipalPhase>& phases) {
   for (std::size_t i = 0; i < phases.size(); ++i) {
     const PrincipalPhase& p = phases[i];
     out += std::string("  {\"phase\": \"") + phaseKey(p.kind) + "\", \"name\": \"" + phaseNameJa(p.kind) +
-           "\", \"time\": \"" + isoJst(p.time) + "\", \"jd_tt\": " + number(p.jdTT) +
+           "\", \"time\": \"" + core::isoText(p.time) + "\", \"jd_tt\": " + number(p.jdTT) +
            ", \"delta_t\": " + number(p.deltaT) + "}" + (i + 1 < phases.size() ? ",\n" : "\n");
   }
   return out + "]\n";

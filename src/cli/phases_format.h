@@ -24,9 +24,6 @@ const char* phaseNameJa(core::PhaseKind kind);
 // "New moon", "First quarter", "Full moon", "Last quarter".
 const char* phaseNameEn(core::PhaseKind kind);
 
-// "2027-01-22T21:17:00+09:00".
-std::string isoJst(const core::LocalTime& t);
-
 // One line a phase: the instant in Japan Standard Time and the Japanese name.
 std::string phasesText(const std::vector<core::PrincipalPhase>& phases);
 // A heading line, then phase,name,time,jd_tt,delta_t.

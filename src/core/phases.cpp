@@ -5,6 +5,7 @@
 
 #include "astro/julian.h"
 #include "astro/series.h"
+#include "core/calendar.h"
 
 namespace korvel::core {
 
@@ -22,61 +23,15 @@ constexpr double kTolerance = 1e-3;
 // A fixed Delta-T above this (about 31.7 years) is refused.
 constexpr double kMaxDeltaT = 1e9;
 
-// Days from 1970-01-01 of a date of the Gregorian calendar, and back.
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = yoe + era * 400 + (m <= 2);
-}
-
-bool isLeap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int monthLength(std::int64_t y, int m) {
-  static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && isLeap(y) ? 29 : kLengths[m - 1];
-}
-
-// A clock reading of Japan Standard Time as seconds since 1970-01-01
-// 00:00:00 of that clock.
-std::int64_t clockSeconds(const LocalTime& t) {
-  return daysFromCivil(t.year, t.month, t.day) * kDay + t.hour * 3600 + t.minute * 60 + t.second;
-}
-
-LocalTime clockReading(std::int64_t s) {
-  const std::int64_t days = s >= 0 ? s / kDay : -((-s + kDay - 1) / kDay);
-  const std::int64_t sod = s - days * kDay;
-  std::int64_t y = 0;
-  int m = 0;
-  int d = 0;
-  civilFromDays(days, y, m, d);
-  return LocalTime{static_cast<int>(y), m, d, static_cast<int>(sod / 3600), static_cast<int>(sod / 60 % 60),
-                   static_cast<int>(sod % 60)};
-}
-
 void checkValid(const LocalTime& t, const char* what) {
   const bool ok = t.year >= -1000000 && t.year <= 1000000 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
-                  t.day <= monthLength(t.year, t.month) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
+                  t.day <= gregorianMonthDays(t.year, t.month) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
                   t.minute <= 59 && t.second >= 0 && t.second <= 59;
   if (!ok) throw PhaseError(std::string(what) + " is not a valid date and time: " + instantText(t));
 }
 
-const std::int64_t kFirst = clockSeconds(LocalTime{1583, 1, 1, 0, 0, 0});
-const std::int64_t kEnd = clockSeconds(LocalTime{32768, 1, 1, 0, 0, 0});  // first instant past the range
+const std::int64_t kFirst = secondsOf(LocalTime{1583, 1, 1, 0, 0, 0});
+const std::int64_t kEnd = secondsOf(LocalTime{32768, 1, 1, 0, 0, 0});  // first instant past the range
 
 // The series at a continuous clock reading x (seconds of Japan Standard
 // Time since 1970-01-01 00:00:00), with the time steps of the recalculation:
@@ -97,13 +52,10 @@ class Series {
     const double sod = x - dayIndex * kDay;
     const std::int64_t days = static_cast<std::int64_t>(dayIndex);
     if (days != cachedDays_) {
-      std::int64_t y = 0;
-      int m = 0;
-      int d = 0;
-      civilFromDays(days, y, m, d);
+      const LocalTime date = civilFromDays(days);
       cachedDays_ = days;
-      cachedJd_ = astro::julianDay0h(static_cast<int>(y), m, d);
-      cachedDeltaT_ = fixed_ ? *fixed_ : automaticDeltaT(static_cast<int>(y));
+      cachedJd_ = astro::julianDay0h(date.year, date.month, date.day);
+      cachedDeltaT_ = fixed_ ? *fixed_ : automaticDeltaT(date.year);
     }
     const double hour = std::floor(sod / 3600);
     const double minute = std::floor((sod - hour * 3600) / 60);
@@ -196,7 +148,7 @@ void scan(const Series& s, std::int64_t from, std::int64_t end, Take take) {
     p.kind = static_cast<PhaseKind>(qb);
     p.jdTT = ex.jdTT;
     p.deltaT = ex.deltaT;
-    p.time = clockReading(rounded);
+    p.time = readingOf(rounded);
     p.unixSeconds = rounded - kJstOffset;
     return take(p);
   };
@@ -220,7 +172,7 @@ std::optional<double> checkedDeltaT(std::optional<double> deltaT) {
 
 void checkStart(const LocalTime& from) {
   checkValid(from, "FROM");
-  const std::int64_t f = clockSeconds(from);
+  const std::int64_t f = secondsOf(from);
   if (f < kFirst)
     throw PhaseRangeError("FROM " + instantText(from) + " lies before " + instantText(firstComputableInstant()) +
                               ", the first instant the program computes",
@@ -249,8 +201,8 @@ std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime
   checkStart(from);
   checkValid(to, "TO");
   const std::optional<double> dT = checkedDeltaT(deltaT);
-  const std::int64_t f = clockSeconds(from);
-  const std::int64_t t = clockSeconds(to);
+  const std::int64_t f = secondsOf(from);
+  const std::int64_t t = secondsOf(to);
   if (t < f) throw PhaseError("TO " + instantText(to) + " lies before FROM " + instantText(from));
   std::vector<PrincipalPhase> found;
   const Series series(dT);
@@ -270,7 +222,7 @@ std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count, std::op
   if (count == 0) return found;
   found.reserve(static_cast<std::size_t>(count < 4096 ? count : 4096));
   const Series series(dT);
-  scan(series, clockSeconds(from), kEnd, [&](const PrincipalPhase& p) {
+  scan(series, secondsOf(from), kEnd, [&](const PrincipalPhase& p) {
     found.push_back(p);
     return found.size() < static_cast<std::size_t>(count);
   });
@@ -281,7 +233,7 @@ std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count, std::op
 LocalTime oneYearFrom(const LocalTime& from) {
   LocalTime to = from;
   ++to.year;
-  if (to.month == 2 && to.day == 29 && !isLeap(to.year)) {
+  if (to.month == 2 && to.day == 29 && !isGregorianLeapYear(to.year)) {
     to.month = 3;
     to.day = 1;
   }
@@ -301,11 +253,5 @@ double phaseAngleAt(const LocalTime& t, double deltaT) {
   return p;
 }
 
-std::string instantText(const LocalTime& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return buf;
-}
 
 }  // namespace korvel::core

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/platform.h"
 
 namespace korvel::core {
@@ -85,7 +86,5 @@ std::vector<PrincipalPhase> phasesOfYearFrom(const LocalTime& from, std::optiona
 // same time steps and series.
 double phaseAngleAt(const LocalTime& t, double deltaT);
 
-// "YYYY-MM-DD HH:MM:SS".
-std::string instantText(const LocalTime& t);
 
 }  // namespace korvel::core
