@@ -59,7 +59,6 @@ _korvel_cli()
             phases) options='--count --format --delta-t --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
-        [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi
 
