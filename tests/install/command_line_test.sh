@@ -37,4 +37,15 @@ done <<EOT
 moon.csv|2|^$|^korvel: 引数は受け付けません: moon.csv
 -- --help|2|^$|^korvel: 引数は受け付けません: --help
 EOT
+# Help or version that cannot be written is a failure, not a success.
+for option in --help --version; do
+  if [ -w /dev/full ]; then
+    "$korvel" "$option" >/dev/full 2>/dev/null
+    status=$?
+    if [ "$status" != 1 ]; then
+      echo "korvel $option >/dev/full: status $status, expected 1"
+      failed=1
+    fi
+  fi
+done
 exit $failed
