@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/korvel-*bench; do echo "== $$b"; $$b; done
+
+# The Debian package: $(BUILD)/korvel_<version>_<arch>.deb.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target package
 
 clean:
 	@rm -rf $(BUILD)

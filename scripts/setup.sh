@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic poppler-utils
   python3 python3-icalendar libnova-dev
+  dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
 )
 
 missing=()

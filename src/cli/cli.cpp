@@ -15,10 +15,7 @@
 #include "core/app.h"
 #include "core/outfile.h"
 #include "core/phases.h"
-
-#ifndef KORVEL_VERSION
-#define KORVEL_VERSION "1.96"
-#endif
+#include "korvel/version.h"
 
 namespace korvel::cli {
 

@@ -14,12 +14,13 @@
 #include "core/form.h"
 #include "core/outfile.h"
 #include "core/platform.h"
+#include "korvel/version.h"
 #include "render/drawings.h"
 #include "render/surface.h"
 
 namespace korvel::core {
 
-inline constexpr const char* kAppTitle = "Korvel  Ver 1.96";
+inline constexpr const char* kAppTitle = "Korvel  Ver " KORVEL_VERSION;
 inline constexpr const char* kListHeading =
     "算出日\u3000\u3000\u3000\u3000\u3000時分秒\u3000\u3000太陽黄経\u3000 太陽地心  月の黄経 \u3000月の黄緯 "
     "\u3000月の地心 \u3000月の位相\u3000 月輝面比\u3000 月齢";

@@ -1,5 +1,12 @@
 // Korvel: the Moon's and the Sun's positions, the Moon's age and phase.
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 
 #include "core/app.h"
 #include "ui/app_setup.h"
@@ -10,12 +17,106 @@
 #include "ui/pads/pads.h"
 #include "ui/qt_platform.h"
 #include "ui/window_host.h"
+#include "korvel/version.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "使い方: korvel [オプション]\n"
+    "月と太陽の位置、月齢と月相を推算するウィンドウを開きます。\n"
+    "\n"
+    "オプション:\n"
+    "  -h, --help     この説明を表示して終了します\n"
+    "  -v, --version  バージョンを表示して終了します\n"
+    "\n"
+    "Qt の標準オプション (-platform、-style など) も使えます。\n"
+    "ウィンドウを使わない計算は korvel-cli で行えます (korvel-cli --help)。\n";
+
+constexpr const char* kSeeHelp = "使い方は korvel --help で表示されます。\n";
+
+// The options Qt itself takes from the command line; they pass through to
+// the application object untouched.
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",
+    "qwindowtitle", "title",          "qwindowicon",   "icon",    "session",         "display",
+    "name",     "visual",             "cmap",          "im",      "style",           "stylesheet",
+    "qmljsdebugger",
+};
+const char* const kQtFlagOptions[] = {"reverse", "nograb", "dograb", "widgetcount", "testability", "sync"};
+
+// Answers --help and --version, and refuses what the program does not take,
+// before any window system is needed: this works without a display. Returns
+// the exit status when the program ends here.
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+  QCommandLineParser parser;
+  // Qt's options are single-dash words (-platform, -style).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const char* name : kQtValueOptions)
+    parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+  for (const char* name : kQtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+  if (!parser.parse(args)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    std::string message;
+    if (!unknown.isEmpty()) {
+      // Named as it was written: -x, -word or --word.
+      QString written = unknown.first();
+      for (const QString& arg : args.mid(1)) {
+        if (arg == QStringLiteral("--")) break;
+        const QString bare = arg.section(QLatin1Char('='), 0, 0);
+        if (bare.startsWith(QLatin1Char('-')) && bare.mid(bare.startsWith(QStringLiteral("--")) ? 2 : 1) == written) {
+          written = bare;
+          break;
+        }
+      }
+      message = "korvel: 不明なオプションです: " + written.toStdString() + "\n";
+    } else {
+      // The parser names the option between quotes: "Missing value after '-style'."
+      const QString text = parser.errorText();
+      const qsizetype first = text.indexOf(QLatin1Char('\''));
+      const qsizetype last = text.lastIndexOf(QLatin1Char('\''));
+      const QString name = first >= 0 && last > first ? text.mid(first + 1, last - first - 1) : text;
+      message = "korvel: オプションに値がありません: " + name.toStdString() + "\n";
+    }
+    std::fputs(message.c_str(), stderr);
+    std::fputs(kSeeHelp, stderr);
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    std::fputs(kHelp, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (parser.isSet(version)) {
+    std::fputs("korvel " KORVEL_VERSION "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    const std::string message =
+        "korvel: 引数は受け付けません: " + parser.positionalArguments().first().toStdString() + "\n";
+    std::fputs(message.c_str(), stderr);
+    std::fputs(kSeeHelp, stderr);
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvel"));
   QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("korvel"));
+  // Names the desktop entry, so that docks and Wayland find the icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVEL_APP_ID));
   korvel::ui::setupApplication(qapp);
 
   korvel::ui::QtPlatform platform;

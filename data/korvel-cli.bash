@@ -1,0 +1,74 @@
+# bash completion for korvel-cli                           -*- shell-script -*-
+
+_korvel_cli()
+{
+    local cur prev words cword split
+    _init_completion -s || return
+
+    # The command is the first word that is not an option.
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            calc | table | phases)
+                command=${words[i]}
+                break
+                ;;
+        esac
+    done
+
+    case $prev in
+        --unit)
+            COMPREPLY=($(compgen -W 'year month day hour minute second' -- "$cur"))
+            return
+            ;;
+        --format)
+            if [[ $command == phases ]]; then
+                COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
+            fi
+            return
+            ;;
+        --encoding)
+            COMPREPLY=($(compgen -W 'cp932 utf-8' -- "$cur"))
+            return
+            ;;
+        --output)
+            _filedir
+            [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)
+            return
+            ;;
+        --step | --count | --delta-t | --reference)
+            # A number: nothing to offer.
+            return
+            ;;
+    esac
+    $split && return
+
+    if [[ -z $command ]]; then
+        COMPREPLY=($(compgen -W 'calc table phases --help --version' -- "$cur"))
+        return
+    fi
+
+    if [[ $cur == -* ]]; then
+        local options
+        case $command in
+            calc) options='--delta-t --reference --age --json --help' ;;
+            table) options='--unit --step --past --count --format --encoding
+                --delta-t --reference --rebase --output --help' ;;
+            phases) options='--count --format --delta-t --output --help' ;;
+        esac
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        return
+    fi
+
+    # An instant: "now" or today's date, and after a date the start of its day.
+    if [[ $prev =~ ^[0-9]{4,5}-[0-9]{2}-[0-9]{2}$ ]]; then
+        COMPREPLY=($(compgen -W '00:00:00' -- "$cur"))
+    else
+        COMPREPLY=($(compgen -W "now $(date +%F)" -- "$cur"))
+    fi
+} &&
+    complete -F _korvel_cli korvel-cli
+
+# ex: filetype=sh
