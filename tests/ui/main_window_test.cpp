@@ -439,5 +439,42 @@ TEST(QtPlatformTest, BusyPointerNestsAndScreenSizeIsInTwips) {
   EXPECT_EQ(platform.screenSize(), std::make_pair(screen.width() * 15, screen.height() * 15));
 }
 
+// ---- legibility ---------------------------------------------------------------------
+
+// The rows of a field's picture that hold ink: pixels that stand out from
+// the field's background, or (with `without`) that differ from another
+// picture of the same field.
+int lowestInkRow(const QImage& image, const QImage* without = nullptr) {
+  const QRgb background = image.pixel(image.width() - 4, image.height() / 2);
+  int lowest = -1;
+  // The frame of the field is left out.
+  for (int y = 2; y < image.height() - 2; ++y)
+    for (int x = 2; x < image.width() - 2; ++x) {
+      const QRgb reference = without ? without->pixel(x, y) : background;
+      if (std::abs(qGray(image.pixel(x, y)) - qGray(reference)) > 32) lowest = y;
+    }
+  return lowest;
+}
+
+// A decimal point that reads as a comma (ink below the digits, where a
+// comma's tail goes) turns " 260.117618415252" into "260,117618415252".
+TEST_F(MainWindowTest, TheDecimalPointStaysOnTheDigitsBaseline) {
+  // Two result fields and an entry field; the data list is tried with its window.
+  const std::pair<const char*, core::TextField*> fields[] = {
+      {"Text5", &app.Text5}, {"Text4", &app.Text4}, {"Text12", &app.Text12}};
+  for (const auto& [name, model] : fields) {
+    SCOPED_TRACE(name);
+    model->setText(" 260");
+    const QImage digits = field(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    model->setText(" 260.");
+    const QImage point = field(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int baseline = lowestInkRow(digits);
+    const int pointBottom = lowestInkRow(point, &digits);
+    ASSERT_GT(baseline, 0);
+    ASSERT_GT(pointBottom, 0) << "the point is drawn";
+    EXPECT_LE(pointBottom, baseline);
+  }
+}
+
 }  // namespace
 }  // namespace korvel

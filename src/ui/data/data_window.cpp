@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "core/app.h"
+#include "ui/app_setup.h"
 #include "ui/form_binding.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
@@ -62,7 +63,7 @@ QFont listFont() {
   if (!fixed.isEmpty() && !families.contains(fixed)) families << fixed;
   if (!families.isEmpty()) font.setFamilies(families);
   font.setPointSize(kListFontPoints);
-  return font;
+  return numberFont(font);
 }
 
 namespace {
