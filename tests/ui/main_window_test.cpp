@@ -1,5 +1,7 @@
 // The main window over the model: start-up, the buttons and options as a
 // user presses them, the timer, the quit question and the Moon picture.
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -475,6 +477,61 @@ TEST_F(MainWindowTest, TheDecimalPointStaysOnTheDigitsBaseline) {
     EXPECT_LE(pointBottom, baseline);
   }
 }
+
+// Contrast of two colours as the accessibility guidelines measure it.
+double contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a control against its background: the background is taken at
+// the right end of `area`, the text is its pixel that stands out most.
+double textContrast(QWidget* window, QWidget* control, QRect area) {
+  const QImage image = window->grab().toImage();
+  const qreal dpr = image.devicePixelRatio();
+  const QRect box(control->mapTo(window, area.topLeft()) * dpr, area.size() * dpr);
+  const QColor background = image.pixelColor(box.right() - 2, box.center().y());
+  double best = 1;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) best = std::max(best, contrast(image.pixelColor(x, y), background));
+  return best;
+}
+
+// Under a dark desktop theme the texts whose colour the program fixes stay
+// readable: blue results on white, the latitude box's near-black caption on
+// a light face.
+TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(53, 53, 53));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  QApplication::setPalette(dark);
+  {
+    FakePlatform platform;
+    core::App app(platform);
+    ui::WindowHost host(app);
+    host.start();
+    ui::Form1& window = host.mainWindow();
+    auto* sun = window.findChild<QLineEdit*>("Text5");
+    ASSERT_FALSE(sun->text().isEmpty());
+    EXPECT_GE(textContrast(&window, sun, sun->rect().adjusted(3, 3, -3, -3)), 4.5) << "result field";
+    auto* latitude = window.findChild<QCheckBox*>("Check9");
+    // The caption, right of the box.
+    const QRect caption = latitude->rect().adjusted(latitude->height() + 2, 0, 0, 0);
+    EXPECT_GE(textContrast(&window, latitude, caption), 4.5) << "caption";
+  }
+  QApplication::setPalette(before);
+}
+
 
 }  // namespace
 }  // namespace korvel

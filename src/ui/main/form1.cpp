@@ -37,6 +37,10 @@ const QColor kResultText(0, 0, 255);
 const QColor kReferenceText(255, 0, 0);
 const QColor kBracketGrey(128, 128, 128);
 const QColor kLatitudeBoxText(18, 0, 0);
+// Behind a text colour of its own a control has a background of its own, so
+// that a dark desktop theme does not put the text on a dark ground.
+const QColor kResultBackground(255, 255, 255);
+const QColor kDialogFace(240, 240, 240);
 
 struct Marker {
   int left;
@@ -156,6 +160,7 @@ QLineEdit* Form1::addField(core::TextField& field, int code, QWidget* parent, QR
     edit->setCursor(Qt::ArrowCursor);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, &field == &app_.Text13 ? kReferenceText : kResultText);
+    palette.setColor(QPalette::Base, kResultBackground);
     edit->setPalette(palette);
   } else {
     connect(edit, &QLineEdit::textEdited, this, [this, &field](const QString& text) {
@@ -336,7 +341,10 @@ void Form1::buildControls() {
   QPalette palette = check9->palette();
   palette.setColor(QPalette::WindowText, kLatitudeBoxText);
   palette.setColor(QPalette::ButtonText, kLatitudeBoxText);
+  palette.setColor(QPalette::Window, kDialogFace);
   check9->setPalette(palette);
+  check9->setBackgroundRole(QPalette::Window);
+  check9->setAutoFillBackground(true);
 
   // Closing.
   addButton(22, "閉じる", w, {6720, 5820, 1332, 552});

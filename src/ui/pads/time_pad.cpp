@@ -85,6 +85,11 @@ class TimePad : public QWidget {
     label->setText(QString::fromStdString(model.caption()));
     // Opaque shows the light yellow; transparent lets the window show through.
     label->setAutoFillBackground(model.opaque());
+    // On the light yellow the text is black, whatever the desktop's theme.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     model.opaque() ? QColor(Qt::black) : this->palette().color(QPalette::WindowText));
+    label->setPalette(palette);
     label->update();
   }
 
