@@ -80,7 +80,7 @@ void App::listline() {
   form3.load();
   form3.Text1.append(listLineText());
   countUp(st.listcount);
-  if (Text18.value() == st.listcount) {
+  if (loopCount() == st.listcount) {
     Check4.setValue(0);
     st.listcount = 0;
   }
@@ -156,7 +156,7 @@ void App::fileline() {
     }
   }
   countUp(st.filecount);
-  if (Text18.value() == st.filecount) {
+  if (loopCount() == st.filecount) {
     st.filecount = 0;
     Check5.setValue(0);
   }
@@ -191,7 +191,7 @@ void App::graphclr() {
 void App::graphstep() {
   form4.setCaption("Korvel - Graph - " + dateTitle());
   countUp(st.ggrid);
-  const double n = Text18.value();
+  const double n = loopCount();
   const double dx = 8585 / (n - 1);
   render::Surface* s = form4.picture;
   if (s) {
@@ -214,7 +214,7 @@ void App::graphstep() {
     st.gprev[i] = series[i].source->value();
   }
   countUp(st.gpoint);
-  if (Text18.value() == st.gpoint) {
+  if (loopCount() == st.gpoint) {
     Check2.setValue(0);
     st.gpoint = 0;
     st.ggrid = 0;
