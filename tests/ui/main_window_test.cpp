@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -169,6 +170,68 @@ TEST_F(MainWindowTest, TypingRunsTheFieldRuleWithoutRecalculating) {
   // A double-click names the field for the ten-key pad.
   QTest::mouseDClick(field("Text8"), Qt::LeftButton);
   EXPECT_EQ(app.st.fieldcode, 8);
+}
+
+// Deleting a field's text to retype it: the rule rewrites the empty month
+// at once, and the rewritten text is selected, so the "5" typed next
+// replaces it instead of making "512".
+TEST_F(MainWindowTest, ARewrittenTextIsReplacedByTheNextKey) {
+  app.Text2.setText("12");
+  QLineEdit* month = field("Text2");
+  month->setFocus();
+  QTest::keyClick(month, Qt::Key_End);
+  QTest::keyClick(month, Qt::Key_Backspace);
+  QTest::keyClick(month, Qt::Key_Backspace);
+  EXPECT_EQ(month->selectedText(), "12");
+  QTest::keyClicks(month, "5");
+  EXPECT_EQ(text("Text2"), "5");
+  EXPECT_EQ(text("Text1"), "2023") << "the empty month counted as December of the year before";
+}
+
+// The loop count takes 10 and 100 typed digit by digit; its lower limit
+// applies when the focus leaves the field. Full-width digits are digits.
+TEST_F(MainWindowTest, CountsAndFullWidthDigitsCanBeTyped) {
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QLineEdit* loops = field("Text18");
+  for (const char* typed : {"10", "100", "1"}) {
+    loops->setFocus();
+    loops->selectAll();
+    QTest::keyClicks(loops, typed);
+    EXPECT_EQ(text("Text18"), typed);
+  }
+  field("Text1")->setFocus();  // the editing of the loop count ends
+  EXPECT_EQ(text("Text18"), "2");
+  EXPECT_EQ(app.Text18.text(), "2");
+
+  QLineEdit* year = field("Text1");
+  year->selectAll();
+  // As a Japanese input method commits it.
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("２０２５"));
+  QCoreApplication::sendEvent(year, &commit);
+  EXPECT_EQ(text("Text1"), "2025");
+  EXPECT_EQ(app.Text1.text(), "2025");
+}
+
+// Enter in a date, time or Delta-T field calculates; in the loop count it
+// only ends the editing.
+TEST_F(MainWindowTest, EnterInAnInstantFieldCalculates) {
+  QLineEdit* day = field("Text3");
+  day->setFocus();
+  day->selectAll();
+  QTest::keyClicks(day, "6");
+  EXPECT_EQ(text("Text4"), " 2460496.46565972");
+  QTest::keyClick(day, Qt::Key_Return);
+  EXPECT_EQ(text("Text4"), " 2460497.46565972");
+
+  QLineEdit* loops = field("Text18");
+  loops->setFocus();
+  loops->selectAll();
+  QTest::keyClicks(loops, "1");
+  QTest::keyClick(loops, Qt::Key_Enter);
+  EXPECT_EQ(text("Text18"), "2");
+  EXPECT_EQ(text("Text3"), "6");
 }
 
 TEST_F(MainWindowTest, ReferenceShowsThirteenDecimalsUntilTheNextCalculation) {

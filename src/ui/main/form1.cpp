@@ -163,11 +163,18 @@ QLineEdit* Form1::addField(core::TextField& field, int code, QWidget* parent, QR
     palette.setColor(QPalette::Base, kResultBackground);
     edit->setPalette(palette);
   } else {
-    connect(edit, &QLineEdit::textEdited, this, [this, &field](const QString& text) {
-      field.setText(text.toStdString());
+    connect(edit, &QLineEdit::textEdited, this, [this, &field, edit](const QString& text) {
+      const bool rewritten = app_.typeText(field, text.toStdString());
       for (const FieldBinding& b : fields_)
         if (b.field == &field) showField(b);
+      // What a rule wrote in place of the typing is selected: the next key
+      // replaces it instead of landing in front of it.
+      if (rewritten) edit->selectAll();
     });
+    connect(edit, &QLineEdit::editingFinished, this, [this] { app_.endEditing(); });
+    // Enter in a date, time or Delta-T field calculates, as "推　算" does.
+    if (code != 17 && code != 18)
+      connect(edit, &QLineEdit::returnPressed, this, [this] { commands_[1]->click(); });
     edit->installEventFilter(this);
   }
   fields_.push_back({&field, edit, code});
