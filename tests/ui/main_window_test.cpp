@@ -234,6 +234,22 @@ TEST_F(MainWindowTest, EnterInAnInstantFieldCalculates) {
   EXPECT_EQ(text("Text3"), "6");
 }
 
+// A screen reader says what an arrow does and which value a field holds.
+TEST_F(MainWindowTest, ArrowsAndFieldsHaveAccessibleNames) {
+  const std::pair<int, const char*> arrows[] = {
+      {2, "年を1増やす"},  {3, "年を1減らす"},  {5, "月を1減らす"},      {6, "日を1増やす"},
+      {9, "時を1減らす"},  {10, "分を1増やす"}, {13, "秒を1減らす"},     {14, "ΔTを1増やす"},
+      {26, "変化分を1減らす"}, {30, "ループを1増やす"}, {31, "ループを1減らす"},
+  };
+  for (const auto& [n, name] : arrows) EXPECT_EQ(button(n)->accessibleName(), QString::fromUtf8(name)) << n;
+  for (const char* name : kEntryFields) EXPECT_FALSE(field(name)->accessibleName().isEmpty()) << name;
+  for (const char* name : kResultFields) EXPECT_FALSE(field(name)->accessibleName().isEmpty()) << name;
+  EXPECT_EQ(field("Text1")->accessibleName(), "年");
+  EXPECT_EQ(field("Text17")->accessibleName(), "変化分");
+  EXPECT_EQ(field("Text15")->accessibleName(), "太陽の地心距離（ａｕ）");
+  EXPECT_EQ(window().findChild<QLabel*>("Label18")->buddy(), field("Text17"));
+}
+
 TEST_F(MainWindowTest, ReferenceShowsThirteenDecimalsUntilTheNextCalculation) {
   button(20)->click();
   EXPECT_EQ(text("Text13"), text("Text4"));

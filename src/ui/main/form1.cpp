@@ -356,6 +356,30 @@ void Form1::buildControls() {
   // Closing.
   addButton(22, "閉じる", w, {6720, 5820, 1332, 552});
 
+  // What the arrows do, for screen readers; the labels name their fields.
+  const std::pair<int, const char*> arrowUnits[] = {{2, "年"},  {4, "月"},   {6, "日"},       {8, "時"},
+                                                    {10, "分"}, {12, "秒"}, {14, "ΔT"},     {25, "変化分"},
+                                                    {30, "ループ"}};
+  for (const auto& [up, unit] : arrowUnits) {
+    commands_[up]->setAccessibleName(qs(unit) + QStringLiteral("を1増やす"));
+    commands_[up + 1]->setAccessibleName(qs(unit) + QStringLiteral("を1減らす"));
+  }
+  const std::pair<const char*, const char*> fieldLabels[] = {
+      {"Label1", "Text1"},   {"Label2", "Text2"},   {"Label3", "Text3"},   {"Label7", "Text7"},
+      {"Label8", "Text8"},   {"Label9", "Text9"},   {"Label12", "Text12"}, {"Label18", "Text17"},
+      {"Label20", "Text18"}, {"Label5", "Text5"},   {"Label16", "Text15"}, {"Label10", "Text10"},
+      {"Label4", "Text4"},   {"Label6", "Text6"},   {"Label17", "Text16"}, {"Label22", "Text20"},
+      {"Label11", "Text11"}, {"Label13", "Text13"}, {"Label14", "Text14"},
+  };
+  for (const auto& [labelName, fieldName] : fieldLabels) {
+    auto* label = findChild<QLabel*>(qs(labelName));
+    auto* edit = findChild<QLineEdit*>(qs(fieldName));
+    label->setBuddy(edit);
+    edit->setAccessibleName(label->text());
+  }
+  // "基準差" and "(月齢)" both stand over the age.
+  findChild<QLineEdit*>(QStringLiteral("Text14"))->setAccessibleName(QStringLiteral("基準差(月齢)"));
+
   const QFont arrows = arrowFont();
   for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 26, 30, 31}) {
     commands_[n]->setFont(arrows);
