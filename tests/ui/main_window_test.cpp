@@ -268,6 +268,26 @@ TEST_F(MainWindowTest, ClearEmptiesTheResultsAndKeepsReferenceAndAge) {
   EXPECT_EQ(text("Text14"), " 0.0000000000000");
 }
 
+// After "クリア" the picture on the screen follows the emptied fields: the
+// dark disc of e = 0 and k = 0, not the full Moon calculated before.
+TEST_F(MainWindowTest, ClearRepaintsTheMoonFromTheEmptiedFields) {
+  const char* fullMoon[] = {"2024", "7", "21", "19", "17", "0"};
+  core::TextField* fields[] = {&app.Text1, &app.Text2, &app.Text3, &app.Text7, &app.Text8, &app.Text9};
+  for (int i = 0; i < 6; ++i) fields[i]->setText(fullMoon[i]);
+  button(1)->click();
+  QCoreApplication::processEvents();
+  // The screen's picture of the window (its backing store), at the disc's centre.
+  auto centre = [&] {
+    const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+    const double dpr = shown.devicePixelRatio();
+    return QColor(shown.pixel(int((8184 / 2 + 2100) / 15.0 * dpr), int((6492 / 2 - 200) / 15.0 * dpr)));
+  };
+  ASSERT_EQ(centre(), QColor(255, 255, 0));
+  button(17)->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(centre(), QColor(0, 0, 0));
+}
+
 TEST_F(MainWindowTest, TheThreeOptionGroupsAreIndependent) {
   option(6)->click();  // 時
   EXPECT_TRUE(option(6)->isChecked());

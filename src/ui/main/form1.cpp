@@ -484,6 +484,9 @@ void Form1::showField(const FieldBinding& b) {
   // A field being typed in keeps its cursor where it was; any other shows
   // the beginning of its text.
   b.edit->setCursorPosition(editing ? std::min(cursor, static_cast<int>(text.size())) : 0);
+  // The Moon picture is drawn from the phase and the fraction as the fields
+  // show them (also when "クリア" empties them): it is painted anew.
+  if (b.field == &app_.Text10 || b.field == &app_.Text11) update(moonArea_);
 }
 
 void Form1::showCheck(const CheckBinding& b) {
@@ -549,6 +552,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 // ---- the Moon picture -------------------------------------------------------------
 
 void Form1::surfaceChanged(const QRect& area) {
+  moonArea_ |= area;
   // A repaint redraws the picture itself; that needs no further repaint.
   if (painting_) return;
   pendingMoon_ |= area;
