@@ -81,6 +81,12 @@ bool QtPlatform::printText(const std::string& title, const std::string& text, st
   return false;
 }
 
+bool QtPlatform::printTextToPdf(const std::string& title, const std::string& text, const std::string& path,
+                                std::string& reason) {
+  if (pdfPrinter) return pdfPrinter(title, text, path, reason);
+  return Platform::printTextToPdf(title, text, path, reason);
+}
+
 void QtPlatform::showError(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, qs(title), qs(text), QMessageBox::Ok, dialogParent());
   keepAboveOnTopWindows(box);
