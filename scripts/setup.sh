@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-ipafont-gothic poppler-utils
   python3 python3-icalendar libnova-dev
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
+  qt6-translations-l10n
 )
 
 missing=()

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "app_fixture.h"
 
 namespace korvel::test {
@@ -101,6 +104,93 @@ TEST_F(AppTest, StepSizeAndLoopCountStayInRange) {
   EXPECT_EQ(app->Text18.text(), "2");
   app->Text18.setText("-7");
   EXPECT_EQ(app->Text18.text(), "2");
+}
+
+// Typing key by key: every count from 2 to 600 and every size from 1 to
+// 3600 can be typed, because the lower limits wait for the end of editing;
+// the upper limits and the date carries still rewrite at once.
+TEST_F(AppTest, TypedStepSizeAndLoopCountReachEveryValue) {
+  struct Case {
+    int code;
+    std::vector<std::string> keystrokes;  // the field's text after each key
+    std::string whileTyping;              // the text after the last key
+    bool rewritten;                       // by the last key's rule
+    std::string afterEditing;
+  };
+  const Case cases[] = {
+      {18, {"", "1", "10"}, "10", false, "10"},
+      {18, {"", "1", "10", "100"}, "100", false, "100"},
+      {18, {"", "1"}, "1", false, "2"},
+      {18, {""}, "", false, "2"},
+      {18, {"7", "70", "700"}, "600", true, "600"},
+      {17, {""}, "", false, "1"},
+      {17, {"", "2", "25"}, "25", false, "25"},
+      {17, {"0", "0."}, "0.", false, "1"},
+      {17, {"9", "99", "999", "9999"}, "3600", true, "3600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keystrokes.back() + " in field " + std::to_string(c.code));
+    SetUp();
+    core::TextField& field = *app->fieldOf(c.code);
+    bool rewritten = false;
+    for (const std::string& text : c.keystrokes) rewritten = app->typeText(field, text);
+    EXPECT_EQ(field.text(), c.whileTyping);
+    EXPECT_EQ(rewritten, c.rewritten);
+    if (c.code == 17) {
+      EXPECT_GE(app->st.stepsize, 1) << "a size below 1 counts as 1";
+    }
+    app->endEditing();
+    EXPECT_EQ(field.text(), c.afterEditing);
+    EXPECT_EQ(app->st.stepsize, c.code == 17 ? std::stoi(c.afterEditing) : 1);
+  }
+}
+
+// A run started while a count below the limit stands in the field uses the
+// limit, whichever button starts it.
+TEST_F(AppTest, ARunStartedWhileTypingTakesTheLowerLimits) {
+  const std::pair<const char*, void (App::*)()> starters[] = {
+      {"連続推算", &App::Command19_Click},
+      {"◆", &App::remote_Command1_Click},
+      {"データ入力", &App::Form3_Command4_Click},
+      {"グラフ描画", &App::Form4_Command4_Click},
+  };
+  for (const auto& [name, start] : starters) {
+    SCOPED_TRACE(name);
+    SetUp();
+    app->typeText(app->Text18, "1");
+    app->typeText(app->Text17, "");
+    (app.get()->*start)();
+    EXPECT_TRUE(app->Timer1.running());
+    EXPECT_EQ(app->Text18.text(), "2");
+    EXPECT_EQ(app->Text17.text(), "1");
+  }
+  // While the user types in the loop count of a running list, a tick reads
+  // the count as the limit, never as 1 or 0.
+  SetUp();
+  app->Check4.setValue(1);
+  app->Command19_Click();
+  app->typeText(app->Text18, "");
+  app->Timer1_Timer();
+  EXPECT_EQ(app->loopCount(), 2);
+  EXPECT_FALSE(app->Check4.checked()) << "the list of two lines is complete";
+}
+
+// Digits from a Japanese input method are the same digits.
+TEST_F(AppTest, FullWidthNumbersAreTypedAsAscii) {
+  EXPECT_EQ(core::asciiNumberText("２０２５"), "2025");
+  EXPECT_EQ(core::asciiNumberText("－１．５ｅ＋３"), "-1.5e+3");
+  EXPECT_EQ(core::asciiNumberText("１２年 ab"), "12年 ab");
+  EXPECT_EQ(core::asciiNumberText("ＡＺ"), "ＡＺ");
+
+  EXPECT_FALSE(app->typeText(app->Text1, "２０２５"));
+  EXPECT_EQ(app->Text1.text(), "2025");
+  EXPECT_EQ(app->Text1.value(), 2025);
+  app->typeText(app->Text12, "６９．５");
+  EXPECT_EQ(app->Text12.text(), "69.5");
+  // A rule still rewrites what it must: month 13 is January of next year.
+  EXPECT_TRUE(app->typeText(app->Text2, "１３"));
+  EXPECT_EQ(app->Text2.text(), "1");
+  EXPECT_EQ(app->Text1.text(), "2026");
 }
 
 TEST_F(AppTest, ValuesBeyondSixteenBitsAreRefused) {

@@ -301,6 +301,7 @@ void App::optionSpeedClick() {
 }
 
 void App::startContinuous() {
+  endEditing();
   const OptionButton* units[6] = {&Option3, &Option4, &Option5, &Option6, &Option7, &Option8};
   const int codes[6] = {1, 2, 3, 7, 8, 9};
   for (int i = 0; i < 6; ++i)
@@ -313,7 +314,10 @@ void App::startContinuous() {
 
 void App::stopContinuous() { Timer1.setInterval(0); }
 
-void App::restartContinuous() { Timer1.setInterval(st.interval); }
+void App::restartContinuous() {
+  endEditing();
+  Timer1.setInterval(st.interval);
+}
 
 void App::reverseOrStart() {
   if (Timer1.running() && Option9.selected()) {
@@ -324,6 +328,7 @@ void App::reverseOrStart() {
     Option9.select();
     return;
   }
+  endEditing();
   st.interval = static_cast<std::int16_t>(speedInterval());
   Timer1.setInterval(st.interval);
 }

@@ -27,6 +27,11 @@ inline constexpr const char* kListHeading =
 inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
 inline constexpr const char* kFileInitialName = "Moondata";
 
+// A text typed into a numeric field with its full-width digits, signs,
+// points and exponent letters (as a Japanese input method gives them) in
+// their ASCII forms; every other character stays as it is.
+std::string asciiNumberText(const std::string& text);
+
 // The data window's list: one text, appended line by line. Views can follow
 // appends without laying out the whole text again.
 class ListText {
@@ -183,6 +188,19 @@ class App {
   // Double-click on an entry field: opens the ten-key pad for it.
   void Text_DblClick(int code);
 
+  // ---- typing ----------------------------------------------------------------
+  // A keystroke left `text` in an entry field. Full-width digits, signs and
+  // points become ASCII, then the field's rule runs; the lower limits of the
+  // step size and the loop count wait for the end of the editing, so that
+  // 10 or 100 can be typed digit by digit. True when the rule rewrote the
+  // text: the window then selects it, so that the next key replaces it.
+  bool typeText(TextField& field, const std::string& text);
+  // Editing ends (the focus leaves the field, Enter, or a run starts): the
+  // lower limits held back while typing apply now.
+  void endEditing();
+  // The loop count as the outputs read it, never below its lower limit.
+  double loopCount() const;
+
   // ---- main window buttons ---------------------------------------------------
   // Arrow buttons Command2..Command15, Command25, Command26, Command30, Command31.
   void arrowClick(int command);
@@ -304,6 +322,7 @@ class App {
 
   Platform& platform_;
   OutputFile outfile_;
+  const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
   int depth_[19]{};  // nesting of each field's rule, by field number
   std::string lastSavePath_;
 };

@@ -1,5 +1,6 @@
 // The entry fields' rules: carries into the larger units, the clamps, the
 // single recalculation of a pad entry, the arrow buttons and the clock.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/textform.h"
@@ -168,15 +169,18 @@ void App::Text12_Change() {
 }
 
 void App::Text17_Change() {
+  // While the user types, a size below 1 stays in the field (the next key
+  // may make it whole) and counts as 1.
+  const bool typing = typing_ == &Text17;
   if (Text17.value() < 1) {
     st.stepsize = 1;
-    Text17.setText("1");
+    if (!typing) Text17.setText("1");
   }
   if (Text17.value() > 3600) {
     st.stepsize = 3600;
     Text17.setText("3600");
   }
-  st.stepsize = toState(Text17.value());
+  if (Text17.value() >= 1) st.stepsize = toState(Text17.value());
   st.stepval = Option9.selected() ? static_cast<std::int16_t>(-st.stepsize) : st.stepsize;
   // Writing into the time pad brings it back, hidden, when it was closed.
   form7.load();
@@ -184,8 +188,49 @@ void App::Text17_Change() {
 }
 
 void App::Text18_Change() {
-  if (Text18.value() < 2) Text18.setText("2");
+  // A "1" being typed may become 10 or 100: the lower limit waits for the
+  // end of the editing.
+  if (Text18.value() < 2 && typing_ != &Text18) Text18.setText("2");
   if (Text18.value() > 600) Text18.setText("600");
+}
+
+double App::loopCount() const { return std::max(2.0, Text18.value()); }
+
+std::string asciiNumberText(const std::string& text) {
+  // Full-width forms U+FF0B "＋", U+FF0D "－", U+FF0E "．", U+FF10..U+FF19
+  // "０".."９", U+FF25 "Ｅ", U+FF45 "ｅ": UTF-8 EF BC 8B..99, EF BC A5,
+  // EF BD 85; each is its ASCII character + 0xFEE0.
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xEF) {
+      const unsigned b1 = static_cast<unsigned char>(text[i + 1]);
+      const unsigned b2 = static_cast<unsigned char>(text[i + 2]);
+      const unsigned code = 0xF000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+      const bool number = code == 0xFF0B || code == 0xFF0D || code == 0xFF0E || (code >= 0xFF10 && code <= 0xFF19) ||
+                          code == 0xFF25 || code == 0xFF45;
+      if (number) {
+        out += static_cast<char>(code - 0xFEE0);
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+bool App::typeText(TextField& field, const std::string& text) {
+  const std::string typed = asciiNumberText(text);
+  typing_ = &field;
+  field.setText(typed);
+  typing_ = nullptr;
+  return field.text() != typed;
+}
+
+void App::endEditing() {
+  if (Text17.value() < 1) Text17.setText("1");
+  if (Text18.value() < 2) Text18.setText("2");
 }
 
 TextField* App::fieldOf(int code) {

@@ -80,7 +80,7 @@ void App::listline() {
   form3.load();
   form3.Text1.append(listLineText());
   countUp(st.listcount);
-  if (Text18.value() == st.listcount) {
+  if (loopCount() == st.listcount) {
     Check4.setValue(0);
     st.listcount = 0;
   }
@@ -160,7 +160,7 @@ void App::fileline() {
     }
   }
   countUp(st.filecount);
-  if (Text18.value() == st.filecount) {
+  if (loopCount() == st.filecount) {
     st.filecount = 0;
     Check5.setValue(0);
   }
@@ -195,7 +195,7 @@ void App::graphclr() {
 void App::graphstep() {
   form4.setCaption("Korvel - Graph - " + dateTitle());
   countUp(st.ggrid);
-  const double n = Text18.value();
+  const double n = loopCount();
   const double dx = 8585 / (n - 1);
   render::Surface* s = form4.picture;
   if (s) {
@@ -218,7 +218,7 @@ void App::graphstep() {
     st.gprev[i] = series[i].source->value();
   }
   countUp(st.gpoint);
-  if (Text18.value() == st.gpoint) {
+  if (loopCount() == st.gpoint) {
     Check2.setValue(0);
     st.gpoint = 0;
     st.ggrid = 0;
@@ -254,8 +254,22 @@ void App::Form3_Command1_Click() {
 void App::Form3_Command2_Click() {
   if (!platform_.askYesNo("Korvel Data を印刷しますか ?", form3.caption())) return;
   std::string reason;
-  if (!platform_.printText(form3.caption(), form3.Text1.text(), reason))
-    platform_.showError("印刷できませんでした。\n" + reason, form3.caption());
+  if (platform_.printText(form3.caption(), form3.Text1.text(), reason)) return;
+  // Without a printer the list can still be kept: as a PDF file.
+  if (!platform_.askYesNo("印刷できませんでした。\n" + reason + "\n\nかわりに PDF ファイルとして保存しますか ?",
+                          form3.caption()))
+    return;
+  SaveFileRequest request;
+  request.title = "Korvel - PDF 保存 -";
+  request.initialName = std::string(kFileInitialName) + ".pdf";
+  request.filters = {{"PDF ﾌｧｲﾙ (*.pdf)", "*.pdf"}};
+  std::optional<std::string> path = platform_.chooseSaveFile(request);
+  if (!path) return;
+  // A name given without a type gets the PDF one.
+  const std::size_t slash = path->find_last_of('/');
+  if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
+  if (!platform_.printTextToPdf(form3.caption(), form3.Text1.text(), *path, reason))
+    platform_.showError("PDF ファイル「" + *path + "」に保存できませんでした。\n" + reason, form3.caption());
 }
 
 void App::Form3_Command4_Click() {

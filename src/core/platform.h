@@ -40,6 +40,13 @@ class Platform {
   virtual std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) = 0;
   // Prints one text on the default printer; false with a reason on failure.
   virtual bool printText(const std::string& title, const std::string& text, std::string& reason) = 0;
+  // Prints one text into a PDF file instead; false with a reason on failure.
+  virtual bool printTextToPdf(const std::string& title, const std::string& text, const std::string& path,
+                              std::string& reason) {
+    (void)title, (void)text, (void)path;
+    reason = "PDF ファイルを作れません。";
+    return false;
+  }
   // A clear message about something that did not work.
   virtual void showError(const std::string& text, const std::string& title) = 0;
   // Screen width and height in twips.

@@ -58,12 +58,21 @@ QFont windowFont() {
 }
 
 QFont fieldFont() {
-  QFont font = windowFont();
+  QFont font = numberFont(windowFont());
   QStringList families = installedOf(kJapaneseFixedFamilies);
   if (families.isEmpty()) return font;
   for (const QString& family : font.families())
     if (!families.contains(family)) families << family;
   font.setFamilies(families);
+  return font;
+}
+
+QFont numberFont(QFont font) {
+  // IPA Gothic's point sits a little lower than its digits; hinted at the
+  // window's size it drops a whole pixel below them, with a pale pixel at
+  // its lower left, and reads as a comma. Unhinted it stays on the digits'
+  // baseline at every size the windows use.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

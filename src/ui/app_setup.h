@@ -25,6 +25,9 @@ QFont windowFont();
 // same width, so that the long results fit their fields and line up.
 QFont fieldFont();
 
+// `font` made fit for numbers: its decimal point never reads as a comma.
+QFont numberFont(QFont font);
+
 // The font of the "▲" and "▼" buttons.
 QFont arrowFont();
 

@@ -1,18 +1,17 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include "core/jst_clock.h"
 #include "ui/twips.h"
 
 namespace korvel::ui {
 
 namespace {
-
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -32,12 +31,8 @@ QWidget* QtPlatform::dialogParent() {
   return nullptr;
 }
 
-core::LocalTime QtPlatform::now() {
-  const QDateTime t = QDateTime::currentDateTime();
-  const QDate d = t.date();
-  const QTime h = t.time();
-  return core::LocalTime{d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
-}
+// Every field of the program is Japan Standard Time, wherever the machine is.
+core::LocalTime QtPlatform::now() { return core::japanStandardTimeNow(); }
 
 void QtPlatform::beep() { QApplication::beep(); }
 
@@ -84,6 +79,12 @@ bool QtPlatform::printText(const std::string& title, const std::string& text, st
   if (printer) return printer(title, text, reason);
   reason = "プリンタが設定されていません。";
   return false;
+}
+
+bool QtPlatform::printTextToPdf(const std::string& title, const std::string& text, const std::string& path,
+                                std::string& reason) {
+  if (pdfPrinter) return pdfPrinter(title, text, path, reason);
+  return Platform::printTextToPdf(title, text, path, reason);
 }
 
 void QtPlatform::showError(const std::string& text, const std::string& title) {

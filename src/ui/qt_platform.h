@@ -23,12 +23,19 @@ class QtPlatform : public core::Platform {
   bool askYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> chooseSaveFile(const core::SaveFileRequest& request) override;
   bool printText(const std::string& title, const std::string& text, std::string& reason) override;
+  bool printTextToPdf(const std::string& title, const std::string& text, const std::string& path,
+                      std::string& reason) override;
   void showError(const std::string& text, const std::string& title) override;
   std::pair<int, int> screenSize() override;
   void repaintField(const core::TextField& field) override;
 
   // Prints one text on the default printer; set by the program.
   std::function<bool(const std::string& title, const std::string& text, std::string& reason)> printer;
+
+  // Prints one text into a PDF file; set with the data window.
+  std::function<bool(const std::string& title, const std::string& text, const std::string& path,
+                     std::string& reason)>
+      pdfPrinter;
 
   // The windows that show the fields repaint them on request.
   std::function<void(const core::TextField&)> fieldRepainter;

@@ -1,5 +1,7 @@
 // The main window over the model: start-up, the buttons and options as a
 // user presses them, the timer, the quit question and the Moon picture.
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -169,6 +172,84 @@ TEST_F(MainWindowTest, TypingRunsTheFieldRuleWithoutRecalculating) {
   EXPECT_EQ(app.st.fieldcode, 8);
 }
 
+// Deleting a field's text to retype it: the rule rewrites the empty month
+// at once, and the rewritten text is selected, so the "5" typed next
+// replaces it instead of making "512".
+TEST_F(MainWindowTest, ARewrittenTextIsReplacedByTheNextKey) {
+  app.Text2.setText("12");
+  QLineEdit* month = field("Text2");
+  month->setFocus();
+  QTest::keyClick(month, Qt::Key_End);
+  QTest::keyClick(month, Qt::Key_Backspace);
+  QTest::keyClick(month, Qt::Key_Backspace);
+  EXPECT_EQ(month->selectedText(), "12");
+  QTest::keyClicks(month, "5");
+  EXPECT_EQ(text("Text2"), "5");
+  EXPECT_EQ(text("Text1"), "2023") << "the empty month counted as December of the year before";
+}
+
+// The loop count takes 10 and 100 typed digit by digit; its lower limit
+// applies when the focus leaves the field. Full-width digits are digits.
+TEST_F(MainWindowTest, CountsAndFullWidthDigitsCanBeTyped) {
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QLineEdit* loops = field("Text18");
+  for (const char* typed : {"10", "100", "1"}) {
+    loops->setFocus();
+    loops->selectAll();
+    QTest::keyClicks(loops, typed);
+    EXPECT_EQ(text("Text18"), typed);
+  }
+  field("Text1")->setFocus();  // the editing of the loop count ends
+  EXPECT_EQ(text("Text18"), "2");
+  EXPECT_EQ(app.Text18.text(), "2");
+
+  QLineEdit* year = field("Text1");
+  year->selectAll();
+  // As a Japanese input method commits it.
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("２０２５"));
+  QCoreApplication::sendEvent(year, &commit);
+  EXPECT_EQ(text("Text1"), "2025");
+  EXPECT_EQ(app.Text1.text(), "2025");
+}
+
+// Enter in a date, time or Delta-T field calculates; in the loop count it
+// only ends the editing.
+TEST_F(MainWindowTest, EnterInAnInstantFieldCalculates) {
+  QLineEdit* day = field("Text3");
+  day->setFocus();
+  day->selectAll();
+  QTest::keyClicks(day, "6");
+  EXPECT_EQ(text("Text4"), " 2460496.46565972");
+  QTest::keyClick(day, Qt::Key_Return);
+  EXPECT_EQ(text("Text4"), " 2460497.46565972");
+
+  QLineEdit* loops = field("Text18");
+  loops->setFocus();
+  loops->selectAll();
+  QTest::keyClicks(loops, "1");
+  QTest::keyClick(loops, Qt::Key_Enter);
+  EXPECT_EQ(text("Text18"), "2");
+  EXPECT_EQ(text("Text3"), "6");
+}
+
+// A screen reader says what an arrow does and which value a field holds.
+TEST_F(MainWindowTest, ArrowsAndFieldsHaveAccessibleNames) {
+  const std::pair<int, const char*> arrows[] = {
+      {2, "年を1増やす"},  {3, "年を1減らす"},  {5, "月を1減らす"},      {6, "日を1増やす"},
+      {9, "時を1減らす"},  {10, "分を1増やす"}, {13, "秒を1減らす"},     {14, "ΔTを1増やす"},
+      {26, "変化分を1減らす"}, {30, "ループを1増やす"}, {31, "ループを1減らす"},
+  };
+  for (const auto& [n, name] : arrows) EXPECT_EQ(button(n)->accessibleName(), QString::fromUtf8(name)) << n;
+  for (const char* name : kEntryFields) EXPECT_FALSE(field(name)->accessibleName().isEmpty()) << name;
+  for (const char* name : kResultFields) EXPECT_FALSE(field(name)->accessibleName().isEmpty()) << name;
+  EXPECT_EQ(field("Text1")->accessibleName(), "年");
+  EXPECT_EQ(field("Text17")->accessibleName(), "変化分");
+  EXPECT_EQ(field("Text15")->accessibleName(), "太陽の地心距離（ａｕ）");
+  EXPECT_EQ(window().findChild<QLabel*>("Label18")->buddy(), field("Text17"));
+}
+
 TEST_F(MainWindowTest, ReferenceShowsThirteenDecimalsUntilTheNextCalculation) {
   button(20)->click();
   EXPECT_EQ(text("Text13"), text("Text4"));
@@ -185,6 +266,26 @@ TEST_F(MainWindowTest, ClearEmptiesTheResultsAndKeepsReferenceAndAge) {
     EXPECT_TRUE(text(name).isEmpty()) << name;
   EXPECT_EQ(text("Text13"), reference);
   EXPECT_EQ(text("Text14"), " 0.0000000000000");
+}
+
+// After "クリア" the picture on the screen follows the emptied fields: the
+// dark disc of e = 0 and k = 0, not the full Moon calculated before.
+TEST_F(MainWindowTest, ClearRepaintsTheMoonFromTheEmptiedFields) {
+  const char* fullMoon[] = {"2024", "7", "21", "19", "17", "0"};
+  core::TextField* fields[] = {&app.Text1, &app.Text2, &app.Text3, &app.Text7, &app.Text8, &app.Text9};
+  for (int i = 0; i < 6; ++i) fields[i]->setText(fullMoon[i]);
+  button(1)->click();
+  QCoreApplication::processEvents();
+  // The screen's picture of the window (its backing store), at the disc's centre.
+  auto centre = [&] {
+    const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+    const double dpr = shown.devicePixelRatio();
+    return QColor(shown.pixel(int((8184 / 2 + 2100) / 15.0 * dpr), int((6492 / 2 - 200) / 15.0 * dpr)));
+  };
+  ASSERT_EQ(centre(), QColor(255, 255, 0));
+  button(17)->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(centre(), QColor(0, 0, 0));
 }
 
 TEST_F(MainWindowTest, TheThreeOptionGroupsAreIndependent) {
@@ -438,6 +539,98 @@ TEST(QtPlatformTest, BusyPointerNestsAndScreenSizeIsInTwips) {
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   EXPECT_EQ(platform.screenSize(), std::make_pair(screen.width() * 15, screen.height() * 15));
 }
+
+// ---- legibility ---------------------------------------------------------------------
+
+// The rows of a field's picture that hold ink: pixels that stand out from
+// the field's background, or (with `without`) that differ from another
+// picture of the same field.
+int lowestInkRow(const QImage& image, const QImage* without = nullptr) {
+  const QRgb background = image.pixel(image.width() - 4, image.height() / 2);
+  int lowest = -1;
+  // The frame of the field is left out.
+  for (int y = 2; y < image.height() - 2; ++y)
+    for (int x = 2; x < image.width() - 2; ++x) {
+      const QRgb reference = without ? without->pixel(x, y) : background;
+      if (std::abs(qGray(image.pixel(x, y)) - qGray(reference)) > 32) lowest = y;
+    }
+  return lowest;
+}
+
+// A decimal point that reads as a comma (ink below the digits, where a
+// comma's tail goes) turns " 260.117618415252" into "260,117618415252".
+TEST_F(MainWindowTest, TheDecimalPointStaysOnTheDigitsBaseline) {
+  // Two result fields and an entry field; the data list is tried with its window.
+  const std::pair<const char*, core::TextField*> fields[] = {
+      {"Text5", &app.Text5}, {"Text4", &app.Text4}, {"Text12", &app.Text12}};
+  for (const auto& [name, model] : fields) {
+    SCOPED_TRACE(name);
+    model->setText(" 260");
+    const QImage digits = field(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    model->setText(" 260.");
+    const QImage point = field(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int baseline = lowestInkRow(digits);
+    const int pointBottom = lowestInkRow(point, &digits);
+    ASSERT_GT(baseline, 0);
+    ASSERT_GT(pointBottom, 0) << "the point is drawn";
+    EXPECT_LE(pointBottom, baseline);
+  }
+}
+
+// Contrast of two colours as the accessibility guidelines measure it.
+double contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a control against its background: the background is taken at
+// the right end of `area`, the text is its pixel that stands out most.
+double textContrast(QWidget* window, QWidget* control, QRect area) {
+  const QImage image = window->grab().toImage();
+  const qreal dpr = image.devicePixelRatio();
+  const QRect box(control->mapTo(window, area.topLeft()) * dpr, area.size() * dpr);
+  const QColor background = image.pixelColor(box.right() - 2, box.center().y());
+  double best = 1;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) best = std::max(best, contrast(image.pixelColor(x, y), background));
+  return best;
+}
+
+// Under a dark desktop theme the texts whose colour the program fixes stay
+// readable: blue results on white, the latitude box's near-black caption on
+// a light face.
+TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(53, 53, 53));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  QApplication::setPalette(dark);
+  {
+    FakePlatform platform;
+    core::App app(platform);
+    ui::WindowHost host(app);
+    host.start();
+    ui::Form1& window = host.mainWindow();
+    auto* sun = window.findChild<QLineEdit*>("Text5");
+    ASSERT_FALSE(sun->text().isEmpty());
+    EXPECT_GE(textContrast(&window, sun, sun->rect().adjusted(3, 3, -3, -3)), 4.5) << "result field";
+    auto* latitude = window.findChild<QCheckBox*>("Check9");
+    // The caption, right of the box.
+    const QRect caption = latitude->rect().adjusted(latitude->height() + 2, 0, 0, 0);
+    EXPECT_GE(textContrast(&window, latitude, caption), 4.5) << "caption";
+  }
+  QApplication::setPalette(before);
+}
+
 
 }  // namespace
 }  // namespace korvel

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -29,6 +32,7 @@
 #include "core/outfile.h"
 #include "ui/data/data_window.h"
 #include "ui/data/print_text.h"
+#include "ui/qt_platform.h"
 
 namespace korvel {
 namespace {
@@ -469,18 +473,56 @@ TEST_F(DataWindowTest, PrintingAsksFirstAndPrintsEveryLine) {
   EXPECT_EQ(words(printed).join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
-TEST_F(DataWindowTest, WithoutAPrinterTheUserIsToldAndNothingElseHappens) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
-  listRun(3);
-  const std::string before = app->form3.Text1.text();
-  platform.yesAnswer = true;
-  click(2);
-  EXPECT_EQ(platform.printJobs, 1);
-  ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_NE(platform.errors[0].find("プリンタが設定されていません"), std::string::npos) << platform.errors[0];
-  EXPECT_EQ(app->form3.Text1.text(), before);
-  EXPECT_FALSE(app->Timer1.running());
-  EXPECT_TRUE(app->form3.loaded());
+// Without a printer the message stays and offers the list as a PDF file,
+// chosen in the save dialog; answering No keeps everything as it was.
+TEST_F(DataWindowTest, WithoutAPrinterTheListCanBeSavedAsPdf) {
+  ui::QtPlatform desktop;  // without a printer
+  core::App program(desktop);
+  ui::attachDataWindow(program);
+  program.Form_Load();
+  program.Check4.setValue(1);
+  const std::string before = program.form3.Text1.text();
+  const QString pdf = QString::fromStdString((dir / "list").string());
+
+  // The user: Yes to every question, the name "list" in the save dialog.
+  QStringList seen;
+  bool answerPdf = true;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen << box->text();
+      const bool last = box->text().contains(QStringLiteral("PDF"));
+      box->button(last && !answerPdf ? QMessageBox::No : QMessageBox::Yes)->click();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      seen << dialog->windowTitle();
+      dialog->selectFile(pdf);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  user.start(10);
+
+  answerPdf = false;
+  program.Form3_Command2_Click();
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[0], QStringLiteral("Korvel Data を印刷しますか ?"));
+  EXPECT_TRUE(seen[1].contains(QStringLiteral("プリンタが設定されていません"))) << seen[1].toStdString();
+  EXPECT_FALSE(fs::exists(dir / "list.pdf"));
+
+  seen.clear();
+  answerPdf = true;
+  program.Form3_Command2_Click();
+  user.stop();
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_EQ(seen[2], QStringLiteral("Korvel - PDF 保存 -"));
+  ASSERT_TRUE(fs::exists(dir / "list.pdf")) << "the name gets the .pdf type";
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QString::fromStdString((dir / "list.pdf").string()), QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  EXPECT_EQ(words(QString::fromUtf8(pdftotext.readAllStandardOutput())),
+            words(QString::fromStdString(program.form3.Text1.text())));
+  EXPECT_EQ(program.form3.Text1.text(), before);
 }
 
 }  // namespace

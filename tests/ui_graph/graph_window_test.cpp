@@ -398,5 +398,26 @@ TEST_F(GraphTest, CornerButtonLeavesTheOnTopBandForTheCorner) {
   EXPECT_EQ(graph->size(), ui::Form4::layoutClient());
 }
 
+// Closed while it is the strip at the corner, the window comes back at its
+// standard size, not as the strip for the rest of the run.
+TEST_F(GraphTest, ClosedAtTheCornerItReopensAtItsStandardSize) {
+  app->Command27_Click();
+  graph->command(8)->click();
+  settle();
+  ASSERT_EQ(graph->size(), ui::Form4::smallestClient());
+  graph->close();
+  deleteClosed();
+  app->Command27_Click();
+  graph = window<ui::Form4>();
+  ASSERT_NE(graph, nullptr);
+  settle();
+  EXPECT_TRUE(graph->isVisible());
+  EXPECT_EQ(graph->size(), ui::Form4::layoutClient());
+  // The button still takes it to the corner.
+  graph->command(8)->click();
+  settle();
+  EXPECT_EQ(graph->size(), ui::Form4::smallestClient());
+}
+
 }  // namespace
 }  // namespace korvel::test

@@ -120,9 +120,12 @@ void Form4::applyClientSize(QSize client) {
   // The size asked for is taken as the window's one size unless it is far
   // below it: the frames of window managers differ, and the legend must
   // not be cut off for a few pixels of caption bar.
+  // Only the corner button makes the window small: a window that was closed
+  // small comes back at its standard size.
   const QSize normal = layoutClient();
   const bool small = client.width() < normal.width() / 2 || client.height() < normal.height() / 2;
-  setFixedSize(small ? smallestClient() : normal);
+  if (!small) cornered_ = false;
+  setFixedSize(small && cornered_ ? smallestClient() : normal);
 }
 
 void Form4::toCorner() {
@@ -131,6 +134,7 @@ void Form4::toCorner() {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) setWindowFlag(Qt::WindowStaysOnTopHint, false);
   const QScreen* s = screen();
   move(s ? s->geometry().topLeft() : QPoint(0, 0));
+  cornered_ = true;
   applyClientSize(smallestClient());
   show();
   a.form4.show();

@@ -64,6 +64,7 @@ class Form4 : public SecondaryWindow {
   GraphPicture* picture1_ = nullptr;
   std::array<QPushButton*, 10> commands_{};
   std::array<QCheckBox*, 5> checks_{};
+  bool cornered_ = false;  // sent to the corner: the smallest size is allowed
 };
 
 }  // namespace korvel::ui

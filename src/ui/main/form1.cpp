@@ -37,6 +37,10 @@ const QColor kResultText(0, 0, 255);
 const QColor kReferenceText(255, 0, 0);
 const QColor kBracketGrey(128, 128, 128);
 const QColor kLatitudeBoxText(18, 0, 0);
+// Behind a text colour of its own a control has a background of its own, so
+// that a dark desktop theme does not put the text on a dark ground.
+const QColor kResultBackground(255, 255, 255);
+const QColor kDialogFace(240, 240, 240);
 
 struct Marker {
   int left;
@@ -156,13 +160,21 @@ QLineEdit* Form1::addField(core::TextField& field, int code, QWidget* parent, QR
     edit->setCursor(Qt::ArrowCursor);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, &field == &app_.Text13 ? kReferenceText : kResultText);
+    palette.setColor(QPalette::Base, kResultBackground);
     edit->setPalette(palette);
   } else {
-    connect(edit, &QLineEdit::textEdited, this, [this, &field](const QString& text) {
-      field.setText(text.toStdString());
+    connect(edit, &QLineEdit::textEdited, this, [this, &field, edit](const QString& text) {
+      const bool rewritten = app_.typeText(field, text.toStdString());
       for (const FieldBinding& b : fields_)
         if (b.field == &field) showField(b);
+      // What a rule wrote in place of the typing is selected: the next key
+      // replaces it instead of landing in front of it.
+      if (rewritten) edit->selectAll();
     });
+    connect(edit, &QLineEdit::editingFinished, this, [this] { app_.endEditing(); });
+    // Enter in a date, time or Delta-T field calculates, as "推　算" does.
+    if (code != 17 && code != 18)
+      connect(edit, &QLineEdit::returnPressed, this, [this] { commands_[1]->click(); });
     edit->installEventFilter(this);
   }
   fields_.push_back({&field, edit, code});
@@ -336,10 +348,37 @@ void Form1::buildControls() {
   QPalette palette = check9->palette();
   palette.setColor(QPalette::WindowText, kLatitudeBoxText);
   palette.setColor(QPalette::ButtonText, kLatitudeBoxText);
+  palette.setColor(QPalette::Window, kDialogFace);
   check9->setPalette(palette);
+  check9->setBackgroundRole(QPalette::Window);
+  check9->setAutoFillBackground(true);
 
   // Closing.
   addButton(22, "閉じる", w, {6720, 5820, 1332, 552});
+
+  // What the arrows do, for screen readers; the labels name their fields.
+  const std::pair<int, const char*> arrowUnits[] = {{2, "年"},  {4, "月"},   {6, "日"},       {8, "時"},
+                                                    {10, "分"}, {12, "秒"}, {14, "ΔT"},     {25, "変化分"},
+                                                    {30, "ループ"}};
+  for (const auto& [up, unit] : arrowUnits) {
+    commands_[up]->setAccessibleName(qs(unit) + QStringLiteral("を1増やす"));
+    commands_[up + 1]->setAccessibleName(qs(unit) + QStringLiteral("を1減らす"));
+  }
+  const std::pair<const char*, const char*> fieldLabels[] = {
+      {"Label1", "Text1"},   {"Label2", "Text2"},   {"Label3", "Text3"},   {"Label7", "Text7"},
+      {"Label8", "Text8"},   {"Label9", "Text9"},   {"Label12", "Text12"}, {"Label18", "Text17"},
+      {"Label20", "Text18"}, {"Label5", "Text5"},   {"Label16", "Text15"}, {"Label10", "Text10"},
+      {"Label4", "Text4"},   {"Label6", "Text6"},   {"Label17", "Text16"}, {"Label22", "Text20"},
+      {"Label11", "Text11"}, {"Label13", "Text13"}, {"Label14", "Text14"},
+  };
+  for (const auto& [labelName, fieldName] : fieldLabels) {
+    auto* label = findChild<QLabel*>(qs(labelName));
+    auto* edit = findChild<QLineEdit*>(qs(fieldName));
+    label->setBuddy(edit);
+    edit->setAccessibleName(label->text());
+  }
+  // "基準差" and "(月齢)" both stand over the age.
+  findChild<QLineEdit*>(QStringLiteral("Text14"))->setAccessibleName(QStringLiteral("基準差(月齢)"));
 
   const QFont arrows = arrowFont();
   for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 26, 30, 31}) {
@@ -445,6 +484,9 @@ void Form1::showField(const FieldBinding& b) {
   // A field being typed in keeps its cursor where it was; any other shows
   // the beginning of its text.
   b.edit->setCursorPosition(editing ? std::min(cursor, static_cast<int>(text.size())) : 0);
+  // The Moon picture is drawn from the phase and the fraction as the fields
+  // show them (also when "クリア" empties them): it is painted anew.
+  if (b.field == &app_.Text10 || b.field == &app_.Text11) update(moonArea_);
 }
 
 void Form1::showCheck(const CheckBinding& b) {
@@ -510,6 +552,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 // ---- the Moon picture -------------------------------------------------------------
 
 void Form1::surfaceChanged(const QRect& area) {
+  moonArea_ |= area;
   // A repaint redraws the picture itself; that needs no further repaint.
   if (painting_) return;
   pendingMoon_ |= area;

@@ -105,6 +105,7 @@ class Form1 : public QWidget {
   std::vector<OptionBinding> options_;
   std::array<QPushButton*, 36> commands_{};
   QRect pendingMoon_;     // drawn into the picture, not yet on screen
+  QRect moonArea_;        // where the Moon picture has been drawn
   bool painting_ = false;  // inside paintEvent: the picture is being refreshed
   bool asking_ = false;   // the quit question is on the screen
   bool closed_ = false;   // the user confirmed the end

@@ -165,6 +165,7 @@ class TenKeyPad : public QWidget {
     text1_->setTextMargins(0, 0, 0, 0);
     QPalette grey = text1_->palette();
     grey.setColor(QPalette::Base, kDisplayGrey);
+    grey.setColor(QPalette::Text, Qt::black);  // readable on the grey under any theme
     text1_->setPalette(grey);
 
     text2_ = new QLineEdit(this);

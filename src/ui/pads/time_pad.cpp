@@ -85,6 +85,11 @@ class TimePad : public QWidget {
     label->setText(QString::fromStdString(model.caption()));
     // Opaque shows the light yellow; transparent lets the window show through.
     label->setAutoFillBackground(model.opaque());
+    // On the light yellow the text is black, whatever the desktop's theme.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     model.opaque() ? QColor(Qt::black) : this->palette().color(QPalette::WindowText));
+    label->setPalette(palette);
     label->update();
   }
 
@@ -185,6 +190,10 @@ class TimePad : public QWidget {
     for (const Arrow& a : kArrows) {
       QPushButton* b = button(a.number, a.caption, a.left, a.top, 312, 312);
       b->setFont(small);
+      // Command1..Command12: ▲ and ▼ of year, month, day, hour, minute, second.
+      static const char* const kUnits[] = {"年", "月", "日", "時", "分", "秒"};
+      b->setAccessibleName(QString::fromUtf8(kUnits[(a.number - 1) / 2]) +
+                           (a.number % 2 ? QStringLiteral("を1増やす") : QStringLiteral("を1減らす")));
       connect(b, &QPushButton::clicked, this, [this, n = a.number] {
         if (app_) app_->Form7_Arrow(n);
       });
