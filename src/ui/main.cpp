@@ -32,8 +32,7 @@ int main(int argc, char* argv[]) {
   korvel::ui::attachTimePad(app);
 
   korvel::ui::WindowHost host(app);
-  korvel::ui::attachTenKeyPad(app, &host.mainWindow());
-  host.mainWindow().onFieldDoubleClick = [&app](int code) { korvel::ui::openTenKeyPad(app, code); };
+  host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.start();
   return QApplication::exec();
 }
