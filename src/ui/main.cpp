@@ -29,9 +29,9 @@ int main(int argc, char* argv[]) {
   korvel::ui::attachGraphWindow(app);
   korvel::ui::attachFaceWindow(app);
   korvel::ui::attachOrbitWindow(app);
-  korvel::ui::attachTimePad(app);
 
   korvel::ui::WindowHost host(app);
+  korvel::ui::attachTimePad(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.start();
   return QApplication::exec();

@@ -37,11 +37,12 @@ class SecondaryWindow : public QWidget {
   void detach() { detached_ = true; }
   bool detached() const { return detached_; }
 
- protected:
   // Until a window of this form has been framed, the frame of `other` is
   // assumed when it is on the screen: a window that opens beside another
   // is most likely framed alike.
   void assumeFrameOf(const QWidget& other);
+
+ protected:
   // Gives the client area this size (logical pixels), within the window's limits.
   virtual void applyClientSize(QSize client);
   // Tells the form where the window is and how large it is. Twips that

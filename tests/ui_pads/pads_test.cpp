@@ -66,7 +66,7 @@ class PadsTest : public ::testing::Test {
     main->move(200, 150);
     main->show();
     openTenKey = ui::attachTenKeyPad(*app, *main);
-    ui::attachTimePad(*app);
+    ui::attachTimePad(*app, *main);
     app->Form_Load();
     app->form1.geometryFromView({200 * kTwips, 150 * kTwips, 546 * kTwips, 433 * kTwips});
   }

@@ -24,6 +24,8 @@ namespace korvel::ui {
 std::function<void(int code)> attachTenKeyPad(core::App& app, QWidget& mainWindow);
 
 // Lets the model create, place, show, hide and destroy the time pad (form7).
-void attachTimePad(core::App& app);
+// Until the pad has been framed, it is assumed to be framed like
+// `mainWindow` when that is on the screen.
+void attachTimePad(core::App& app, QWidget& mainWindow);
 
 }  // namespace korvel::ui

@@ -63,12 +63,8 @@ class TenKeyPad : public SecondaryWindow {
     build();
   }
 
-  // The window made active again after "OK"; until the pad has been framed
-  // itself, it is assumed to be framed like this one.
-  void setMainWindow(QWidget* main) {
-    mainWindow_ = main;
-    if (main) assumeFrameOf(*main);
-  }
+  // The window made active again after "OK".
+  void setMainWindow(QWidget* main) { mainWindow_ = main; }
   QWidget* mainWindow() const { return mainWindow_.data(); }
 
   void showText1() { setEditText(text1_, app().form2.Text1.text()); }
@@ -247,6 +243,7 @@ std::function<void(int code)> attachTenKeyPad(core::App& app, QWidget& mainWindo
   core::PadForm& form = app.form2;
   b->lend = [main = QPointer<QWidget>(&mainWindow)](TenKeyPad& pad) {
     pad.setMainWindow(main.data());
+    if (main) pad.assumeFrameOf(*main);
     pad.showText1();
     pad.showText2();
     pad.place();

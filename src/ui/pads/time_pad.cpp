@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -193,11 +194,12 @@ class TimePad : public SecondaryWindow {
 
 }  // namespace
 
-void attachTimePad(core::App& app) {
+void attachTimePad(core::App& app, QWidget& mainWindow) {
   auto b = bindForm<TimePad>(app, app.form7);
   core::TimePadForm& form = app.form7;
   // A pad made again shows what the model holds, changed since or not.
-  b->lend = [](TimePad& pad) {
+  b->lend = [main = QPointer<QWidget>(&mainWindow)](TimePad& pad) {
+    if (main) pad.assumeFrameOf(*main);
     pad.showText1();
     for (int n = 1; n <= 6; ++n) pad.showLabel(n);
   };
