@@ -29,10 +29,7 @@ struct Program {
   QuietPlatform platform;
   core::App app{platform};
   ui::WindowHost host{app};
-  Program() {
-    host.onMissingWindow = [](const core::Form&) {};
-    host.start();
-  }
+  Program() { host.start(); }
 };
 
 // The window painted in full, as it first appears on the screen.

@@ -222,6 +222,8 @@ class App {
   void facedraw();
   void orbitdraw();
   void unitmark();
+  // Whether the output file is open. The program goes by Check5; the tests
+  // ask this to see that a failed or finished file was really closed.
   bool fileOpen() const { return outfile_.isOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;

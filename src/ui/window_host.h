@@ -1,6 +1,5 @@
-// Puts the program's windows on the screen: creates the Qt window of each
-// form of the model when the model creates the form, shows and hides it
-// with the model, and runs start-up.
+// Puts the main window on the screen over the model and runs start-up. The
+// secondary windows follow their forms through their own attach functions.
 #pragma once
 
 #include <functional>
@@ -8,7 +7,6 @@
 
 namespace korvel::core {
 class App;
-class Form;
 }  // namespace korvel::core
 
 namespace korvel::ui {
@@ -33,19 +31,9 @@ class WindowHost {
   // again.
   std::function<void()> onQuit;
 
-  // A window the model asked for that has no screen window attached (a
-  // window attached before or after the host is made shows instead). By
-  // default the user is told so in a message box.
-  std::function<void(const core::Form&)> onMissingWindow;
-
  private:
-  void bindForms();
-  void missingWindow(core::Form& form);
-
   core::App& app_;
   std::unique_ptr<Form1> form1_;
-  // Lets the hooks left in the model outlive the host harmlessly.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvel::ui

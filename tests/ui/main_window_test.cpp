@@ -86,7 +86,6 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host.onQuit = [this] { ++quits; };
-    host.onMissingWindow = [this](const core::Form& f) { missing.push_back(f.name()); };
     host.start();
   }
 
@@ -100,7 +99,6 @@ class MainWindowTest : public ::testing::Test {
   core::App app{platform};
   ui::WindowHost host{app};
   int quits = 0;
-  std::vector<std::string> missing;
 };
 
 const char* const kResultFields[] = {"Text4",  "Text5",  "Text6",  "Text10", "Text11",
@@ -280,18 +278,6 @@ TEST(ProgramEndTest, YesEndsTheEventLoopAfterOneQuestion) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(platform.questions.size(), 1u);
   EXPECT_FALSE(host.mainWindow().isVisible());
-}
-
-TEST_F(MainWindowTest, WindowsOfLaterVersionsAreAnnouncedNotFaked) {
-  button(23)->click();  // ﾃﾞｰﾀﾌｫｰﾑ表示
-  button(32)->click();  // 月相拡大
-  QCoreApplication::processEvents();
-  EXPECT_EQ(missing, (std::vector<std::string>{"Form3", "Form5"}));
-  EXPECT_FALSE(app.form3.visible());
-  EXPECT_FALSE(app.form5.visible());
-  int windows = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows += w->isVisible() ? 1 : 0;
-  EXPECT_EQ(windows, 1);
 }
 
 // The Moon picture, judged by the colours where the lit part must or must

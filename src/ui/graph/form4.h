@@ -42,7 +42,7 @@ class Form4 : public SecondaryWindow {
   explicit Form4(core::App& app);
 
   QtSurface& picture() { return surface_; }
-  GraphPicture* pictureArea() const { return picture1_; }
+  GraphPicture* pictureArea() const { return picture1_; }  // for the tests, which look at it
   // Command1..Command9 and Check1..Check4 (index from 1).
   QPushButton* command(int n) const { return commands_.at(n); }
   QCheckBox* check(int n) const { return checks_.at(n); }
