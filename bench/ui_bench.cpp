@@ -28,7 +28,7 @@ class QuietPlatform : public core::HeadlessPlatform {
 struct Program {
   QuietPlatform platform;
   core::App app{platform};
-  ui::WindowHost host{app};
+  ui::WindowHost host{app, nullptr};
   Program() { host.start(); }
 };
 

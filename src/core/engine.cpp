@@ -75,6 +75,8 @@ void App::phase() {
   Text11.setText(astro::text12(astro::illuminatedFraction(p)));
 }
 
+// The phase of the entered instant and nothing more: the light evaluation
+// the new-moon search repeats, and the first steps of every recalculation.
 void App::calcn() {
   timeSteps();
   sunlon();
@@ -88,11 +90,7 @@ void App::showAge() {
 }
 
 void App::recalc() {
-  timeSteps();
-  sunlon();
-  st.mlong = astro::moonMeanLongitude(st.T);
-  moonlon();
-  phase();
+  calcn();
   moonyh();
   sundis();
   moondis();

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   korvel::ui::attachFaceWindow(app);
   korvel::ui::attachOrbitWindow(app);
 
-  korvel::ui::WindowHost host(app);
+  korvel::ui::WindowHost host(app, &platform);
   korvel::ui::attachTimePad(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.start();

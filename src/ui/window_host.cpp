@@ -10,17 +10,17 @@
 
 namespace korvel::ui {
 
-WindowHost::WindowHost(core::App& app) : app_(app), form1_(std::make_unique<Form1>(app)) {
+WindowHost::WindowHost(core::App& app, QtPlatform* desktop)
+    : app_(app), desktop_(desktop), form1_(std::make_unique<Form1>(app)) {
   onQuit = [] { QCoreApplication::exit(0); };
   form1_->onClosed = [this] {
     if (onQuit) onQuit();
   };
-  if (auto* qt = dynamic_cast<QtPlatform*>(&app_.platform()))
-    qt->fieldRepainter = [this](const core::TextField& field) { form1_->repaintField(field); };
+  if (desktop_) desktop_->fieldRepainter = [this](const core::TextField& field) { form1_->repaintField(field); };
 }
 
 WindowHost::~WindowHost() {
-  if (auto* qt = dynamic_cast<QtPlatform*>(&app_.platform())) qt->fieldRepainter = nullptr;
+  if (desktop_) desktop_->fieldRepainter = nullptr;
 }
 
 void WindowHost::start() {

@@ -12,10 +12,14 @@ class App;
 namespace korvel::ui {
 
 class Form1;
+class QtPlatform;
 
 class WindowHost {
  public:
-  explicit WindowHost(core::App& app);
+  // `desktop` is the platform the model runs on when it is Qt's own: the
+  // new-moon search then repaints the fields through the main window while
+  // it holds the event loop. A platform of the tests' own passes nothing.
+  WindowHost(core::App& app, QtPlatform* desktop);
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
   ~WindowHost();
@@ -33,6 +37,7 @@ class WindowHost {
 
  private:
   core::App& app_;
+  QtPlatform* desktop_;
   std::unique_ptr<Form1> form1_;
 };
 

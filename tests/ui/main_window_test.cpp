@@ -97,7 +97,7 @@ class MainWindowTest : public ::testing::Test {
 
   FakePlatform platform;
   core::App app{platform};
-  ui::WindowHost host{app};
+  ui::WindowHost host{app, nullptr};
   int quits = 0;
 };
 
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, QuitQuestionNoKeepsRunningYesEnds) {
 TEST(ProgramEndTest, YesEndsTheEventLoopAfterOneQuestion) {
   FakePlatform platform;
   core::App app(platform);
-  ui::WindowHost host(app);  // its own way of ending the program
+  ui::WindowHost host(app, nullptr);  // its own way of ending the program
   host.start();
   host.mainWindow().findChild<QPushButton*>("Command19")->click();
   platform.answers = {true};
@@ -345,7 +345,7 @@ class PaintWatch : public QObject {
 TEST(QtPlatformTest, NewMoonSearchRepaintsFieldsAndMoonWhileItRuns) {
   ui::QtPlatform platform;
   core::App app(platform);
-  ui::WindowHost host(app);
+  ui::WindowHost host(app, &platform);
   host.start();
   ui::Form1& window = host.mainWindow();
   const char* entered[] = {"2000", "1", "1", "12", "0", "0"};
