@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "core/app.h"
 #include "ui/app_setup.h"
 #include "ui/form_binding.h"
+#include "ui/main/entry_fields.h"
 #include "ui/pads/pads.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
@@ -30,26 +32,21 @@ constexpr int kClientHeightTwips = 2400;
 
 const QColor kDisplayGrey(192, 192, 192);
 
-// Where the entry fields lie in the main window's client area, in twips
-// (the step size field with the left and top of its frame added), and
-// whether the pad opens above the field, because it lies near the bottom.
+// Where an entry field lies in the main window's client area, in twips,
+// and whether the pad opens above it: the step size and the loop count lie
+// near the bottom.
 struct FieldPlace {
-  int code;
   int left;
   int top;
   int height;
   bool above;
 };
-constexpr FieldPlace kFields[] = {
-    {1, 120, 240, 288, false},   {2, 1800, 240, 288, false}, {3, 3360, 240, 288, false},
-    {7, 120, 840, 288, false},   {8, 1800, 840, 288, false}, {9, 3360, 840, 288, false},
-    {12, 4920, 840, 288, false}, {17, 120 + 2400, 3840 + 600, 264, true}, {18, 3480, 5400, 264, true},
-};
 
-const FieldPlace* placeOf(int code) {
-  for (const FieldPlace& f : kFields)
-    if (f.code == code) return &f;
-  return nullptr;
+std::optional<FieldPlace> placeOf(int code) {
+  QRect field = entryFieldTwips(code);
+  if (field.isNull()) return std::nullopt;
+  if (code == 17) field.translate(kFrame2Twips.topLeft());
+  return FieldPlace{field.left(), field.top(), field.height(), code == 17 || code == 18};
 }
 
 class TenKeyPad : public SecondaryWindow {
@@ -209,7 +206,7 @@ class TenKeyPad : public SecondaryWindow {
 // The double-click on an entry field: the pad takes the field, is placed
 // next to it and shown.
 void openFor(core::App& app, const Binding<TenKeyPad>& b, int code) {
-  const FieldPlace* field = placeOf(code);
+  const std::optional<FieldPlace> field = placeOf(code);
   if (!field) return;
   app.Text_DblClick(code);
   if (!app.form2.loaded()) return;
