@@ -278,7 +278,7 @@ class App {
   bool acceptWhole(TextField& field);
   double monthLength(double month, double year) const;
   void timeSteps();
-  void phase();
+  void showPhase();
   void showAge();
   void fillFromClock();
   bool searchNewMoon(bool live);
