@@ -1,5 +1,7 @@
 // The main window over the model: start-up, the buttons and options as a
 // user presses them, the timer, the quit question and the Moon picture.
+// Sizes and places are the layout's twips at 15 to a pixel; the start-up
+// Julian day is that of the fixed clock (checked in engine_test.cpp).
 #include <deque>
 #include <string>
 #include <vector>
