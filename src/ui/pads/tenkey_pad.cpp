@@ -62,7 +62,6 @@ class TenKeyPad : public SecondaryWindow {
 
   // The window made active again after "OK".
   void setMainWindow(QWidget* main) { mainWindow_ = main; }
-  QWidget* mainWindow() const { return mainWindow_.data(); }
 
   void showText1() { setEditText(text1_, app().form2.Text1.text()); }
   void showText2() { setEditText(text2_, app().form2.Text2.text()); }
@@ -125,7 +124,7 @@ class TenKeyPad : public SecondaryWindow {
   void ok() {
     if (detached()) return;
     app().Form2_OK();
-    if (QWidget* main = mainWindow(); main && main->isVisible()) main->activateWindow();
+    if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->activateWindow();
   }
 
   QPushButton* key(int number, const QString& caption, int left, int top, int width, int height) {
@@ -205,7 +204,7 @@ class TenKeyPad : public SecondaryWindow {
 
 // The double-click on an entry field: the pad takes the field, is placed
 // next to it and shown.
-void openFor(core::App& app, const Binding<TenKeyPad>& b, int code) {
+void openFor(core::App& app, const Binding<TenKeyPad>& b, const QWidget* mainWindow, int code) {
   const std::optional<FieldPlace> field = placeOf(code);
   if (!field) return;
   app.Text_DblClick(code);
@@ -217,10 +216,8 @@ void openFor(core::App& app, const Binding<TenKeyPad>& b, int code) {
   const core::Geometry main = app.form1.geometry();
   const int padHeight = app.form2.geometry().height;
   int captionBar = 0;
-  if (b.window) {
-    if (const QWidget* w = b.window->mainWindow(); w && w->isVisible())
-      captionBar = (w->geometry().top() - w->frameGeometry().top()) * kTwipsPerPixel;
-  }
+  if (mainWindow && mainWindow->isVisible())
+    captionBar = (mainWindow->geometry().top() - mainWindow->frameGeometry().top()) * kTwipsPerPixel;
   const int fieldTop = main.top + captionBar + field->top;  // on the screen
   int top = 0;
   if (field->above)
@@ -258,8 +255,8 @@ std::function<void(int code)> attachTenKeyPad(core::App& app, QWidget& mainWindo
     if (b->window) b->window->showText2();
   };
   // Does nothing once the App, and with it the binding, is gone.
-  return [&app, binding = std::weak_ptr<Binding<TenKeyPad>>(b)](int code) {
-    if (const auto live = binding.lock()) openFor(app, *live, code);
+  return [&app, binding = std::weak_ptr<Binding<TenKeyPad>>(b), main = QPointer<QWidget>(&mainWindow)](int code) {
+    if (const auto live = binding.lock()) openFor(app, *live, main.data(), code);
   };
 }
 
