@@ -28,11 +28,8 @@ class QuietPlatform : public core::HeadlessPlatform {
 struct Program {
   QuietPlatform platform;
   core::App app{platform};
-  ui::WindowHost host{app};
-  Program() {
-    host.onMissingWindow = [](const core::Form&) {};
-    host.start();
-  }
+  ui::WindowHost host{app, nullptr};
+  Program() { host.start(); }
 };
 
 // The window painted in full, as it first appears on the screen.

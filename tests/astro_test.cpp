@@ -8,6 +8,14 @@
 
 using namespace korvel::astro;
 
+// Where the golden values come from: the angle values are the formulas
+// worked in IEEE double precision with the fourteen-digit factors (and so
+// differ from the exact ones in the last digits); the series values were
+// reproduced by a separate double-precision evaluation of the term tables,
+// term by term in table order; the Julian days are the proleptic Gregorian
+// day numbers of the dates (2000-01-01 0h UT = 2451544.5), with day 32 of
+// January, month 13 and 29 February 1900 carried into the following days.
+
 TEST(Angles, FourteenDigitFactorsShowInTheResults) {
   EXPECT_DOUBLE_EQ(dsin(30), 0.4999999999999923);
   EXPECT_NE(dsin(30), 0.5);

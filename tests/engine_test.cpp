@@ -2,6 +2,11 @@
 
 namespace korvel::test {
 
+// The shown results are those of the series at the instants given (checked
+// against a separate double-precision evaluation of the term tables, see
+// astro_test.cpp), in their text forms; the Julian days are the instants'
+// Gregorian day numbers plus the time of day in universal time and Delta-T.
+
 TEST_F(AppTest, StartUpFillsTheFieldsFromTheClockAndCalculates) {
   EXPECT_EQ(fields(), (Fields{"2024", "7", "5", "8", "9", "3"}));
   EXPECT_EQ(app->Text12.text(), "90");

@@ -14,6 +14,8 @@ struct CarryCase {
   Fields expected;
 };
 
+// The expected fields are the Gregorian calendar's own dates (month lengths,
+// leap years), written out by hand.
 TEST_F(AppTest, CarryRulesKeepTheDateValid) {
   const CarryCase cases[] = {
       {"minute up at the end of a year", 2023, 12, 31, 23, 59, 0, 0, "", 10, {"2024", "1", "1", "0", "0", "0"}},

@@ -61,6 +61,9 @@ class OutputTest : public AppTest {
   int runUntilStopped() { return test::runUntilStopped(*app); }
 };
 
+// The list line's parts are the field texts above put into the list's
+// patterns by hand (four, six or one decimals, at least two or three
+// integer digits, the latitude signed).
 TEST_F(OutputTest, ListLineFormats) {
   showKnownResults();
   const std::string line = app->listLineText();
@@ -134,6 +137,7 @@ TEST_F(OutputTest, ClosingTheDataWindowEndsTheListing) {
   EXPECT_EQ(countLines(app->form3.Text1.text()), 3);
 }
 
+// The fixtures and how they are regenerated: tests/data/README.
 TEST_F(OutputTest, FileRunMatchesTheFixtureByteForByte) {
   for (const char* type : {"csv", "tsv"}) {
     SCOPED_TRACE(type);

@@ -14,6 +14,12 @@ std::string stopOf(const App& a) {
 
 }  // namespace
 
+// The new moon before 2000-01-01 fell on 1999-12-07 at 22:32 UT (the
+// almanacs' time), 1999-12-08 07:32 in Japan; the whole second where the
+// fraction's text reads zero, and the Julian days shown for it, were
+// reproduced by a separate double-precision evaluation of the term tables.
+// So was the 1959-12-30 case, where two neighbouring seconds both read
+// 0.000000000001.
 TEST_F(AppTest, AgeSearchFindsTheLastNewMoonAndPutsTheInstantBack) {
   startAt({2000, 1, 1, 12, 0, 0});
   const int beeps = platform.beeps;

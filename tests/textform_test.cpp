@@ -6,6 +6,11 @@
 
 using namespace korvel::astro;
 
+// The expected texts are worked out by hand from the text forms: leading
+// blank for positive values, the fixed number of decimals rounded, at most
+// fifteen significant digits in the Julian-day and plain forms. The numbers
+// fed in are results of the series checked in astro_test.cpp.
+
 TEST(NumericValue, ReadsTheLeadingNumberIgnoringBlanks) {
   const struct {
     const char* text;

@@ -10,7 +10,9 @@ inline constexpr double kRightAngle = 1.5707963267949;      // radians
 
 double dsin(double degrees);
 double dcos(double degrees);
-// Arcsine and arccosine through the arctangent; |x| >= 1 gives NaN.
+// Arcsine and arccosine through the arctangent; |x| >= 1 gives NaN. These
+// and `deg` complete the module of degree functions; no series needs them,
+// and the tests hold them to the same constants as the rest.
 double dasin(double x);
 double dacos(double x);
 double deg(double radians);

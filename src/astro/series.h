@@ -6,7 +6,8 @@
 namespace korvel::astro {
 
 // Reduces a longitude to one turn: w = x/360; w = (w - trunc w) + 1;
-// x = (w - trunc w) * 360. Always 0 <= result < 360.
+// x = (w - trunc w) * 360. Always 0 <= result < 360. Public so that the
+// tests can check the reduction apart from the series.
 double reduceTurn(double degrees);
 
 // Sun's ecliptic longitude, degrees, reduced to one turn.
@@ -25,7 +26,9 @@ double moonLatitude(double T);
 // Sun's geocentric distance, astronomical units.
 double sunDistance(double T);
 
-// Moon's horizontal parallax, degrees, and the distance it gives, km.
+// Moon's horizontal parallax, degrees, and the distance it gives, km. The
+// parallax is public so that the tests can check the series apart from
+// the conversion.
 double moonParallax(double T);
 double moonDistance(double T);
 

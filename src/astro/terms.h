@@ -1,6 +1,15 @@
 // Term tables of the Sun's and the Moon's series. Row i contributes
 // A * dcos(B * T + C): A in degrees (or au), B in degrees per Julian
 // century, C in degrees. The rows are summed in the order they stand here.
+//
+// Where they come from: truncated periodic series of the kind the standard
+// astronomical almanac algorithms give for low-precision positions, only
+// the larger terms kept. For the Moon they are accurate to tens of
+// arc-seconds, over a few centuries around the year 2000; the twelve
+// decimals the program shows are those of the series, not of the sky.
+// Every number here is part of the program's results to the last displayed
+// digit, so the tables are kept exactly as they are: neither extended nor
+// re-rounded.
 #pragma once
 
 #include <array>

@@ -145,7 +145,8 @@ void App::wire() {
     const char* units[7] = {"", "年", "月", "日", "時", "分", "秒"};
     for (int i = 1; i <= 6; ++i) form7.labels[i].setCaption(units[i]);
     unitmark();
-    form7.Text1.setText(Text17.text());
+    // The step size shown needs no copy here: Text17's rule writes every
+    // change into form7.Text1, whether the pad exists or not.
   };
   form7.onUnload = [this] {
     savePlace(form7, place(st.padtop, st.padleft, st.padheight, st.padwidth));

@@ -245,6 +245,8 @@ class App {
   void facedraw();
   void orbitdraw();
   void unitmark();
+  // Whether the output file is open. The program goes by Check5; the tests
+  // ask this to see that a failed or finished file was really closed.
   bool fileOpen() const { return outfile_.isOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
@@ -301,7 +303,7 @@ class App {
   bool acceptWhole(TextField& field);
   double monthLength(double month, double year) const;
   void timeSteps();
-  void phase();
+  void showPhase();
   void showAge();
   void fillFromClock();
   bool searchNewMoon(bool live);

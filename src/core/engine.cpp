@@ -69,18 +69,20 @@ void App::moondis() {
   Text16.setText(astro::textKm(st.mdist));
 }
 
-void App::phase() {
+void App::showPhase() {
   const double p = astro::phaseAngle(st.mlong, st.slong);
   Text10.setText(astro::text12(p));
   Text11.setText(astro::text12(astro::illuminatedFraction(p)));
 }
 
+// The phase of the entered instant and nothing more: the light evaluation
+// the new-moon search repeats, and the first steps of every recalculation.
 void App::calcn() {
   timeSteps();
   sunlon();
   st.mlong = astro::moonMeanLongitude(st.T);
   moonlon();
-  phase();
+  showPhase();
 }
 
 void App::showAge() {
@@ -88,18 +90,17 @@ void App::showAge() {
 }
 
 void App::recalc() {
-  timeSteps();
-  sunlon();
-  st.mlong = astro::moonMeanLongitude(st.T);
-  moonlon();
-  phase();
+  calcn();
   moonyh();
   sundis();
   moondis();
   if (!Text13.text().empty()) showAge();
   if (Check1.checked()) {
-    if (Text14.value() > 29 && Text10.value() < 300) agecalc();
-    if (Text14.value() < 0) agecalc();
+    // Past the next new moon, or before the reference: search again.
+    const TextField& age = Text14;
+    const TextField& phase = Text10;
+    if (age.value() > 29 && phase.value() < 300) agecalc();
+    if (age.value() < 0) agecalc();
   }
   if (Check4.value() == 1) listline();
   if (Check2.checked()) graphstep();
@@ -133,69 +134,76 @@ void App::moveAndEvaluate(TextField& field, double amount, bool live) {
 // then put back by the caller).
 bool App::searchNewMoon(bool live) {
   searchStop.reset();
+  // What the search watches, as calcn shows it for each trial instant.
+  const TextField& phase = Text10;     // phase angle, drops near 360 -> 0 at a new moon
+  const TextField& fraction = Text11;  // illuminated fraction, smallest at a new moon
+  TextField& day = Text3;
+  TextField& hour = Text7;
+  TextField& minute = Text8;
+  TextField& second = Text9;
   // Day stage: whole days back until the phase rises, then one day forward.
   int s = -1;
   int steps = 0;
   double e = 0;
   do {
     if (++steps > kDaySteps) return false;
-    e = Text10.value();
-    add(Text3, s);
+    e = phase.value();
+    add(day, s);
     calcn();
     if (live) {
       moondraw();
       platform_.repaintField(Text1);
       platform_.repaintField(Text2);
-      platform_.repaintField(Text3);
+      platform_.repaintField(day);
     }
-  } while (!(e < Text10.value()));
-  moveAndEvaluate(Text3, 1, live);
+  } while (!(e < phase.value()));
+  moveAndEvaluate(day, 1, live);
 
   // Hour and minute stages: test one step back, turn forward if it crossed,
   // run to the first rising reading and undo that step.
   auto stage = [&](TextField& field, int limit, bool drawFirst) {
     int dir = -1;
-    double prev = Text10.value();
+    double prev = phase.value();
     add(field, dir);
     calcn();
     if (live) {
       if (drawFirst) moondraw();
       platform_.repaintField(field);
     }
-    if (Text10.value() > prev) dir = -dir;
+    if (phase.value() > prev) dir = -dir;
     int n = 0;
     do {
       if (++n > limit) return false;
-      prev = Text10.value();
+      prev = phase.value();
       moveAndEvaluate(field, dir, live);
-    } while (!(prev < Text10.value()));
+    } while (!(prev < phase.value()));
     moveAndEvaluate(field, -dir, live);
     return true;
   };
-  if (!stage(Text7, kHourSteps, true)) return false;
-  if (!stage(Text8, kMinuteSteps, false)) return false;
+  if (!stage(hour, kHourSteps, true)) return false;
+  if (!stage(minute, kMinuteSteps, false)) return false;
 
   // Second stage: one second at a time until the fraction reads zero. When
   // no whole second reads zero (a fast Moon), stop at the second of smallest
   // fraction among those visited.
   s = -1;
-  e = Text11.value();
-  moveAndEvaluate(Text9, s, live);
-  if (Text11.value() > e) s = -s;
-  moveAndEvaluate(Text9, -s, live);
+  e = fraction.value();
+  moveAndEvaluate(second, s, live);
+  if (fraction.value() > e) s = -s;
+  moveAndEvaluate(second, -s, live);
   int offset = 0;
   int bestOffset = 0;
-  double best = Text11.value();
+  double best = fraction.value();
   int n = 0;
   do {
-    moveAndEvaluate(Text9, s, live);
+    moveAndEvaluate(second, s, live);
     offset += s;
-    if (Text11.value() < best) {
-      best = Text11.value();
+    if (fraction.value() < best) {
+      best = fraction.value();
       bestOffset = offset;
     }
-  } while (Text11.value() != 0 && ++n < kSecondSteps);
-  if (Text11.value() != 0 && offset != bestOffset) moveAndEvaluate(Text9, bestOffset - offset, live);
+  } while (fraction.value() != 0 && ++n < kSecondSteps);
+  if (fraction.value() != 0 && offset != bestOffset) moveAndEvaluate(second, bestOffset - offset, live);
   searchStop = LocalTime{st.year, st.month, st.day, st.hour, st.minute, st.second};
   return true;
 }

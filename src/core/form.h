@@ -23,6 +23,8 @@ class Form {
 
   const std::string& name() const { return name_; }
   bool loaded() const { return loaded_; }
+  // Whether the window is shown. The windows follow onViewShow and
+  // onViewHide; this is for the tests to compare model and screen.
   bool visible() const { return visible_; }
 
   // Creates the window, hidden, if it does not exist (running its creation

@@ -13,8 +13,6 @@ using astro::fixedText;
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr int kMainClientWidth = 8184;
-constexpr int kMainClientHeight = 6492;
 
 std::string ltrim(const std::string& s) {
   const std::size_t i = s.find_first_not_of(' ');
@@ -196,7 +194,7 @@ void App::graphstep() {
   form4.setCaption("Korvel - Graph - " + dateTitle());
   countUp(st.ggrid);
   const double n = loopCount();
-  const double dx = 8585 / (n - 1);
+  const double dx = render::kGraphWidth / (n - 1);
   render::Surface* s = form4.picture;
   if (s) {
     s->setLineWidth(1);
@@ -231,7 +229,8 @@ void App::graphstep() {
 void App::moondraw() {
   form5.setCaption("MoonFace " + dateTitle());
   if (form1.minimized() || !mainSurface) return;
-  render::drawMainMoon(*mainSurface, kMainClientWidth, kMainClientHeight, Text10.value(), Text11.value());
+  render::drawMainMoon(*mainSurface, render::kMainClientWidth, render::kMainClientHeight, Text10.value(),
+                       Text11.value());
 }
 
 void App::facedraw() {

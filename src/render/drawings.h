@@ -11,6 +11,11 @@ inline constexpr double kPi = 3.14159;  // as the pictures take it
 // illuminated fraction k, lit on the right while waxing.
 void drawPhase(Surface& s, double cx, double cy, double r, double e, double k);
 
+// The main window's client area, twips: the window is built to it and its
+// Moon is placed by it.
+inline constexpr int kMainClientWidth = 8184;
+inline constexpr int kMainClientHeight = 6492;
+
 // The main window's Moon: centre (W/2 + 2100, H/2 - 200), radius round(H/6) - 700.
 void drawMainMoon(Surface& s, double clientWidth, double clientHeight, double e, double k);
 
@@ -20,7 +25,8 @@ void drawFace(Surface& s, double e, double k);
 // Sun, Earth and Moon seen from the ecliptic's north pole.
 void drawOrbit(Surface& s, double slong, double e, bool rings);
 
-// Graph frame: x from 0 to 8585 twips, value axis centred on y = 2202.
+// Graph frame: x from 0 to 8585 twips, value axis centred on y = 2202; the
+// graph window's picture is scaled to it.
 inline constexpr double kGraphWidth = 8585;
 inline constexpr double kGraphCentre = 2202;
 

@@ -130,11 +130,10 @@ int main(int argc, char* argv[]) {
   korvel::ui::attachGraphWindow(app);
   korvel::ui::attachFaceWindow(app);
   korvel::ui::attachOrbitWindow(app);
-  korvel::ui::attachTimePad(app);
 
-  korvel::ui::WindowHost host(app);
-  korvel::ui::attachTenKeyPad(app, &host.mainWindow());
-  host.mainWindow().onFieldDoubleClick = [&app](int code) { korvel::ui::openTenKeyPad(app, code); };
+  korvel::ui::WindowHost host(app, &platform);
+  korvel::ui::attachTimePad(app, host.mainWindow());
+  host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.start();
   return QApplication::exec();
 }

@@ -44,6 +44,11 @@ void SecondaryWindow::showModelGeometry() {
   // others on the way. Moves and resizes the user makes are reported.
 }
 
+void SecondaryWindow::assumeFrameOf(const QWidget& other) {
+  if (framesSeen().count(form_.name()) != 0 || !other.isVisible()) return;
+  frameExtra_ = other.frameGeometry().size() - other.size();
+}
+
 void SecondaryWindow::applyClientSize(QSize client) { resize(client.expandedTo(minimumSize())); }
 
 void SecondaryWindow::showModelCaption() { setWindowTitle(QString::fromStdString(form_.caption())); }

@@ -37,10 +37,10 @@ class SecondaryWindow : public QWidget {
   void detach() { detached_ = true; }
   bool detached() const { return detached_; }
 
-  // What the frame adds to the client area, in logical pixels: measured once
-  // the window manager has framed the window (or an earlier window of the
-  // same form), estimated before.
-  QSize frameExtra() const { return frameExtra_; }
+  // Until a window of this form has been framed, the frame of `other` is
+  // assumed when it is on the screen: a window that opens beside another
+  // is most likely framed alike.
+  void assumeFrameOf(const QWidget& other);
 
  protected:
   // Gives the client area this size (logical pixels), within the window's limits.
@@ -58,6 +58,9 @@ class SecondaryWindow : public QWidget {
  private:
   core::App& app_;
   core::Form& form_;
+  // What the frame adds to the client area, in logical pixels: measured once
+  // the window manager has framed the window (or an earlier window of the
+  // same form), estimated before.
   QSize frameExtra_;
   QSize placedWith_;  // the frame assumed at the last placing
   bool detached_ = false;

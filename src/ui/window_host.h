@@ -1,6 +1,5 @@
-// Puts the program's windows on the screen: creates the Qt window of each
-// form of the model when the model creates the form, shows and hides it
-// with the model, and runs start-up.
+// Puts the main window on the screen over the model and runs start-up. The
+// secondary windows follow their forms through their own attach functions.
 #pragma once
 
 #include <functional>
@@ -8,16 +7,19 @@
 
 namespace korvel::core {
 class App;
-class Form;
 }  // namespace korvel::core
 
 namespace korvel::ui {
 
 class Form1;
+class QtPlatform;
 
 class WindowHost {
  public:
-  explicit WindowHost(core::App& app);
+  // `desktop` is the platform the model runs on when it is Qt's own: the
+  // new-moon search then repaints the fields through the main window while
+  // it holds the event loop. A platform of the tests' own passes nothing.
+  WindowHost(core::App& app, QtPlatform* desktop);
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
   ~WindowHost();
@@ -33,19 +35,10 @@ class WindowHost {
   // again.
   std::function<void()> onQuit;
 
-  // A window the model asked for that has no screen window attached (a
-  // window attached before or after the host is made shows instead). By
-  // default the user is told so in a message box.
-  std::function<void(const core::Form&)> onMissingWindow;
-
  private:
-  void bindForms();
-  void missingWindow(core::Form& form);
-
   core::App& app_;
+  QtPlatform* desktop_;
   std::unique_ptr<Form1> form1_;
-  // Lets the hooks left in the model outlive the host harmlessly.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvel::ui

@@ -1,6 +1,8 @@
 // The data window over the model: its layout, the list as the continuous
 // calculation fills it, its buttons as a user presses them, closing and
 // reopening, the file output started from the main window, and printing.
+// Places and sizes are the layout's twips at 15 to a pixel; the listed and
+// written results are held to the fixtures of tests/data (see its README).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

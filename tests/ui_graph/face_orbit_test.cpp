@@ -1,5 +1,8 @@
 // The moon-face and orbit windows: their pictures, their remote buttons,
-// their titles, corners, staying on top, and closing by the frame.
+// their titles, corners, staying on top, and closing by the frame. The
+// expected places and radii follow from the drawing rules (the orbit's
+// radius from the smaller side, the bodies as fractions of it), worked out
+// as the assertions spell them out; the pictures are judged by colours.
 #include <cmath>
 
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 // The graph window: the plotted runs, its buttons and boxes, its retained
-// picture, hiding, and closing by the frame.
+// picture, hiding, and closing by the frame. The expected coordinates are
+// worked out from the graph's frame (8585 twips wide, centre line at 2202)
+// and each series' scale, as the assertions spell them out.
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 // The ten-key pad and the time pad over the model, pressed as a user
 // presses them: with the mouse and with the keyboard.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class PadsTest : public ::testing::Test {
   HeadlessPlatform platform;
   std::unique_ptr<App> app;
   std::unique_ptr<QWidget> main;
+  std::function<void(int)> openTenKey;  // the double-click on an entry field
 
   void SetUp() override {
     platform.clock = {2024, 7, 5, 8, 9, 3};
@@ -63,8 +65,8 @@ class PadsTest : public ::testing::Test {
     main->resize(546, 433);
     main->move(200, 150);
     main->show();
-    ui::attachTenKeyPad(*app, main.get());
-    ui::attachTimePad(*app);
+    openTenKey = ui::attachTenKeyPad(*app, *main);
+    ui::attachTimePad(*app, *main);
     app->Form_Load();
     app->form1.geometryFromView({200 * kTwips, 150 * kTwips, 546 * kTwips, 433 * kTwips});
   }
@@ -105,7 +107,7 @@ class PadsTest : public ::testing::Test {
 
 TEST_F(PadsTest, TenKeyOpensBelowTheDayFieldWithItsValueAndAnEmptyEntry) {
   app->Text3.setText("17");
-  ui::openTenKeyPad(*app, 3);
+  openTenKey(3);
   settle();
 
   QWidget* pad = tenKey();
@@ -127,7 +129,7 @@ TEST_F(PadsTest, TenKeyOpensBelowTheDayFieldWithItsValueAndAnEmptyEntry) {
 TEST_F(PadsTest, TenKeyDigitsAndOkWriteTheDayRecalculateOnceAndGiveTheMainWindowBack) {
   app->Text3.setText("17");
   countRecalculations();
-  ui::openTenKeyPad(*app, 3);
+  openTenKey(3);
   QWidget* pad = tenKey();
   ASSERT_NE(pad, nullptr);
 
@@ -177,7 +179,7 @@ TEST_F(PadsTest, TenKeyEntriesReachTheFieldThroughItsRule) {
     app->Text17.setText("1");
     countRecalculations();
     const int beeps = platform.beeps;
-    ui::openTenKeyPad(*app, c.code);
+    openTenKey(c.code);
     QWidget* pad = tenKey();
     ASSERT_NE(pad, nullptr);
     for (const char* key : c.keys) press(pad, key);
@@ -198,7 +200,7 @@ TEST_F(PadsTest, TenKeyEntriesReachTheFieldThroughItsRule) {
 }
 
 TEST_F(PadsTest, TenKeyBackspaceOnAnEmptyEntryDoesNothing) {
-  ui::openTenKeyPad(*app, 9);
+  openTenKey(9);
   QWidget* pad = tenKey();
   ASSERT_NE(pad, nullptr);
   auto* entry = child<QLineEdit>(pad, "Text2");
@@ -225,7 +227,7 @@ TEST_F(PadsTest, TenKeyPadsOfStepSizeAndLoopCountOpenAboveTheirFieldsAndDoNotRec
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     countRecalculations();
-    ui::openTenKeyPad(*app, c.code);
+    openTenKey(c.code);
     QWidget* pad = tenKey();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->windowTitle(), QString::fromUtf8(c.caption));
@@ -244,7 +246,7 @@ TEST_F(PadsTest, TenKeyPadsOfStepSizeAndLoopCountOpenAboveTheirFieldsAndDoNotRec
 TEST_F(PadsTest, TenKeyTakesTheKeyboard) {
   app->Text3.setText("17");
   countRecalculations();
-  ui::openTenKeyPad(*app, 3);
+  openTenKey(3);
   QWidget* pad = tenKey();
   ASSERT_NE(pad, nullptr);
   settle();
@@ -280,7 +282,7 @@ TEST_F(PadsTest, TenKeyClosedByEscapeOrCloseBoxWritesNothing) {
     SCOPED_TRACE(c.what);
     app->Text3.setText("17");
     countRecalculations();
-    ui::openTenKeyPad(*app, 3);
+    openTenKey(3);
     QWidget* pad = tenKey();
     ASSERT_NE(pad, nullptr);
     press(pad, "5");
@@ -298,7 +300,7 @@ TEST_F(PadsTest, TenKeyClosedByEscapeOrCloseBoxWritesNothing) {
   }
 
   // The next double-click makes a new pad, with an empty entry.
-  ui::openTenKeyPad(*app, 1);
+  openTenKey(1);
   QWidget* pad = tenKey();
   ASSERT_NE(pad, nullptr);
   EXPECT_TRUE(pad->isVisible());
@@ -436,8 +438,11 @@ TEST_F(PadsTest, TimePadClosedAtANewPlaceReopensThereWithItsSize) {
   EXPECT_FALSE(app->form7.loaded());
   EXPECT_EQ(app->st.padleft, 333 * kTwips);
   EXPECT_EQ(app->st.padtop, 222 * kTwips);
-  EXPECT_EQ(app->st.padwidth, size.width() * kTwips);
-  EXPECT_EQ(app->st.padheight, size.height() * kTwips);
+  // The size the start-up gave (1908 x 1968 twips) is kept exactly: it
+  // rounds to the pixels the pad has.
+  EXPECT_EQ(app->st.padwidth, 1908);
+  EXPECT_EQ(app->st.padheight, 1968);
+  EXPECT_EQ(QSize((app->st.padwidth + kTwips / 2) / kTwips, (app->st.padheight + kTwips / 2) / kTwips), size);
   flushDeletes();
   EXPECT_EQ(timePad(), nullptr);
 
@@ -456,7 +461,7 @@ TEST_F(PadsTest, TimePadClosedAtANewPlaceReopensThereWithItsSize) {
 }
 
 TEST_F(PadsTest, ShutDownClosesBothPads) {
-  ui::openTenKeyPad(*app, 2);
+  openTenKey(2);
   app->remote_Command3_Click();
   ASSERT_TRUE(tenKey()->isVisible());
   ASSERT_TRUE(timePad()->isVisible());

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 
+#include "render/drawings.h"
 #include "ui/secondary_window.h"
 #include "ui/qt_surface.h"
 
@@ -29,10 +30,9 @@ class GraphPicture : public QFrame {
 
 class Form4 : public SecondaryWindow {
  public:
-  // The picture's scale: the plot's fixed frame of 8585 by 2 x 2202 twips
-  // inside the area's border.
-  static constexpr double kScaleWidth = 8585;
-  static constexpr double kScaleHeight = 4404;
+  // The picture's scale: the plot's fixed frame inside the area's border.
+  static constexpr double kScaleWidth = render::kGraphWidth;
+  static constexpr double kScaleHeight = 2 * render::kGraphCentre;
   // The client area holds the buttons, the plot and the legend; the frame
   // is fixed, so besides that size there is only the smallest one, where
   // the caption bar alone is left.
@@ -42,7 +42,7 @@ class Form4 : public SecondaryWindow {
   explicit Form4(core::App& app);
 
   QtSurface& picture() { return surface_; }
-  GraphPicture* pictureArea() const { return picture1_; }
+  GraphPicture* pictureArea() const { return picture1_; }  // for the tests, which look at it
   // Command1..Command9 and Check1..Check4 (index from 1).
   QPushButton* command(int n) const { return commands_.at(n); }
   QCheckBox* check(int n) const { return checks_.at(n); }

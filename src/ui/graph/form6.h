@@ -18,6 +18,7 @@ class Form6 : public SecondaryWindow {
   // The picture in twips, the size of the client area.
   QtSurface& surface() { return surface_; }
   const RemoteButtons& buttons() const { return buttons_; }
+  // For the tests, which click it as a user does.
   QCheckBox* check1() const { return check1_; }
 
   // The rings box as the model has it.

@@ -22,6 +22,7 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
+#include "ui/main/entry_fields.h"
 #include "ui/twips.h"
 
 namespace korvel::ui {
@@ -240,32 +241,32 @@ void Form1::buildControls() {
   QWidget* w = this;
 
   // Date and time entry.
-  addField(a.Text1, 1, w, {120, 240, 732, 288}, false);
+  addField(a.Text1, 1, w, entryFieldTwips(1), false);
   addButton(2, "▲", w, {960, 120, 252, 264});
   addButton(3, "▼", w, {960, 360, 252, 264});
   addLabel("Label1", "年", w, {1320, 300, 252, 252});
-  addField(a.Text2, 2, w, {1800, 240, 612, 288}, false);
+  addField(a.Text2, 2, w, entryFieldTwips(2), false);
   addButton(4, "▲", w, {2520, 120, 252, 264});
   addButton(5, "▼", w, {2520, 360, 252, 264});
   addLabel("Label2", "月", w, {2880, 300, 252, 252});
-  addField(a.Text3, 3, w, {3360, 240, 612, 288}, false);
+  addField(a.Text3, 3, w, entryFieldTwips(3), false);
   addButton(6, "▲", w, {4080, 120, 252, 264});
   addButton(7, "▼", w, {4080, 360, 252, 264});
   addLabel("Label3", "日", w, {4440, 300, 252, 252});
-  addField(a.Text7, 7, w, {120, 840, 732, 288}, false);
+  addField(a.Text7, 7, w, entryFieldTwips(7), false);
   addButton(8, "▲", w, {960, 720, 252, 264});
   addButton(9, "▼", w, {960, 960, 252, 264});
   addLabel("Label7", "時", w, {1320, 900, 252, 252});
-  addField(a.Text8, 8, w, {1800, 840, 612, 288}, false);
+  addField(a.Text8, 8, w, entryFieldTwips(8), false);
   addButton(10, "▲", w, {2520, 720, 252, 264});
   addButton(11, "▼", w, {2520, 960, 252, 264});
   addLabel("Label8", "分", w, {2880, 900, 252, 252});
-  addField(a.Text9, 9, w, {3360, 840, 612, 288}, false);
+  addField(a.Text9, 9, w, entryFieldTwips(9), false);
   addButton(12, "▲", w, {4080, 720, 252, 264});
   addButton(13, "▼", w, {4080, 960, 252, 264});
   addLabel("Label9", "秒", w, {4440, 900, 252, 252});
   addButton(16, "現在の日時", w, {4920, 240, 1452, 372});
-  addField(a.Text12, 12, w, {4920, 840, 732, 288}, false);
+  addField(a.Text12, 12, w, entryFieldTwips(12), false);
   addButton(14, "▲", w, {5760, 720, 252, 264});
   addButton(15, "▼", w, {5760, 960, 252, 264});
   addLabel("Label12", "ΔT", w, {6120, 840, 372, 252});
@@ -306,7 +307,7 @@ void Form1::buildControls() {
   addButton(35, "新月検索", w, {7440, 3300, 612, 432});
 
   // Continuous calculation.
-  QGroupBox* frame2 = addFrame(2, "連続推算対象", {120, 3840, 3612, 1092});
+  QGroupBox* frame2 = addFrame(2, "連続推算対象", kFrame2Twips);
   addOption(a.Option3, 3, "年", frame2, {240, 240, 492, 264});
   addOption(a.Option4, 4, "月", frame2, {960, 240, 492, 264});
   addOption(a.Option5, 5, "日", frame2, {1680, 240, 492, 264});
@@ -314,7 +315,7 @@ void Form1::buildControls() {
   addOption(a.Option7, 7, "分", frame2, {960, 720, 492, 264});
   addOption(a.Option8, 8, "秒", frame2, {1680, 720, 492, 264});
   addLabel("Label18", "変化分", frame2, {2400, 240, 732, 252});
-  addField(a.Text17, 17, frame2, {2400, 600, 612, 264}, false);
+  addField(a.Text17, 17, frame2, entryFieldTwips(17), false);
   addButton(25, "▲", frame2, {3120, 480, 252, 252});
   addButton(26, "▼", frame2, {3120, 720, 252, 252});
   QGroupBox* frame1 = addFrame(1, "推算速度", {4020, 3840, 1092, 1092});
@@ -331,7 +332,7 @@ void Form1::buildControls() {
   addCheck(a.Check2, 2, "グラフ描画", w, {1800, 5160, 1212, 252});
   addCheck(a.Check5, 5, "ファイル出力", w, {4680, 5160, 1392, 252});
   addLabel("Label20", "ループ", w, {3480, 5160, 672, 252});
-  addField(a.Text18, 18, w, {3480, 5400, 612, 264}, false);
+  addField(a.Text18, 18, w, entryFieldTwips(18), false);
   addButton(30, "▲", w, {4200, 5280, 252, 252});
   addButton(31, "▼", w, {4200, 5520, 252, 252});
   addButton(29, "出力ﾌｧｲﾙ ...", w, {6720, 5100, 1332, 372});

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include "render/drawings.h"
 #include "ui/qt_surface.h"
 
 class QCheckBox;
@@ -32,8 +33,8 @@ namespace korvel::ui {
 class Form1 : public QWidget {
  public:
   // Client area in twips, and in logical pixels at 15 twips per pixel.
-  static constexpr int kClientWidthTwips = 8184;
-  static constexpr int kClientHeightTwips = 6492;
+  static constexpr int kClientWidthTwips = render::kMainClientWidth;
+  static constexpr int kClientHeightTwips = render::kMainClientHeight;
   static QSize clientPixels();
 
   explicit Form1(core::App& app, QWidget* parent = nullptr);

@@ -4,10 +4,9 @@
 // the field named by the shared field code.
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,16 +15,15 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
-#include "ui/pads/pad_frame.h"
+#include "ui/form_binding.h"
+#include "ui/main/entry_fields.h"
 #include "ui/pads/pads.h"
+#include "ui/secondary_window.h"
+#include "ui/twips.h"
 
 namespace korvel::ui {
 
 namespace {
-
-using pads::kTwipsPerPixel;
-using pads::px;
-using pads::pxRect;
 
 // The pad's size. It is kept as the client area, so that the keys are never
 // cut off by a caption bar taller than the one the layout was made for.
@@ -34,52 +32,45 @@ constexpr int kClientHeightTwips = 2400;
 
 const QColor kDisplayGrey(192, 192, 192);
 
-// Where the entry fields lie in the main window's client area, in twips
-// (the step size field with the left and top of its frame added), and
-// whether the pad opens above the field, because it lies near the bottom.
+// Where an entry field lies in the main window's client area, in twips,
+// and whether the pad opens above it: the step size and the loop count lie
+// near the bottom.
 struct FieldPlace {
-  int code;
   int left;
   int top;
   int height;
   bool above;
 };
-constexpr FieldPlace kFields[] = {
-    {1, 120, 240, 288, false},   {2, 1800, 240, 288, false}, {3, 3360, 240, 288, false},
-    {7, 120, 840, 288, false},   {8, 1800, 840, 288, false}, {9, 3360, 840, 288, false},
-    {12, 4920, 840, 288, false}, {17, 120 + 2400, 3840 + 600, 264, true}, {18, 3480, 5400, 264, true},
-};
 
-const FieldPlace* placeOf(int code) {
-  for (const FieldPlace& f : kFields)
-    if (f.code == code) return &f;
-  return nullptr;
+std::optional<FieldPlace> placeOf(int code) {
+  QRect field = entryFieldTwips(code);
+  if (field.isNull()) return std::nullopt;
+  if (code == 17) field.translate(kFrame2Twips.topLeft());
+  return FieldPlace{field.left(), field.top(), field.height(), code == 17 || code == 18};
 }
 
-class TenKeyPad : public QWidget {
+class TenKeyPad : public SecondaryWindow {
  public:
-  TenKeyPad(core::App& app, std::function<void()> afterOk)
-      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                             Qt::MSWindowsFixedSizeDialogHint),
-        app_(&app),
-        afterOk_(std::move(afterOk)) {
-    setObjectName(QStringLiteral("Form2"));
+  explicit TenKeyPad(core::App& app)
+      : SecondaryWindow(app, app.form2,
+                        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint) {
     setWindowIcon(programIcon());
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
     build();
   }
 
-  // The model no longer has this window: nothing is forwarded any more.
-  void detach() { app_ = nullptr; }
+  // The window made active again after "OK".
+  void setMainWindow(QWidget* main) { mainWindow_ = main; }
 
-  void showText1() {
-    if (app_) setEditText(text1_, app_->form2.Text1.text());
-  }
-  void showText2() {
-    if (app_) setEditText(text2_, app_->form2.Text2.text());
-  }
-  void showCaption() {
-    if (app_) setWindowTitle(QString::fromStdString(app_->form2.caption()));
+  void showText1() { setEditText(text1_, app().form2.Text1.text()); }
+  void showText2() { setEditText(text2_, app().form2.Text2.text()); }
+
+  // At the model's place. The pad cannot be resized: the model keeps its
+  // real outer size.
+  void place() {
+    showModelGeometry();
+    reportGeometry();
   }
 
   // On the screen, in front, with the keyboard on the entry line.
@@ -91,44 +82,37 @@ class TenKeyPad : public QWidget {
   }
 
  protected:
+  void applyClientSize(QSize) override {}
+
+  void showEvent(QShowEvent* event) override {
+    SecondaryWindow::showEvent(event);
+    // Framed now: the outer size the model keeps is the real one.
+    reportGeometry();
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
-    if (!app_) return QWidget::keyPressEvent(event);
+    if (detached()) return QWidget::keyPressEvent(event);
     const int key = event->key();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
-      app_->Form2_Digit(static_cast<char>('0' + (key - Qt::Key_0)));
+      app().Form2_Digit(static_cast<char>('0' + (key - Qt::Key_0)));
       return;
     }
     switch (key) {
       case Qt::Key_Backspace:
-        app_->Form2_BS();
+        app().Form2_BS();
         return;
       case Qt::Key_Return:
       case Qt::Key_Enter:
         ok();
         return;
       case Qt::Key_Escape:
+        // The close box: the pad goes away without writing anything.
         close();
         return;
       default:
         QWidget::keyPressEvent(event);
     }
-  }
-
-  // The close box (or Escape): the pad goes away without writing anything.
-  void closeEvent(QCloseEvent* event) override {
-    if (app_ && app_->form2.loaded()) app_->form2.unload();
-    event->accept();
-  }
-
-  void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
-    pushGeometry();
-  }
-
-  void showEvent(QShowEvent* event) override {
-    QWidget::showEvent(event);
-    pushGeometry();
   }
 
  private:
@@ -137,14 +121,10 @@ class TenKeyPad : public QWidget {
     if (edit->text() != t) edit->setText(t);
   }
 
-  void pushGeometry() {
-    if (app_ && isVisible()) app_->form2.geometryFromView(pads::outerTwips(this));
-  }
-
   void ok() {
-    if (!app_) return;
-    app_->Form2_OK();
-    if (afterOk_) afterOk_();
+    if (detached()) return;
+    app().Form2_OK();
+    if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->activateWindow();
   }
 
   QPushButton* key(int number, const QString& caption, int left, int top, int width, int height) {
@@ -173,8 +153,8 @@ class TenKeyPad : public QWidget {
     text2_->setGeometry(pxRect(840, 120, 1092, 264));
     text2_->setTextMargins(0, 0, 0, 0);
     connect(text2_, &QLineEdit::textEdited, this, [this](const QString& text) {
-      if (!app_) return;
-      app_->form2.Text2.setText(text.toStdString());
+      if (detached()) return;
+      app().form2.Text2.setText(text.toStdString());
       showText2();
     });
 
@@ -205,130 +185,31 @@ class TenKeyPad : public QWidget {
       if (k.number <= 10) {
         const char digit = k.caption[0];
         connect(button, &QPushButton::clicked, this, [this, digit] {
-          if (app_) app_->Form2_Digit(digit);
+          if (!detached()) app().Form2_Digit(digit);
         });
       }
     }
     connect(findChild<QPushButton*>(QStringLiteral("Command11")), &QPushButton::clicked, this, [this] {
-      if (app_) app_->Form2_AC();
+      if (!detached()) app().Form2_AC();
     });
     connect(findChild<QPushButton*>(QStringLiteral("Command13")), &QPushButton::clicked, this, [this] {
-      if (app_) app_->Form2_BS();
+      if (!detached()) app().Form2_BS();
     });
     connect(findChild<QPushButton*>(QStringLiteral("Command12")), &QPushButton::clicked, this, [this] { ok(); });
   }
 
-  core::App* app_;
-  std::function<void()> afterOk_;
+  QPointer<QWidget> mainWindow_;
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
 };
 
-// Follows the model's form2: makes the window when the form is created and
-// drops it when the form is closed.
-class TenKeyController {
- public:
-  TenKeyController(core::App& app, QWidget* mainWindow) : app_(app), mainWindow_(mainWindow) {}
-  TenKeyController(const TenKeyController&) = delete;
-  TenKeyController& operator=(const TenKeyController&) = delete;
-  ~TenKeyController() {
-    if (pad_) {
-      pad_->detach();
-      delete pad_;
-    }
-  }
-
-  TenKeyPad* pad() const { return pad_; }
-
-  QWidget* mainWindow() const { return mainWindow_ ? mainWindow_.data() : pads::findMainWindow(); }
-
-  void create() {
-    if (pad_) return;
-    pad_ = new TenKeyPad(app_, [this] { activateMainWindow(); });
-    const core::Geometry g = app_.form2.geometry();
-    pad_->move(px(g.left), px(g.top));
-    pad_->showCaption();
-    pad_->showText1();
-    pad_->showText2();
-    keepSize();
-  }
-
-  void destroy() {
-    if (!pad_) return;
-    TenKeyPad* pad = pad_;
-    pad_ = nullptr;
-    pad->detach();
-    pad->hide();
-    // The close box may have brought us here, with the window's own event
-    // still running.
-    pad->deleteLater();
-  }
-
-  void place() {
-    if (!pad_) return;
-    const core::Geometry g = app_.form2.geometry();
-    pad_->move(px(g.left), px(g.top));
-    keepSize();
-  }
-
- private:
-  // The pad cannot be resized: the model keeps its real outer size.
-  void keepSize() {
-    core::Geometry g = app_.form2.geometry();
-    const core::Geometry outer = pads::outerTwips(pad_);
-    g.width = outer.width;
-    g.height = outer.height;
-    app_.form2.geometryFromView(g);
-  }
-
-  void activateMainWindow() {
-    if (QWidget* main = mainWindow(); main && main->isVisible()) main->activateWindow();
-  }
-
-  core::App& app_;
-  QPointer<QWidget> mainWindow_;
-  TenKeyPad* pad_ = nullptr;
-};
-
-std::map<const core::App*, std::weak_ptr<TenKeyController>>& controllers() {
-  static std::map<const core::App*, std::weak_ptr<TenKeyController>> map;
-  return map;
-}
-
-}  // namespace
-
-void attachTenKeyPad(core::App& app, QWidget* mainWindow) {
-  auto controller = std::make_shared<TenKeyController>(app, mainWindow);
-  controllers()[&app] = controller;
-  core::PadForm& form = app.form2;
-  form.onViewCreate = [controller] { controller->create(); };
-  form.onViewDestroy = [controller] { controller->destroy(); };
-  form.onViewShow = [controller] {
-    if (TenKeyPad* pad = controller->pad()) pad->present();
-  };
-  form.onViewHide = [controller] {
-    if (TenKeyPad* pad = controller->pad()) pad->hide();
-  };
-  form.onViewGeometry = [controller] { controller->place(); };
-  form.onViewCaption = [controller] {
-    if (TenKeyPad* pad = controller->pad()) pad->showCaption();
-  };
-  form.Text1.onView = [controller] {
-    if (TenKeyPad* pad = controller->pad()) pad->showText1();
-  };
-  form.Text2.onView = [controller] {
-    if (TenKeyPad* pad = controller->pad()) pad->showText2();
-  };
-}
-
-void openTenKeyPad(core::App& app, int code) {
-  const FieldPlace* field = placeOf(code);
+// The double-click on an entry field: the pad takes the field, is placed
+// next to it and shown.
+void openFor(core::App& app, const Binding<TenKeyPad>& b, const QWidget* mainWindow, int code) {
+  const std::optional<FieldPlace> field = placeOf(code);
   if (!field) return;
   app.Text_DblClick(code);
   if (!app.form2.loaded()) return;
-
-  std::shared_ptr<TenKeyController> controller;
-  if (auto it = controllers().find(&app); it != controllers().end()) controller = it->second.lock();
 
   // The field's place on the screen is the main window's frame position plus
   // its place in the client area. A caption bar taller than a field would
@@ -336,10 +217,8 @@ void openTenKeyPad(core::App& app, int code) {
   const core::Geometry main = app.form1.geometry();
   const int padHeight = app.form2.geometry().height;
   int captionBar = 0;
-  if (controller) {
-    if (const QWidget* w = controller->mainWindow(); w && w->isVisible())
-      captionBar = (w->geometry().top() - w->frameGeometry().top()) * kTwipsPerPixel;
-  }
+  if (mainWindow && mainWindow->isVisible())
+    captionBar = (mainWindow->geometry().top() - mainWindow->frameGeometry().top()) * kTwipsPerPixel;
   const int fieldTop = main.top + captionBar + field->top;  // on the screen
   int top = 0;
   if (field->above)
@@ -349,7 +228,37 @@ void openTenKeyPad(core::App& app, int code) {
   app.form2.setLeft(main.left + field->left);
   app.form2.setTop(top);
   app.form2.show();
-  if (controller && controller->pad()) controller->pad()->present();
+  if (b.window) b.window->present();
+}
+
+}  // namespace
+
+std::function<void(int code)> attachTenKeyPad(core::App& app, QWidget& mainWindow) {
+  auto b = bindForm<TenKeyPad>(app, app.form2);
+  core::PadForm& form = app.form2;
+  b->lend = [main = QPointer<QWidget>(&mainWindow)](TenKeyPad& pad) {
+    pad.setMainWindow(main.data());
+    if (main) pad.assumeFrameOf(*main);
+    pad.showText1();
+    pad.showText2();
+    pad.place();
+  };
+  form.onViewShow = [b] {
+    if (b->window) b->window->present();
+  };
+  form.onViewGeometry = [b] {
+    if (b->window) b->window->place();
+  };
+  form.Text1.onView = [b] {
+    if (b->window) b->window->showText1();
+  };
+  form.Text2.onView = [b] {
+    if (b->window) b->window->showText2();
+  };
+  // Does nothing once the App, and with it the binding, is gone.
+  return [&app, binding = std::weak_ptr<Binding<TenKeyPad>>(b), main = QPointer<QWidget>(&mainWindow)](int code) {
+    if (const auto live = binding.lock()) openFor(app, *live, main.data(), code);
+  };
 }
 
 }  // namespace korvel::ui

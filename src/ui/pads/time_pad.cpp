@@ -2,30 +2,29 @@
 // and time field, "Now", "◆" and "■", six unit labels that choose what the
 // continuous calculation steps (the chosen one is highlighted), and the step
 // size. It computes nothing; every key goes to the model's handlers.
-#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include "core/app.h"
 #include "ui/app_setup.h"
-#include "ui/pads/pad_frame.h"
+#include "ui/form_binding.h"
 #include "ui/pads/pads.h"
+#include "ui/secondary_window.h"
+#include "ui/twips.h"
 
 namespace korvel::ui {
 
 namespace {
-
-using pads::kTwipsPerPixel;
-using pads::px;
-using pads::pxRect;
 
 // The area the controls need; a smaller size asked for is raised to it.
 constexpr int kDesignWidthTwips = 1812;
@@ -49,13 +48,12 @@ class UnitLabel : public QLabel {
   std::function<void()> onClick_;
 };
 
-class TimePad : public QWidget {
+class TimePad : public SecondaryWindow {
  public:
   explicit TimePad(core::App& app)
-      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                             Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-        app_(&app) {
-    setObjectName(QStringLiteral("Form7"));
+      : SecondaryWindow(app, app.form7,
+                        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowIcon(programIcon());
     // Above the other windows, without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -66,21 +64,14 @@ class TimePad : public QWidget {
     build();
   }
 
-  void detach() { app_ = nullptr; }
-
-  void showCaption() {
-    if (app_) setWindowTitle(QString::fromStdString(app_->form7.caption()));
-  }
-
   void showText1() {
-    if (!app_) return;
-    const QString t = QString::fromStdString(app_->form7.Text1.text());
+    const QString t = QString::fromStdString(app().form7.Text1.text());
     if (text1_->text() != t) text1_->setText(t);
   }
 
   void showLabel(int n) {
-    if (!app_ || n < 1 || n > 6) return;
-    const core::Label& model = app_->form7.labels[static_cast<std::size_t>(n)];
+    if (n < 1 || n > 6) return;
+    const core::Label& model = app().form7.labels[static_cast<std::size_t>(n)];
     QLabel* label = labels_[static_cast<std::size_t>(n)];
     label->setText(QString::fromStdString(model.caption()));
     // Opaque shows the light yellow; transparent lets the window show through.
@@ -93,40 +84,11 @@ class TimePad : public QWidget {
     label->update();
   }
 
-  // Moves the frame to the model's place and gives the window the model's
-  // outer size, never smaller than the controls need.
-  void applyGeometry() {
-    if (!app_) return;
-    const core::Geometry g = app_->form7.geometry();
-    applying_ = true;
-    move(px(g.left), px(g.top));
-    const QMargins m = pads::frameMargins(this);
-    const QSize client(std::max(px(g.width) - m.left() - m.right(), px(kDesignWidthTwips)),
-                       std::max(px(g.height) - m.top() - m.bottom(), px(kDesignHeightTwips)));
-    setFixedSize(client);
-    applying_ = false;
-    pushGeometry();
-  }
-
  protected:
-  void closeEvent(QCloseEvent* event) override {
-    if (app_ && app_->form7.loaded()) app_->form7.unload();
-    event->accept();
-  }
-
-  void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
-    pushGeometry();
-  }
-
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    pushGeometry();
-  }
-
-  void showEvent(QShowEvent* event) override {
-    QWidget::showEvent(event);
-    pushGeometry();
+  // The model's outer size, never smaller than the controls need; the user
+  // cannot resize the pad.
+  void applyClientSize(QSize client) override {
+    setFixedSize(client.expandedTo(QSize(px(kDesignWidthTwips), px(kDesignHeightTwips))));
   }
 
   void paintEvent(QPaintEvent*) override {
@@ -138,10 +100,6 @@ class TimePad : public QWidget {
   }
 
  private:
-  void pushGeometry() {
-    if (app_ && !applying_ && isVisible()) app_->form7.geometryFromView(pads::outerTwips(this));
-  }
-
   QPushButton* button(int number, const char* caption, int left, int top, int width, int height) {
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     b->setObjectName(QStringLiteral("Command%1").arg(number));
@@ -160,7 +118,7 @@ class TimePad : public QWidget {
                                       {4, 1260, 360}, {5, 1260, 660}, {6, 1260, 960}};
     for (const Unit& u : kUnits) {
       auto* label = new UnitLabel(this, [this, n = u.n] {
-        if (app_) app_->Form7_Label_Click(n);
+        if (!detached()) app().Form7_Label_Click(n);
       });
       label->setObjectName(QStringLiteral("Label%1").arg(u.n));
       label->setGeometry(pxRect(u.left, u.top, 252, 252));
@@ -195,24 +153,24 @@ class TimePad : public QWidget {
       b->setAccessibleName(QString::fromUtf8(kUnits[(a.number - 1) / 2]) +
                            (a.number % 2 ? QStringLiteral("を1増やす") : QStringLiteral("を1減らす")));
       connect(b, &QPushButton::clicked, this, [this, n = a.number] {
-        if (app_) app_->Form7_Arrow(n);
+        if (!detached()) app().Form7_Arrow(n);
       });
       order.push_back(b);
     }
 
     QPushButton* now = button(13, "Now", 540, 0, 732, 252);
     connect(now, &QPushButton::clicked, this, [this] {
-      if (app_) app_->Form7_Now();
+      if (!detached()) app().Form7_Now();
     });
     QPushButton* start = button(14, "◆", 0, 0, 312, 252);
     start->setFont(small);
     connect(start, &QPushButton::clicked, this, [this] {
-      if (app_) app_->reverseOrStart();
+      if (!detached()) app().reverseOrStart();
     });
     QPushButton* stop = button(15, "■", 1500, 0, 312, 252);
     stop->setFont(small);
     connect(stop, &QPushButton::clicked, this, [this] {
-      if (app_) app_->stopContinuous();
+      if (!detached()) app().stopContinuous();
     });
 
     text1_ = new QLineEdit(this);
@@ -225,12 +183,12 @@ class TimePad : public QWidget {
     QPushButton* up = button(16, "▲", 660, 1320, 312, 312);
     up->setFont(small);
     connect(up, &QPushButton::clicked, this, [this] {
-      if (app_) app_->Form7_Step(+1);
+      if (!detached()) app().Form7_Step(+1);
     });
     QPushButton* down = button(17, "▼", 1500, 1320, 312, 312);
     down->setFont(small);
     connect(down, &QPushButton::clicked, this, [this] {
-      if (app_) app_->Form7_Step(-1);
+      if (!detached()) app().Form7_Step(-1);
     });
 
     for (QWidget* w : {static_cast<QWidget*>(now), static_cast<QWidget*>(start), static_cast<QWidget*>(stop),
@@ -239,81 +197,33 @@ class TimePad : public QWidget {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   }
 
-  core::App* app_;
-  bool applying_ = false;
   std::array<QLabel*, 7> labels_{};
   QLineEdit* text1_ = nullptr;
 };
 
-// Follows the model's form7: makes the window when the form is created and
-// drops it when the form is closed.
-class TimePadController {
- public:
-  explicit TimePadController(core::App& app) : app_(app) {}
-  TimePadController(const TimePadController&) = delete;
-  TimePadController& operator=(const TimePadController&) = delete;
-  ~TimePadController() {
-    if (pad_) {
-      pad_->detach();
-      delete pad_;
-    }
-  }
-
-  TimePad* pad() const { return pad_; }
-
-  void create() {
-    if (pad_) return;
-    pad_ = new TimePad(app_);
-    pad_->showCaption();
-    pad_->showText1();
-    for (int n = 1; n <= 6; ++n) pad_->showLabel(n);
-    pad_->applyGeometry();
-  }
-
-  void destroy() {
-    if (!pad_) return;
-    TimePad* pad = pad_;
-    pad_ = nullptr;
-    pad->detach();
-    pad->hide();
-    // The close box may have brought us here, with the window's own event
-    // still running.
-    pad->deleteLater();
-  }
-
- private:
-  core::App& app_;
-  TimePad* pad_ = nullptr;
-};
-
 }  // namespace
 
-void attachTimePad(core::App& app) {
-  auto controller = std::make_shared<TimePadController>(app);
+void attachTimePad(core::App& app, QWidget& mainWindow) {
+  auto b = bindForm<TimePad>(app, app.form7);
   core::TimePadForm& form = app.form7;
-  form.onViewCreate = [controller] { controller->create(); };
-  form.onViewDestroy = [controller] { controller->destroy(); };
-  form.onViewShow = [controller] {
-    if (TimePad* pad = controller->pad()) {
-      pad->show();
-      pad->raise();
+  // A pad made again shows what the model holds, changed since or not.
+  b->lend = [main = QPointer<QWidget>(&mainWindow)](TimePad& pad) {
+    if (main) pad.assumeFrameOf(*main);
+    pad.showText1();
+    for (int n = 1; n <= 6; ++n) pad.showLabel(n);
+  };
+  form.onViewShow = [b] {
+    if (b->window) {
+      b->window->show();
+      b->window->raise();
     }
   };
-  form.onViewHide = [controller] {
-    if (TimePad* pad = controller->pad()) pad->hide();
-  };
-  form.onViewGeometry = [controller] {
-    if (TimePad* pad = controller->pad()) pad->applyGeometry();
-  };
-  form.onViewCaption = [controller] {
-    if (TimePad* pad = controller->pad()) pad->showCaption();
-  };
-  form.Text1.onView = [controller] {
-    if (TimePad* pad = controller->pad()) pad->showText1();
+  form.Text1.onView = [b] {
+    if (b->window) b->window->showText1();
   };
   for (int n = 1; n <= 6; ++n)
-    form.labels[static_cast<std::size_t>(n)].onView = [controller, n] {
-      if (TimePad* pad = controller->pad()) pad->showLabel(n);
+    form.labels[static_cast<std::size_t>(n)].onView = [b, n] {
+      if (b->window) b->window->showLabel(n);
     };
 }
 
