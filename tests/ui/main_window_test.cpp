@@ -605,7 +605,7 @@ TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
   {
     FakePlatform platform;
     core::App app(platform);
-    ui::WindowHost host(app);
+    ui::WindowHost host(app, nullptr);
     host.start();
     ui::Form1& window = host.mainWindow();
     auto* sun = window.findChild<QLineEdit*>("Text5");
