@@ -12,7 +12,7 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/window_host.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/app.h"
 #include "ui/app_setup.h"
 #include "ui/data/data_window.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/data/print_text.h"
 #include "ui/graph/graph_windows.h"
 #include "ui/pads/pads.h"

@@ -4,7 +4,7 @@
 #include <QStyle>
 
 #include "core/app.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/twips.h"
 

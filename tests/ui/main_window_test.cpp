@@ -25,7 +25,7 @@
 #include <QTimer>
 
 #include "core/app.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/window_host.h"
 

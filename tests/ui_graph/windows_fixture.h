@@ -13,9 +13,9 @@
 #include <QWidget>
 
 #include "core/app.h"
-#include "ui/graph/form4.h"
-#include "ui/graph/form5.h"
-#include "ui/graph/form6.h"
+#include "ui/graph/graph_window.h"
+#include "ui/graph/moon_face_window.h"
+#include "ui/graph/orbit_window.h"
 #include "ui/graph/graph_windows.h"
 
 namespace korvel::test {

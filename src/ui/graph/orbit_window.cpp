@@ -1,4 +1,4 @@
-#include "ui/graph/form6.h"
+#include "ui/graph/orbit_window.h"
 
 #include <QCheckBox>
 #include <QPaintEvent>

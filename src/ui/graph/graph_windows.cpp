@@ -3,9 +3,9 @@
 // the drawing surfaces are lent to the model while a window exists.
 #include "core/app.h"
 #include "ui/form_binding.h"
-#include "ui/graph/form4.h"
-#include "ui/graph/form5.h"
-#include "ui/graph/form6.h"
+#include "ui/graph/graph_window.h"
+#include "ui/graph/moon_face_window.h"
+#include "ui/graph/orbit_window.h"
 #include "ui/graph/graph_windows.h"
 
 namespace korvel::ui {

@@ -1,4 +1,4 @@
-#include "ui/graph/form4.h"
+#include "ui/graph/graph_window.h"
 
 #include <QCheckBox>
 #include <QPaintEvent>

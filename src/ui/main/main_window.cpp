@@ -1,4 +1,4 @@
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <algorithm>
 #include <cmath>

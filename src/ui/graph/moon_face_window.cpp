@@ -1,4 +1,4 @@
-#include "ui/graph/form5.h"
+#include "ui/graph/moon_face_window.h"
 
 #include <QPaintEvent>
 #include <QPainter>
