@@ -310,7 +310,7 @@ int table(const Options& o, std::FILE* out) {
   const bool utf8 = o.encoding ? *o.encoding == "utf-8" : list;
   app.st.filetype = list ? "csv" : o.format;
   auto encode = [&](const std::string& line) {
-    const std::string l = line.back() == '\n' ? line : line + "\r\n";
+    const std::string l = !line.empty() && line.back() == '\n' ? line : line + "\r\n";
     return utf8 ? l : core::toCp932(l);
   };
 
