@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic poppler-utils
+  clang libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
