@@ -48,10 +48,9 @@ void emptyFolder() {
   }
 }
 
-// A file name (no '/' left in it) made a path in the folder; "-" stays
-// standard output.
+// A file name (no '/' left in it) made a path in the folder. "-" too: a
+// tool that took it for a file name would otherwise write beside the fuzzer.
 std::string inFolder(const std::string& name) {
-  if (name == "-") return name;
   if (name.empty() || name == "." || name == "..") return folder + "/_" + name;
   return folder + "/" + name;
 }
