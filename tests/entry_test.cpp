@@ -228,4 +228,15 @@ TEST_F(AppTest, TheClockButtonTakesThePresentMoment) {
   EXPECT_EQ(app->Text12.text(), "97");
 }
 
+TEST_F(AppTest, PadBackspaceRemovesWholeCharacters) {
+  // Typed on the keyboard, the entry can hold characters of several bytes.
+  app->Text_DblClick(3);
+  app->form2.Text2.setText("15\uFF15\u65E5\U0001F319");  // 1, 5, full-width 5, 日, a crescent moon
+  const char* after[] = {"15\uFF15\u65E5", "15\uFF15", "15", "1", "", ""};
+  for (const char* expected : after) {
+    app->Form2_BS();
+    EXPECT_EQ(app->form2.Text2.text(), expected);
+  }
+}
+
 }  // namespace korvel::test

@@ -136,4 +136,26 @@ TEST_F(AppTest, AutomaticRebasingKeepsTheAgeWithinItsMonth) {
   EXPECT_GT(app->Text14.value(), 29.6);
 }
 
+TEST_F(AppTest, RebasingWaitsUntilThePhaseHasPassedTheNewMoon) {
+  // Thirty days after a reference a day before the new moon of 1999-12-08,
+  // and fifteen hours before the next one: the age is past 29, but the
+  // phase is still above 300, so the reference stays.
+  startAt({2000, 1, 6, 12, 0, 0});
+  app->Check1.setValue(1);
+  app->Text13.setText(" 2451519");
+  const int beeps = platform.beeps;
+  app->Command1_Click();
+  ASSERT_GT(app->Text14.value(), 29);
+  ASSERT_GE(app->Text10.value(), 300);
+  EXPECT_EQ(app->Text13.text(), " 2451519");
+  EXPECT_EQ(platform.beeps, beeps);
+
+  // A day later the new moon has passed: the reference moves to it.
+  app->arrowClick(6);
+  EXPECT_LT(app->Text10.value(), 300);
+  EXPECT_GT(app->Text13.value(), 2451549);
+  EXPECT_GE(app->Text14.value(), 0);
+  EXPECT_LT(app->Text14.value(), 1);
+}
+
 }  // namespace korvel::test

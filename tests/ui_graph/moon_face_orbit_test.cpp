@@ -4,6 +4,7 @@
 // radius from the smaller side, the bodies as fractions of it), worked out
 // as the assertions spell them out; the pictures are judged by colours.
 #include <cmath>
+#include <cstdint>
 
 #include <QCheckBox>
 #include <QPointer>
@@ -399,4 +400,60 @@ TEST_F(RemoteTest, FaceAndOrbitStayOnTopWithoutTakingTheFocus) {
 }
 
 }  // namespace
+TEST_F(WindowsTest, PlacesBetweenWholePixelsSurviveClosingAndOpeningAgain) {
+  // Twips that are no multiple of 15 lie between two pixels: a window that
+  // was not moved gives back the twips it was given, not those of its pixel.
+  struct Case {
+    const char* name;
+    core::Form& form;
+    std::int32_t *left, *top, *width, *height;
+    void (*open)(App&);
+    bool sized;  // the graph window keeps the one size it has
+  };
+  core::AppState& st = app->st;
+  const Case cases[] = {
+      {"graph", app->form4, &st.graphleft, &st.graphtop, &st.graphwidth, &st.graphheight,
+       [](App& a) { a.Command27_Click(); }, false},
+      {"moon face", app->form5, &st.faceleft, &st.facetop, &st.facewidth, &st.faceheight,
+       [](App& a) { a.Command32_Click(); }, true},
+      {"orbit", app->form6, &st.orbitleft, &st.orbittop, &st.orbitwidth, &st.orbitheight,
+       [](App& a) { a.Command33_Click(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open(*app);
+    settle();
+    const core::Geometry own = c.form.geometry();
+    const core::Geometry asked{1507, 1808, c.sized ? 3001 : own.width, c.sized ? 3302 : own.height};
+    c.form.setGeometry(asked);
+    settle();
+    const core::Geometry shown = c.form.geometry();
+    EXPECT_EQ(shown.left, asked.left);
+    EXPECT_EQ(shown.top, asked.top);
+    EXPECT_EQ(shown.width, asked.width);
+    EXPECT_EQ(shown.height, asked.height);
+
+    QWidget* shownWindow = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QString::fromStdString(c.form.name())) shownWindow = w;
+    ASSERT_NE(shownWindow, nullptr);
+    shownWindow->close();  // by its frame
+    deleteClosed();
+    EXPECT_FALSE(c.form.loaded());
+    EXPECT_EQ(*c.left, 1507);
+    EXPECT_EQ(*c.top, 1808);
+    EXPECT_EQ(*c.width, shown.width);
+    EXPECT_EQ(*c.height, shown.height);
+
+    c.open(*app);
+    settle();
+    EXPECT_EQ(c.form.geometry().left, 1507);
+    EXPECT_EQ(c.form.geometry().top, 1808);
+    if (c.sized) {
+      EXPECT_EQ(c.form.geometry().width, 3001);
+      EXPECT_EQ(c.form.geometry().height, 3302);
+    }
+  }
+}
+
 }  // namespace korvel::test

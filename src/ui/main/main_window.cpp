@@ -386,16 +386,23 @@ void Form1::buildControls() {
     commands_[n]->setFont(arrows);
     connect(commands_[n], &QPushButton::clicked, this, [this, n] { app_.arrowClick(n); });
   }
-  const std::pair<int, void (core::App::*)()> handlers[] = {
-      {1, &core::App::Command1_Click},   {16, &core::App::Command16_Click}, {17, &core::App::Command17_Click},
-      {18, &core::App::Command18_Click}, {19, &core::App::Command19_Click}, {20, &core::App::Command20_Click},
-      {21, &core::App::Command21_Click}, {23, &core::App::Command23_Click}, {24, &core::App::Command24_Click},
-      {27, &core::App::Command27_Click}, {28, &core::App::Command28_Click}, {29, &core::App::Command29_Click},
-      {32, &core::App::Command32_Click}, {33, &core::App::Command33_Click}, {34, &core::App::agecalc},
-      {35, &core::App::Command35_Click},
+  // Plain functions, not pointers to members: a closure holding a pointer to
+  // a member is miscompiled by GCC 12 under the sanitizers.
+  using Handler = void (*)(core::App&);
+  const std::pair<int, Handler> handlers[] = {
+      {1, [](core::App& a) { a.Command1_Click(); }},   {16, [](core::App& a) { a.Command16_Click(); }},
+      {17, [](core::App& a) { a.Command17_Click(); }}, {18, [](core::App& a) { a.Command18_Click(); }},
+      {19, [](core::App& a) { a.Command19_Click(); }}, {20, [](core::App& a) { a.Command20_Click(); }},
+      {21, [](core::App& a) { a.Command21_Click(); }}, {23, [](core::App& a) { a.Command23_Click(); }},
+      {24, [](core::App& a) { a.Command24_Click(); }}, {27, [](core::App& a) { a.Command27_Click(); }},
+      {28, [](core::App& a) { a.Command28_Click(); }}, {29, [](core::App& a) { a.Command29_Click(); }},
+      {32, [](core::App& a) { a.Command32_Click(); }}, {33, [](core::App& a) { a.Command33_Click(); }},
+      {34, [](core::App& a) { a.agecalc(); }},         {35, [](core::App& a) { a.Command35_Click(); }},
   };
-  for (const auto& [n, handler] : handlers)
-    connect(commands_[n], &QPushButton::clicked, this, [this, handler] { (app_.*handler)(); });
+  for (const auto& entry : handlers) {
+    const Handler handler = entry.second;
+    connect(commands_[entry.first], &QPushButton::clicked, this, [this, handler] { handler(app_); });
+  }
   connect(commands_[22], &QPushButton::clicked, this, [this] { close(); });
 }
 
