@@ -574,6 +574,9 @@ TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
 }
 
 // The phases command: a span, a count or the year from FROM, in four forms.
+// The instants are the phase engine's own (each checked against the
+// program's phase angle in phases_test.cpp); the new moon of 2027-01-07
+// 20:24 UTC agrees with published almanac tables to the minute.
 TEST(Cli, PhasesSpanCountAndYear) {
   const CliRun counted = cli({"phases", "2027-01-01", "--count", "3"});
   EXPECT_EQ(counted.status, 0);
