@@ -473,7 +473,12 @@ void Form1::bindModel() {
 }
 
 void Form1::unbindModel() {
-  for (const FieldBinding& b : fields_) b.field->onView = nullptr;
+  // The fields lose their focus while the window is taken apart; by then
+  // there is no window left to end an edit.
+  for (const FieldBinding& b : fields_) {
+    b.field->onView = nullptr;
+    b.edit->disconnect(this);
+  }
   for (const CheckBinding& b : checks_) b.box->onView = nullptr;
   for (const OptionBinding& b : options_) b.option->onView = nullptr;
   app_.Timer1.onView = nullptr;
