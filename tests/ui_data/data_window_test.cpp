@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QFontInfo>
@@ -497,8 +498,13 @@ TEST_F(DataWindowTest, WithoutAPrinterTheListCanBeSavedAsPdf) {
       const bool last = box->text().contains(QStringLiteral("PDF"));
       box->button(last && !answerPdf ? QMessageBox::No : QMessageBox::Yes)->click();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      // Typed into the name field and accepted at once: the dialog reads its
+      // folder in the background and could otherwise put its initial name
+      // back in between.
       seen << dialog->windowTitle();
-      dialog->selectFile(pdf);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(pdf);
       static_cast<QDialog*>(dialog)->accept();
     }
   });
