@@ -120,9 +120,7 @@ int main(int argc, char* argv[]) {
   korvel::ui::setupApplication(qapp);
 
   korvel::ui::QtPlatform platform;
-  platform.printer = [](const std::string& title, const std::string& text, std::string& reason) {
-    return korvel::ui::printPlainText(title, text, reason);
-  };
+  korvel::ui::installPrinting(platform);
   korvel::core::App app(platform);
 
   // The secondary windows follow their models from start-up on.

@@ -479,7 +479,9 @@ TEST_F(DataWindowTest, PrintingAsksFirstAndPrintsEveryLine) {
 // Without a printer the message stays and offers the list as a PDF file,
 // chosen in the save dialog; answering No keeps everything as it was.
 TEST_F(DataWindowTest, WithoutAPrinterTheListCanBeSavedAsPdf) {
-  ui::QtPlatform desktop;  // without a printer
+  ui::QtPlatform desktop;
+  ui::installPrinting(desktop);
+  desktop.printer = nullptr;  // a desktop without a printer
   core::App program(desktop);
   ui::attachDataWindow(program);
   program.Form_Load();

@@ -12,8 +12,6 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
-#include "ui/data/print_text.h"
-#include "ui/qt_platform.h"
 #include "ui/form_binding.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
@@ -170,12 +168,6 @@ class DataWindow : public SecondaryWindow {
 }  // namespace
 
 void attachDataWindow(core::App& app) {
-  // The list can be printed into a PDF file when there is no printer.
-  if (auto* qt = dynamic_cast<QtPlatform*>(&app.platform()); qt && !qt->pdfPrinter)
-    qt->pdfPrinter = [](const std::string& title, const std::string& text, const std::string& path,
-                        std::string& reason) {
-      return printPlainText(title, text, reason, QString::fromStdString(path));
-    };
   auto b = bindForm<DataWindow>(app, app.form3);
   core::DataForm& form = app.form3;
   // The load assigns the button captions; they show once it has run.

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "ui/data/data_window.h"
+#include "ui/qt_platform.h"
 
 namespace korvel::ui {
 
@@ -33,6 +34,16 @@ QStringList linesOf(const std::string& text) {
 }
 
 }  // namespace
+
+void installPrinting(QtPlatform& platform) {
+  platform.printer = [](const std::string& title, const std::string& text, std::string& reason) {
+    return printPlainText(title, text, reason);
+  };
+  platform.pdfPrinter = [](const std::string& title, const std::string& text, const std::string& path,
+                           std::string& reason) {
+    return printPlainText(title, text, reason, QString::fromStdString(path));
+  };
+}
 
 bool printPlainText(const std::string& title, const std::string& text, std::string& reason, const QString& pdfPath) {
   std::unique_ptr<QPrinter> printer;
