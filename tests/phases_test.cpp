@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "astro/julian.h"
 #include "cli/phases_format.h"
 #include "core/app.h"
 #include "core/jst_clock.h"
@@ -110,10 +111,10 @@ TEST(Phases, PhaseAngleAtIsWhatTheRecalculationShows) {
 }
 
 TEST(Phases, DeltaTFollowsTheYearUnlessFixed) {
-  EXPECT_EQ(core::automaticDeltaT(1900), 0);
-  EXPECT_EQ(core::automaticDeltaT(1934), 0);
-  EXPECT_EQ(core::automaticDeltaT(1935), 1);
-  EXPECT_EQ(core::automaticDeltaT(2027), 93);
+  EXPECT_EQ(astro::automaticDeltaT(1900), 0);
+  EXPECT_EQ(astro::automaticDeltaT(1934), 0);
+  EXPECT_EQ(astro::automaticDeltaT(1935), 1);
+  EXPECT_EQ(astro::automaticDeltaT(2027), 93);
 
   const LocalTime from{2027, 3, 1, 0, 0, 0};
   const auto automatic = core::nextPhases(from, 4);

@@ -20,13 +20,15 @@ bool julianDayAccepts(int year, int month, int day) {
   return year > 1582 && month > 0 && day > 0;
 }
 
-double dayFractionDays(int hour, int minute, int second, double deltaT) {
+double dayFractionDays(int hour, int minute, double second, double deltaT) {
   return ((((second + deltaT) / 60 + minute) / 60 + hour) - 9) / 24;
 }
 
 double dayFractionCenturies(int hour, int minute, int second, double deltaT) {
   return ((((second + deltaT) / 60 + minute) / 60 + hour) - 9) / 24 / 36525;
 }
+
+double automaticDeltaT(double year) { return year > 1934 ? year - 1934 : 0; }
 
 double centuriesOf(double jd) { return (jd - 2451545.0) / 36525; }
 

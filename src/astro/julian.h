@@ -12,10 +12,15 @@ double julianDay0h(int year, int month, int day);
 bool julianDayAccepts(int year, int month, int day);
 
 // Time of day from 0h UT in days: ((((s + dT)/60 + min)/60 + h) - 9) / 24.
-double dayFractionDays(int hour, int minute, int second, double deltaT);
+// The second may carry a fraction (the phase search runs between seconds).
+double dayFractionDays(int hour, int minute, double second, double deltaT);
 
 // The same in Julian centuries (divided once more by 36525).
 double dayFractionCenturies(int hour, int minute, int second, double deltaT);
+
+// Delta-T of the automatic rule: one second for every year after 1934,
+// none up to 1934.
+double automaticDeltaT(double year);
 
 // T of 0h UT of the date whose Julian day is jd.
 double centuriesOf(double jd);

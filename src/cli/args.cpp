@@ -82,9 +82,8 @@ const char* const kMonthNames[13] = {"",     "January", "February",  "March",   
 
 }  // namespace
 
-bool withinRange(const LocalTime& jst) {
-  const std::int64_t s = secondsOf(jst);
-  return s >= secondsOf({kFirstYear, 1, 1, 0, 0, 0}) && s <= secondsOf({kLastYear, 12, 31, 23, 59, 59});
+std::string computableRangeText() {
+  return instantText(core::firstComputableInstant()) + " to " + instantText(core::lastComputableInstant());
 }
 
 // ---- instants --------------------------------------------------------------------
@@ -189,10 +188,10 @@ LocalTime parseInstant(const std::vector<std::string>& operands, std::size_t& ne
   if (t.day < 1 || t.day > gregorianMonthDays(t.year, t.month))
     throw UsageError("not a date: \"" + shown + "\" (" + kMonthNames[t.month] + " " + std::to_string(t.year) +
                      " has " + std::to_string(gregorianMonthDays(t.year, t.month)) + " days)");
-  if (offset) t = readingOf(secondsOf(t) - *offset + 9 * 3600);
-  if (!withinRange(t))
+  if (offset) t = readingOf(secondsOf(t) - *offset + core::kJapanStandardTimeOffsetSeconds);
+  if (!isComputable(t))
     throw UsageError(instantText(t) + " Japan Standard Time is outside the range korvel-cli computes, " +
-                     instantText({kFirstYear, 1, 1, 0, 0, 0}) + " to " + instantText({kLastYear, 12, 31, 23, 59, 59}));
+                     computableRangeText());
   return t;
 }
 

@@ -53,19 +53,16 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t first,
                              const std::vector<OptionSpec>& specs);
 
-// The instants korvel-cli computes: Japan Standard Time from 1583-01-01
-// 00:00:00 (the first year the Julian day admits) to 32767-12-31 23:59:59
-// (the largest year the fields hold).
-inline constexpr int kFirstYear = 1583;
-inline constexpr int kLastYear = 32767;
-
-// Clock readings: counted in seconds, written for messages and in ISO 8601.
+// Clock readings: counted in seconds, written for messages and in ISO 8601;
+// the range of instants the model computes.
 using core::instantText;
+using core::isComputable;
 using core::isoText;
 using core::readingOf;
 using core::secondsOf;
 
-bool withinRange(const core::LocalTime& jst);
+// "1583-01-01 00:00:00 to 32767-12-31 23:59:59": the range, for messages.
+std::string computableRangeText();
 
 // Reads the instant that starts at operands[next] and moves `next` past the
 // words it used. An instant is one of:

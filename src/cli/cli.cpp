@@ -10,6 +10,7 @@
 #include "astro/julian.h"
 #include "astro/series.h"
 #include "cli/args.h"
+#include "cli/json.h"
 #include "cli/phases_format.h"
 #include "cli/sink.h"
 #include "core/app.h"
@@ -205,38 +206,24 @@ std::optional<LocalTime> referToLastNewMoon(App& app, bool rebase) {
 
 std::string noNewMoon(const App& app) {
   return "no new moon found before " + core::instantText(app.instant()) +
-         " within the range korvel-cli computes (from " + core::instantText({kFirstYear, 1, 1, 0, 0, 0}) + ")";
+         " within the range korvel-cli computes (from " + core::instantText(core::firstComputableInstant()) + ")";
 }
 
 // ---- JSON --------------------------------------------------------------------------
 
-std::string jsonString(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-// The shortest text that reads back as the same double.
-std::string jsonNumber(double v) {
-  if (!std::isfinite(v)) return "null";
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
 std::string jsonText(const core::TextField& f) { return f.text().empty() ? "null" : jsonString(f.text()); }
+
+// Every result's key and the field that shows it, in the order printed.
+struct ResultField {
+  const char* key;
+  const core::TextField App::*field;
+};
+constexpr ResultField kResultFields[] = {
+    {"delta_t", &App::Text12},        {"julian_day", &App::Text4},      {"sun_longitude", &App::Text5},
+    {"sun_distance", &App::Text15},   {"moon_longitude", &App::Text6},  {"moon_latitude", &App::Text20},
+    {"moon_distance", &App::Text16},  {"phase_angle", &App::Text10},    {"illuminated_fraction", &App::Text11},
+    {"reference", &App::Text13},      {"age", &App::Text14},
+};
 
 // Every result of the instant the model shows: numbers at full precision,
 // the window's texts under "text"; an empty field is null.
@@ -258,18 +245,12 @@ std::string resultObject(const App& app, const std::optional<LocalTime>& newMoon
       {"reference", hasReference ? jsonNumber(app.Text13.value()) : "null"},
       {"age", hasReference ? jsonNumber(app.Text4.value() - app.Text13.value()) : "null"},
   };
-  const std::pair<const char*, const core::TextField*> texts[] = {
-      {"delta_t", &app.Text12},  {"julian_day", &app.Text4},     {"sun_longitude", &app.Text5},
-      {"sun_distance", &app.Text15}, {"moon_longitude", &app.Text6}, {"moon_latitude", &app.Text20},
-      {"moon_distance", &app.Text16}, {"phase_angle", &app.Text10}, {"illuminated_fraction", &app.Text11},
-      {"reference", &app.Text13}, {"age", &app.Text14},
-  };
   std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(app.instant()))));
   for (const auto& [key, value] : numbers) json += std::string(", \"") + key + "\": " + value;
   if (withNewMoon) json += ", \"new_moon\": " + (newMoon ? jsonString(isoText(*newMoon)) : std::string("null"));
   json += ", \"text\": {";
-  for (std::size_t i = 0; i < std::size(texts); ++i)
-    json += std::string(i ? ", " : "") + "\"" + texts[i].first + "\": " + jsonText(*texts[i].second);
+  for (const ResultField& r : kResultFields)
+    json += std::string(&r == kResultFields ? "" : ", ") + "\"" + r.key + "\": " + jsonText(app.*r.field);
   return json + "}}";
 }
 
@@ -307,13 +288,7 @@ int calc(const CommandLine& line, std::FILE* out) {
   if (line.has("--json")) {
     text = resultObject(app, newMoon, age) + "\n";
   } else {
-    const std::pair<const char*, const core::TextField*> rows[] = {
-        {"delta_t", &app.Text12},       {"julian_day", &app.Text4},      {"sun_longitude", &app.Text5},
-        {"sun_distance", &app.Text15},  {"moon_longitude", &app.Text6},  {"moon_latitude", &app.Text20},
-        {"moon_distance", &app.Text16}, {"phase_angle", &app.Text10},    {"illuminated_fraction", &app.Text11},
-        {"reference", &app.Text13},     {"age", &app.Text14},
-    };
-    for (const auto& [key, field] : rows) text += std::string(key) + "\t" + field->text() + "\n";
+    for (const ResultField& r : kResultFields) text += std::string(r.key) + "\t" + (app.*r.field).text() + "\n";
     if (newMoon) text += "new_moon\t" + core::instantText(*newMoon) + "\n";
   }
   print(out, text);
@@ -353,8 +328,8 @@ LocalTime stepped(LocalTime t, const Unit& unit, long long step) {
 }
 
 std::string outsideRange(const LocalTime& t) {
-  return core::instantText(t) + " is outside the range korvel-cli computes (" + core::instantText({kFirstYear, 1, 1, 0, 0, 0}) +
-         " to " + core::instantText({kLastYear, 12, 31, 23, 59, 59}) + " Japan Standard Time); the table stops before it";
+  return core::instantText(t) + " is outside the range korvel-cli computes (" + computableRangeText() +
+         " Japan Standard Time); the table stops before it";
 }
 
 int table(const CommandLine& line, std::FILE* out) {
@@ -413,9 +388,9 @@ int table(const CommandLine& line, std::FILE* out) {
   for (long long n = 0; n < count; ++n) {
     if (n > 0) {
       const LocalTime next = stepped(app.instant(), *unit, past ? -step : step);
-      if (!withinRange(next)) throw RunFailure(outsideRange(next));
+      if (!isComputable(next)) throw RunFailure(outsideRange(next));
       app.Timer1_Timer();
-      if (!withinRange(app.instant())) throw RunFailure(outsideRange(app.instant()));
+      if (!isComputable(app.instant())) throw RunFailure(outsideRange(app.instant()));
       // A re-basing that found no new moon leaves the age outside its month.
       if (rebase && (app.Text13.text().empty() || app.Text14.value() < 0)) throw RunFailure(noNewMoon(app));
     }
@@ -468,18 +443,15 @@ int phases(const CommandLine& line, std::FILE* out) {
     throw UsageError(e.what());
   }
 
-  OutputSink sink(out, line.value("--output").value_or("-"));
-  // Standard output gets the phases that lie inside the range before the
-  // message; a file is left as it was.
-  if (stopped) {
-    if (!line.value("--output") || *line.value("--output") == "-") {
-      sink.write(formatPhases(*format, found, stamp));
-      sink.finish();
-    }
-    throw RunFailure(*stopped);
+  // A list cut short by the end of the range still goes to standard output,
+  // before the message; a file is left as it was.
+  const std::string output = line.value("--output").value_or("-");
+  if (!stopped || output == "-") {
+    OutputSink sink(out, output);
+    sink.write(formatPhases(*format, found, stamp));
+    sink.finish();
   }
-  sink.write(formatPhases(*format, found, stamp));
-  sink.finish();
+  if (stopped) throw RunFailure(*stopped);
   return kExitDone;
 }
 

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "core/jst_clock.h"
+#include "cli/json.h"
+#include "core/calendar.h"
 
 namespace korvel::cli {
 
@@ -14,20 +15,11 @@ using core::LocalTime;
 using core::PhaseKind;
 using core::PrincipalPhase;
 
-constexpr std::int64_t kJstOffset = 9 * 3600;
-
 int index(PhaseKind kind) { return static_cast<int>(kind) & 3; }
-
-// Shortest text that reads back as the same double.
-std::string number(double x) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x);
-  return std::string(buf, r.ptr);
-}
 
 // "20270122T121700Z" for seconds since 1970-01-01 00:00:00 UTC.
 std::string utcStamp(std::int64_t unixSeconds) {
-  const LocalTime t = core::japanStandardTimeAt(unixSeconds - kJstOffset);
+  const LocalTime t = core::readingOf(unixSeconds);
   char buf[48];
   std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return buf;
@@ -90,8 +82,8 @@ std::string phasesText(const std::vector<PrincipalPhase>& phases) {
 std::string phasesCsv(const std::vector<PrincipalPhase>& phases) {
   std::string out = "phase,name,time,jd_tt,delta_t\n";
   for (const PrincipalPhase& p : phases)
-    out += std::string(phaseKey(p.kind)) + "," + phaseNameJa(p.kind) + "," + core::isoText(p.time) + "," + number(p.jdTT) +
-           "," + number(p.deltaT) + "\n";
+    out += std::string(phaseKey(p.kind)) + "," + phaseNameJa(p.kind) + "," + core::isoText(p.time) + "," + shortestText(p.jdTT) +
+           "," + shortestText(p.deltaT) + "\n";
   return out;
 }
 
@@ -101,8 +93,8 @@ std::string phasesJson(const std::vector<PrincipalPhase>& phases) {
   for (std::size_t i = 0; i < phases.size(); ++i) {
     const PrincipalPhase& p = phases[i];
     out += std::string("  {\"phase\": \"") + phaseKey(p.kind) + "\", \"name\": \"" + phaseNameJa(p.kind) +
-           "\", \"time\": \"" + core::isoText(p.time) + "\", \"jd_tt\": " + number(p.jdTT) +
-           ", \"delta_t\": " + number(p.deltaT) + "}" + (i + 1 < phases.size() ? ",\n" : "\n");
+           "\", \"time\": \"" + core::isoText(p.time) + "\", \"jd_tt\": " + jsonNumber(p.jdTT) +
+           ", \"delta_t\": " + jsonNumber(p.deltaT) + "}" + (i + 1 < phases.size() ? ",\n" : "\n");
   }
   return out + "]\n";
 }
@@ -147,7 +139,7 @@ std::string phasesIcs(const std::vector<PrincipalPhase>& phases, std::int64_t st
     line("SUMMARY:" + icsText(std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind)));
     line("DESCRIPTION:" + icsText(std::string(phaseNameJa(p.kind)) + " " + core::instantText(p.time) +
                                   " 日本標準時 / " + phaseNameEn(p.kind) + " " + core::instantText(p.time) +
-                                  " JST (JD " + number(p.jdTT) + " TT)"));
+                                  " JST (JD " + shortestText(p.jdTT) + " TT)"));
     line("TRANSP:TRANSPARENT");
     line("END:VEVENT");
   }

@@ -24,6 +24,16 @@ std::int64_t secondsOf(const LocalTime& reading);
 // The clock reading of such a count.
 LocalTime readingOf(std::int64_t seconds);
 
+// Japan Standard Time is universal time + 9 h.
+inline constexpr std::int64_t kJapanStandardTimeOffsetSeconds = 9 * 3600;
+
+// The instants the program computes, in Japan Standard Time: from
+// 1583-01-01 00:00:00 (the first year the Julian day admits) to 32767-12-31
+// 23:59:59 (the largest year the fields hold).
+LocalTime firstComputableInstant();
+LocalTime lastComputableInstant();
+bool isComputable(const LocalTime& jst);
+
 // "2024-01-05 09:00:00" (years beyond four digits unpadded).
 std::string instantText(const LocalTime& reading);
 // "2024-01-05T09:00:00+09:00": a reading of Japan Standard Time in ISO 8601.

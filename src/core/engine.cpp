@@ -26,7 +26,8 @@ void App::dtread() {
   st.minute = toState(Text8.value());
   st.second = toState(Text9.value());
   const double y = Text1.value();
-  if (y > 1934 && Check3.checked()) Text12.setText(astro::twoDigitText(y - 1934));
+  // Before 1934 the automatic Delta-T leaves the field as it stands.
+  if (y > 1934 && Check3.checked()) Text12.setText(astro::twoDigitText(astro::automaticDeltaT(y)));
   st.deltat = Text12.value();
   if (astro::julianDayAccepts(st.year, st.month, st.day)) jdcalc();
 }

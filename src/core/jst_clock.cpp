@@ -6,7 +6,7 @@
 
 namespace korvel::core {
 
-LocalTime japanStandardTimeAt(std::int64_t unixSeconds) { return readingOf(unixSeconds + 9 * 3600); }
+LocalTime japanStandardTimeAt(std::int64_t unixSeconds) { return readingOf(unixSeconds + kJapanStandardTimeOffsetSeconds); }
 
 LocalTime japanStandardTimeNow() {
   using namespace std::chrono;

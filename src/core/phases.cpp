@@ -1,7 +1,7 @@
 #include "core/phases.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 #include "astro/julian.h"
 #include "astro/series.h"
@@ -12,9 +12,6 @@ namespace korvel::core {
 namespace {
 
 constexpr std::int64_t kDay = 86400;
-// Seconds between 1970-01-01 00:00:00 UTC and the same clock reading in
-// Japan Standard Time.
-constexpr std::int64_t kJstOffset = 9 * 3600;
 // The scan's step. The phase angle grows by 10 to 15 degrees a day, so a
 // step of four days crosses at most one multiple of 90 degrees.
 constexpr double kStep = 4.0 * kDay;
@@ -30,8 +27,8 @@ void checkValid(const LocalTime& t, const char* what) {
   if (!ok) throw PhaseError(std::string(what) + " is not a valid date and time: " + instantText(t));
 }
 
-const std::int64_t kFirst = secondsOf(LocalTime{1583, 1, 1, 0, 0, 0});
-const std::int64_t kEnd = secondsOf(LocalTime{32768, 1, 1, 0, 0, 0});  // first instant past the range
+const std::int64_t kFirst = secondsOf(firstComputableInstant());
+const std::int64_t kEnd = secondsOf(lastComputableInstant()) + 1;  // first instant past the range
 
 // The series at a continuous clock reading x (seconds of Japan Standard
 // Time since 1970-01-01 00:00:00), with the time steps of the recalculation:
@@ -55,13 +52,14 @@ class Series {
       const LocalTime date = civilFromDays(days);
       cachedDays_ = days;
       cachedJd_ = astro::julianDay0h(date.year, date.month, date.day);
-      cachedDeltaT_ = fixed_ ? *fixed_ : automaticDeltaT(date.year);
+      cachedDeltaT_ = fixed_ ? *fixed_ : astro::automaticDeltaT(date.year);
     }
     const double hour = std::floor(sod / 3600);
     const double minute = std::floor((sod - hour * 3600) / 60);
     const double second = sod - hour * 3600 - minute * 60;
     const double dT = cachedDeltaT_;
-    const double dayFrac = ((((second + dT) / 60 + minute) / 60 + hour) - 9) / 24;
+    const double dayFrac =
+        astro::dayFractionDays(static_cast<int>(hour), static_cast<int>(minute), second, dT);
     const double T = astro::centuriesOf(cachedJd_) + dayFrac / 36525;
     const double sun = astro::sunLongitude(T);
     const double moon = astro::moonLongitude(astro::moonMeanLongitude(T), T);
@@ -149,7 +147,7 @@ void scan(const Series& s, std::int64_t from, std::int64_t end, Take take) {
     p.jdTT = ex.jdTT;
     p.deltaT = ex.deltaT;
     p.time = readingOf(rounded);
-    p.unixSeconds = rounded - kJstOffset;
+    p.unixSeconds = rounded - kJapanStandardTimeOffsetSeconds;
     return take(p);
   };
   while (a < static_cast<double>(end)) {
@@ -191,11 +189,6 @@ std::string beyondEnd() {
 }  // namespace
 
 double phaseTarget(PhaseKind kind) { return 90.0 * static_cast<int>(kind); }
-
-LocalTime firstComputableInstant() { return LocalTime{1583, 1, 1, 0, 0, 0}; }
-LocalTime lastComputableInstant() { return LocalTime{32767, 12, 31, 23, 59, 59}; }
-
-double automaticDeltaT(int year) { return year > 1934 ? year - 1934 : 0; }
 
 std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime& to, std::optional<double> deltaT) {
   checkStart(from);
@@ -246,11 +239,7 @@ std::vector<PrincipalPhase> phasesOfYearFrom(const LocalTime& from, std::optiona
 }
 
 double phaseAngleAt(const LocalTime& t, double deltaT) {
-  const double T = astro::centuriesOf(astro::julianDay0h(t.year, t.month, t.day)) +
-                   astro::dayFractionCenturies(t.hour, t.minute, t.second, deltaT);
-  double p = astro::phaseAngle(astro::moonLongitude(astro::moonMeanLongitude(T), T), astro::sunLongitude(T));
-  if (p >= 360) p -= 360;
-  return p;
+  return Series(deltaT).at(static_cast<double>(secondsOf(t))).phase;
 }
 
 

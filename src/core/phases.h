@@ -55,14 +55,6 @@ class PhaseRangeError : public PhaseError {
   std::vector<PrincipalPhase> found;
 };
 
-// The first and the last instant the program computes.
-LocalTime firstComputableInstant();
-LocalTime lastComputableInstant();
-
-// Delta-T of the automatic rule for a year: year - 1934 seconds after 1934,
-// 0 up to 1934.
-double automaticDeltaT(int year);
-
 // Every phase with from <= instant < to (instants rounded to the second), in
 // order. Throws PhaseError for an invalid request and PhaseRangeError when
 // FROM lies before the first computable instant or TO after the last one.
