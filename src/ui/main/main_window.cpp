@@ -92,9 +92,11 @@ class Frame : public QGroupBox {
 // A caption too wide for its button goes on two lines, as a narrow button
 // of the layout shows it. The break goes where kanji meet kana nearest the
 // middle, else in the middle, never before a sound mark or a small kana.
+// A caption that brings its own line break (a translated one) keeps it.
 QString fitCaption(const QString& caption, const QFont& font, int width) {
   const QFontMetrics fm(font);
   const int room = width - 8;
+  if (caption.contains(QLatin1Char('\n'))) return caption;
   if (fm.horizontalAdvance(caption) <= room || caption.size() < 2) return caption;
   static const QString noLineStart = QStringLiteral("ﾞﾟｰ゛゜ーァィゥェォャュョッｧｨｩｪｫｬｭｮｯ");
   const auto kanji = [](QChar c) { return c.script() == QChar::Script_Han; };
