@@ -277,6 +277,11 @@ Moon</translation>
             <source>基準差(月齢)</source>
             <translation>Age (days)</translation>
         </message>
+        <message>
+            <source>月</source>
+            <comment>the Moon</comment>
+            <translation>☾</translation>
+        </message>
     </context>
     <context>
         <name>Form4</name>

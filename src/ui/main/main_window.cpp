@@ -345,7 +345,8 @@ void Form1::buildControls() {
   addButton(28, QT_TR_NOOP("ｸﾞﾗﾌﾌｫｰﾑｸﾘｱ"), w, {1920, 6000, 1332, 372});
   QGroupBox* frame4 = addFrame(4, QT_TR_NOOP("ｸﾞﾗﾌ選択"), {3360, 5820, 3132, 552});
   addCheck(a.Check6, 6, QT_TR_NOOP("太陽"), frame4, {120, 180, 732, 252});
-  addCheck(a.Check7, 7, QT_TR_NOOP("月"), frame4, {960, 180, 492, 252});
+  // The Moon's curve; "月" is the month elsewhere in this window.
+  addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252})->setText(tr("月", "the Moon"));
   addCheck(a.Check8, 8, QT_TR_NOOP("輝面"), frame4, {1560, 180, 732, 252});
   QCheckBox* check9 = addCheck(a.Check9, 9, QT_TR_NOOP("黄緯"), frame4, {2340, 180, 612, 252});
   QPalette palette = check9->palette();
