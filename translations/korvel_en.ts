@@ -306,7 +306,7 @@ Moon</translation>
         <name>Form6</name>
         <message>
             <source>軌道</source>
-            <translation>Orbit</translation>
+            <translation>Orb.</translation>
         </message>
     </context>
     <context>
