@@ -114,9 +114,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the programs themselves; the labels need a
-# Japanese font and Qt's own dialogs its Japanese translations.
+# Japanese font (and the English ones DejaVu Sans) and Qt's own dialogs its
+# Japanese translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Directories in the package are 0755 whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -128,8 +129,9 @@ ecliptic longitude and distance, the Moon's ecliptic longitude, latitude and
 distance, the phase angle, the illuminated fraction and the Moon's age from
 a new moon it can search for itself. It draws the lit Moon, lists and plots
 the results, writes CSV and TSV files, prints, and steps through time on a
-timer. The windows are in Japanese; korvel-cli runs the same calculations
-without windows, for scripts.
+timer. The windows are in Japanese or English, following the desktop's
+language; korvel-cli runs the same calculations without windows, for
+scripts.
 
 Korvel は、日本標準時の日時について、太陽の黄経と地心距離、月の黄経・黄緯・
 地心距離、位相角、輝面比、および自ら探索する新月からの月齢を推算します。

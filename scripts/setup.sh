@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-ipafont-gothic poppler-utils
   python3 python3-icalendar libnova-dev
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools fonts-dejavu-core
   clang libfuzzer-14-dev libclang-rt-14-dev
 )
 

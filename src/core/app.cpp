@@ -94,7 +94,16 @@ void App::wire() {
   form3.onLoad = [this] {
     restorePlace(form3, place(st.datatop, st.dataleft, st.dataheight, st.datawidth));
     form3.setCaption("Korvel - Data -");
-    form3.captions = {"", "データ消去", "データ印刷", "", "データ入力", "データ停止", "連続推算", "ＳＴＯＰ", "", "閉じる"};
+    form3.captions = {"",
+                      translate("core", "データ消去"),
+                      translate("core", "データ印刷"),
+                      "",
+                      translate("core", "データ入力"),
+                      translate("core", "データ停止"),
+                      translate("core", "連続推算"),
+                      translate("core", "ＳＴＯＰ"),
+                      "",
+                      translate("core", "閉じる")};
     listclear();
   };
   form3.onUnload = [this] {
@@ -106,7 +115,16 @@ void App::wire() {
   form4.onLoad = [this] {
     restorePlace(form4, place(st.graphtop, st.graphleft, st.graphheight, st.graphwidth));
     form4.setCaption("Korvel - Graph -");
-    form4.captions = {"", "グラフ消去", "", "消去・描画", "グラフ描画", "グラフ停止", "連続推算", "ＳＴＯＰ", "", "閉じる"};
+    form4.captions = {"",
+                      translate("core", "グラフ消去"),
+                      "",
+                      translate("core", "消去・描画"),
+                      translate("core", "グラフ描画"),
+                      translate("core", "グラフ停止"),
+                      translate("core", "連続推算"),
+                      translate("core", "ＳＴＯＰ"),
+                      "",
+                      translate("core", "閉じる")};
     if (form4.picture) render::drawGraphBackground(*form4.picture);
   };
   form4.onUnload = [this] {
@@ -142,7 +160,13 @@ void App::wire() {
   form7.onLoad = [this] {
     form7.setCaption("TimePad");
     restorePlace(form7, place(st.padtop, st.padleft, st.padheight, st.padwidth));
-    const char* units[7] = {"", "年", "月", "日", "時", "分", "秒"};
+    const std::string units[7] = {"",
+                                  translate("core", "年"),
+                                  translate("core", "月"),
+                                  translate("core", "日"),
+                                  translate("core", "時"),
+                                  translate("core", "分"),
+                                  translate("core", "秒")};
     for (int i = 1; i <= 6; ++i) form7.labels[i].setCaption(units[i]);
     unitmark();
     // The step size shown needs no copy here: Text17's rule writes every
@@ -200,7 +224,7 @@ void App::Form_Load() {
 
 void App::Form_QueryUnload(bool& cancel) {
   for (Form* f : std::initializer_list<Form*>{&form2, &form3, &form4, &form5, &form6, &form7}) f->unload();
-  if (!platform_.askYesNo("Ｋｏｒｖｅｌ を終了しますか ?", st.apptitle)) {
+  if (!platform_.askYesNo(translate("core", "Ｋｏｒｖｅｌ を終了しますか ?"), st.apptitle)) {
     cancel = true;
     return;
   }
@@ -208,8 +232,9 @@ void App::Form_QueryUnload(bool& cancel) {
   if (Check5.checked()) {
     std::string reason;
     if (!outfile_.close(reason))
-      platform_.showError("出力ファイル「" + Label19.caption() + "」を閉じられませんでした。\n" + reason,
-                          st.apptitle);
+      platform_.showError(
+          fillText(translate("core", "出力ファイル「%1」を閉じられませんでした。\n%2"), {Label19.caption(), reason}),
+          st.apptitle);
   }
 }
 
@@ -353,15 +378,18 @@ void App::Timer1_Timer() {
 
 void App::Text_DblClick(int code) {
   static const std::pair<int, const char*> prompts[] = {
-      {1, "年を入力"}, {2, "月を入力"}, {3, "日を入力"},     {7, "時を入力"},       {8, "分を入力"},
-      {9, "秒を入力"}, {12, "△Ｔを入力"}, {17, "変化分を入力"}, {18, "ループを入力"}};
+      {1, KORVEL_TEXT_NOOP("core", "年を入力")},     {2, KORVEL_TEXT_NOOP("core", "月を入力")},
+      {3, KORVEL_TEXT_NOOP("core", "日を入力")},     {7, KORVEL_TEXT_NOOP("core", "時を入力")},
+      {8, KORVEL_TEXT_NOOP("core", "分を入力")},     {9, KORVEL_TEXT_NOOP("core", "秒を入力")},
+      {12, KORVEL_TEXT_NOOP("core", "△Ｔを入力")}, {17, KORVEL_TEXT_NOOP("core", "変化分を入力")},
+      {18, KORVEL_TEXT_NOOP("core", "ループを入力")}};
   TextField* field = fieldOf(code);
   if (!field) return;
   st.fieldcode = static_cast<std::int16_t>(code);
   form2.load();
   form2.Text1.setText(field->text());
   for (const auto& [c, prompt] : prompts)
-    if (c == code) form2.setCaption(prompt);
+    if (c == code) form2.setCaption(translate("core", prompt));
   form2.Text2.setText("");
   // The window places the pad by the field and shows it.
 }

@@ -14,6 +14,7 @@
 #include "core/form.h"
 #include "core/outfile.h"
 #include "core/platform.h"
+#include "core/texts.h"
 #include "korvel/version.h"
 #include "render/drawings.h"
 #include "render/surface.h"
@@ -21,9 +22,12 @@
 namespace korvel::core {
 
 inline constexpr const char* kAppTitle = "Korvel  Ver " KORVEL_VERSION;
-inline constexpr const char* kListHeading =
+// The data list's heading; in the user's language where the windows show
+// another (the files keep theirs in Japanese).
+inline constexpr const char* kListHeading = KORVEL_TEXT_NOOP(
+    "core",
     "算出日\u3000\u3000\u3000\u3000\u3000時分秒\u3000\u3000太陽黄経\u3000 太陽地心  月の黄経 \u3000月の黄緯 "
-    "\u3000月の地心 \u3000月の位相\u3000 月輝面比\u3000 月齢";
+    "\u3000月の地心 \u3000月の位相\u3000 月輝面比\u3000 月齢");
 inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
 inline constexpr const char* kFileInitialName = "Moondata";
 
@@ -318,7 +322,7 @@ class App {
   void optionUnitClick(int code);
   void optionDirectionClick();
   void optionSpeedClick();
-  void fileFailure(const std::string& what, const std::string& reason);
+  void fileFailure(const std::string& message, const std::string& reason);
   std::string dateTitle() const;
   void stopWhenNoOutput();
 

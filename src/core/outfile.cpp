@@ -6,6 +6,8 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include "core/texts.h"
+
 namespace korvel::core {
 
 Cp932Converter::Cp932Converter() {
@@ -55,25 +57,25 @@ std::string toCp932(const std::string& utf8) {
 
 std::string describeError(int error) {
   switch (error) {
-    case ENOENT: return "フォルダが見つかりません";
-    case ENOTDIR: return "途中のフォルダがありません";
+    case ENOENT: return translate("core", "フォルダが見つかりません");
+    case ENOTDIR: return translate("core", "途中のフォルダがありません");
     case EACCES:
-    case EPERM: return "書き込みが許可されていません";
-    case EROFS: return "読み取り専用の場所です";
-    case ENOSPC: return "ディスクの空きが足りません";
-    case EDQUOT: return "ディスクの割り当てを超えました";
-    case EFBIG: return "ファイルが大きすぎます";
-    case EISDIR: return "同じ名前のフォルダがあります";
-    case ENAMETOOLONG: return "ファイル名が長すぎます";
-    case EIO: return "入出力エラーが起きました";
-    default: return std::string("エラー: ") + std::strerror(error);
+    case EPERM: return translate("core", "書き込みが許可されていません");
+    case EROFS: return translate("core", "読み取り専用の場所です");
+    case ENOSPC: return translate("core", "ディスクの空きが足りません");
+    case EDQUOT: return translate("core", "ディスクの割り当てを超えました");
+    case EFBIG: return translate("core", "ファイルが大きすぎます");
+    case EISDIR: return translate("core", "同じ名前のフォルダがあります");
+    case ENAMETOOLONG: return translate("core", "ファイル名が長すぎます");
+    case EIO: return translate("core", "入出力エラーが起きました");
+    default: return fillText(translate("core", "エラー: %1"), {std::strerror(error)});
   }
 }
 
 bool OutputFile::open(const std::string& path, std::string& reason) {
   close();
   if (path.empty()) {
-    reason = "ファイル名がありません";
+    reason = translate("core", "ファイル名がありません");
     return false;
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -88,7 +90,7 @@ bool OutputFile::open(const std::string& path, std::string& reason) {
 
 bool OutputFile::writeLine(const std::string& line, std::string& reason) {
   if (fd_ < 0) {
-    reason = "ファイルが開いていません";
+    reason = translate("core", "ファイルが開いていません");
     return false;
   }
   const std::string bytes = toCp932(line) + "\r\n";
@@ -101,7 +103,7 @@ bool OutputFile::writeLine(const std::string& line, std::string& reason) {
       // The part of the line already written is taken back; when that too
       // fails, the user is told that the file ends in a broken line.
       if (done > 0 && ::ftruncate(fd_, size_) != 0)
-        reason += "\n書きかけの行を取り消せませんでした（" + describeError(errno) + "）";
+        reason += fillText(translate("core", "\n書きかけの行を取り消せませんでした（%1）"), {describeError(errno)});
       return false;
     }
     done += static_cast<std::size_t>(n);

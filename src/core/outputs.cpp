@@ -48,7 +48,7 @@ void App::listclear() {
   form3.load();
   form3.Text1.clear();
   form3.Text1.append(st.apptitle + kCrLf + kCrLf);
-  form3.Text1.append(std::string(kListHeading) + kCrLf);
+  form3.Text1.append(translate("core", kListHeading) + kCrLf);
 }
 
 std::string App::listLineText() const {
@@ -115,10 +115,11 @@ std::string App::fileLineText(const std::string& filetype) const {
 // the user told which file and why; the lines already written stay. The box
 // is cleared before the message: a running calculation goes on ticking while
 // the message is up, and its ticks must not write into the failed file.
-void App::fileFailure(const std::string& what, const std::string& reason) {
+// `message` names the file as %1 and the reason as %2.
+void App::fileFailure(const std::string& message, const std::string& reason) {
   outfile_.close();
   Check5.setValue(0);
-  platform_.showError("出力ファイル「" + Label19.caption() + "」" + what + "\n" + reason, st.apptitle);
+  platform_.showError(fillText(message, {Label19.caption(), reason}), st.apptitle);
 }
 
 std::string App::fileColumnsLine() const { return fileColumnsLine(st.filetype); }
@@ -133,16 +134,16 @@ void App::Check5_Click() {
   st.filecount = 0;
   if (!Check5.checked()) {
     std::string reason;
-    if (!outfile_.close(reason)) fileFailure("を正しく閉じられませんでした。", reason);
+    if (!outfile_.close(reason)) fileFailure(translate("core", "出力ファイル「%1」を正しく閉じられませんでした。\n%2"), reason);
     return;
   }
   std::string reason;
   if (!outfile_.open(Label19.caption(), reason)) {
-    fileFailure("を作成できません。", reason);
+    fileFailure(translate("core", "出力ファイル「%1」を作成できません。\n%2"), reason);
     return;
   }
   if (!outfile_.writeLine(st.apptitle, reason) || !outfile_.writeLine(fileColumnsLine(), reason)) {
-    fileFailure("に書き込めません。", reason);
+    fileFailure(translate("core", "出力ファイル「%1」に書き込めません。\n%2"), reason);
     return;
   }
   fileline();
@@ -152,7 +153,8 @@ void App::fileline() {
   if (st.filetype == "csv" || st.filetype == "tsv") {
     std::string reason;
     if (!outfile_.writeLine(fileLineText(), reason)) {
-      fileFailure("に書き込めません。書き込み済みの行は残っています。", reason);
+      fileFailure(
+          translate("core", "出力ファイル「%1」に書き込めません。書き込み済みの行は残っています。\n%2"), reason);
       stopWhenNoOutput();
       return;
     }
@@ -170,7 +172,7 @@ void App::Command29_Click() {
   SaveFileRequest request;
   request.title = kFileDialogTitle;
   request.initialName = lastSavePath_.empty() ? std::string(kFileInitialName) : lastSavePath_;
-  request.filters = {{"Csv ﾌｧｲﾙ (*.csv)", "*.csv"}, {"Tsv ﾌｧｲﾙ(*.tsv)", "*.tsv"}};
+  request.filters = {{translate("core", "Csv ﾌｧｲﾙ (*.csv)"), "*.csv"}, {translate("core", "Tsv ﾌｧｲﾙ(*.tsv)"), "*.tsv"}};
   const std::optional<std::string> path = platform_.chooseSaveFile(request);
   if (!path || path->empty()) return;
   lastSavePath_ = *path;
@@ -251,24 +253,26 @@ void App::Form3_Command1_Click() {
 }
 
 void App::Form3_Command2_Click() {
-  if (!platform_.askYesNo("Korvel Data を印刷しますか ?", form3.caption())) return;
+  if (!platform_.askYesNo(translate("core", "Korvel Data を印刷しますか ?"), form3.caption())) return;
   std::string reason;
   if (platform_.printText(form3.caption(), form3.Text1.text(), reason)) return;
   // Without a printer the list can still be kept: as a PDF file.
-  if (!platform_.askYesNo("印刷できませんでした。\n" + reason + "\n\nかわりに PDF ファイルとして保存しますか ?",
-                          form3.caption()))
+  if (!platform_.askYesNo(
+          fillText(translate("core", "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"), {reason}),
+          form3.caption()))
     return;
   SaveFileRequest request;
-  request.title = "Korvel - PDF 保存 -";
+  request.title = translate("core", "Korvel - PDF 保存 -");
   request.initialName = std::string(kFileInitialName) + ".pdf";
-  request.filters = {{"PDF ﾌｧｲﾙ (*.pdf)", "*.pdf"}};
+  request.filters = {{translate("core", "PDF ﾌｧｲﾙ (*.pdf)"), "*.pdf"}};
   std::optional<std::string> path = platform_.chooseSaveFile(request);
   if (!path) return;
   // A name given without a type gets the PDF one.
   const std::size_t slash = path->find_last_of('/');
   if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
   if (!platform_.printTextToPdf(form3.caption(), form3.Text1.text(), *path, reason))
-    platform_.showError("PDF ファイル「" + *path + "」に保存できませんでした。\n" + reason, form3.caption());
+    platform_.showError(fillText(translate("core", "PDF ファイル「%1」に保存できませんでした。\n%2"), {*path, reason}),
+                        form3.caption());
 }
 
 void App::Form3_Command4_Click() {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/texts.h"
+
 namespace korvel::core {
 
 class TextField;
@@ -44,7 +46,7 @@ class Platform {
   virtual bool printTextToPdf(const std::string& title, const std::string& text, const std::string& path,
                               std::string& reason) {
     (void)title, (void)text, (void)path;
-    reason = "PDF ファイルを作れません。";
+    reason = translate("core", "PDF ファイルを作れません。");
     return false;
   }
   // A clear message about something that did not work.

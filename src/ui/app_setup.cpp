@@ -4,13 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStringList>
-#include <QTranslator>
 
 namespace korvel::ui {
 
@@ -54,7 +51,7 @@ QFont windowFont() {
   if (!system.isEmpty() && !families.contains(system)) families << system;
   if (!families.isEmpty()) font.setFamilies(families);
   font.setPointSize(kWindowFontPoints);
-  return font;
+  return languageFont(font);
 }
 
 QFont fieldFont() {
@@ -82,14 +79,8 @@ QFont arrowFont() {
   return font;
 }
 
-void setupApplication(QApplication& app) {
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-
-  // Standard buttons ("はい", "いいえ") and dialogs in Japanese.
-  auto* qtTranslator = new QTranslator(&app);
-  if (qtTranslator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qtTranslator);
+Language setupApplication(QApplication& app, Language language) {
+  language = installLanguage(app, language, translationsDirectory());
 
   // "ＭＳ Ｐゴシック" is the font the arrow buttons name; IPA P Gothic has the
   // same proportional metrics, the other Japanese families follow it.
@@ -100,6 +91,7 @@ void setupApplication(QApplication& app) {
 
   QApplication::setFont(windowFont());
   QApplication::setWindowIcon(programIcon());
+  return language;
 }
 
 QIcon programIcon() {

@@ -1,10 +1,13 @@
 // Application-wide settings every Korvel process with windows makes once,
-// right after the QApplication exists: Japanese locale and translations,
-// the Japanese user-interface font, and the font names the windows ask for.
+// right after the QApplication exists: the language (Japanese locale and
+// translations, or English), the Japanese user-interface font, and the font
+// names the windows ask for.
 #pragma once
 
 #include <QFont>
 #include <QIcon>
+
+#include "ui/language.h"
 
 class QApplication;
 
@@ -15,10 +18,11 @@ namespace korvel::ui {
 inline constexpr const char* kArrowFontFamily = "ＭＳ Ｐゴシック";
 inline constexpr int kArrowFontPoints = 6;
 
-void setupApplication(QApplication& app);
+// Returns the language in effect (Japanese where English cannot be loaded).
+Language setupApplication(QApplication& app, Language language = Language::Japanese);
 
 // The window font: the system's Japanese user-interface font at the size
-// the windows are laid out for.
+// the windows are laid out for (in English with a Latin family first).
 QFont windowFont();
 
 // The font of the text fields: a Japanese Gothic whose digits all have the

@@ -77,7 +77,7 @@ std::optional<std::string> QtPlatform::chooseSaveFile(const core::SaveFileReques
 
 bool QtPlatform::printText(const std::string& title, const std::string& text, std::string& reason) {
   if (printer) return printer(title, text, reason);
-  reason = "プリンタが設定されていません。";
+  reason = QCoreApplication::translate("QtPlatform", "プリンタが設定されていません。").toStdString();
   return false;
 }
 

@@ -37,6 +37,7 @@ sort >"$work/expected" <<'EOT'
 -rw-r--r-- root/root ./usr/share/doc/korvel/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/korvel/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/korvel.svg
+-rw-r--r-- root/root ./usr/share/korvel/translations/korvel_en.qm
 -rw-r--r-- root/root ./usr/share/man/man1/korvel-cli.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/korvel.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.korvel.korvel.metainfo.xml
@@ -55,10 +56,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 description=$(field Description)
 [[ $description == *"Moon"* && $description == *"月齢"* ]] || fail "Description not in English and Japanese"
 
-# Depends: the two the program needs at run time, and what the libraries of
+# Depends: the three the program needs at run time, and what the libraries of
 # the built programs call for (shlibdeps), each only once.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort)
-for name in fonts-ipafont-gothic qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for name in fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qx "$name" <<<"$depends" || fail "Depends lacks $name: $(field Depends)"
 done
 [ -z "$(uniq -d <<<"$depends")" ] || fail "Depends names a package twice: $(field Depends)"

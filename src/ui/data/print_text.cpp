@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -51,16 +52,18 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
   if (pdfPath.isEmpty()) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-      reason = "プリンタが設定されていません。プリンタを設定してから、もう一度印刷してください。";
+      reason = QCoreApplication::translate(
+                   "Printing", "プリンタが設定されていません。プリンタを設定してから、もう一度印刷してください。")
+                   .toStdString();
       return false;
     }
     printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    where = QStringLiteral("プリンタ「%1」").arg(info.printerName());
+    where = QCoreApplication::translate("Printing", "プリンタ「%1」").arg(info.printerName());
   } else {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPath);
-    where = QStringLiteral("ファイル「%1」").arg(pdfPath);
+    where = QCoreApplication::translate("Printing", "ファイル「%1」").arg(pdfPath);
   }
   printer->setDocName(QString::fromStdString(title));
   // The printer's own margins, where they are wider than the least margin.
@@ -72,7 +75,7 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
 
   QPainter painter;
   if (!painter.begin(printer.get())) {
-    reason = (where + QStringLiteral("に印刷できません。")).toStdString();
+    reason = QCoreApplication::translate("Printing", "%1に印刷できません。").arg(where).toStdString();
     return false;
   }
 
@@ -103,7 +106,7 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
   // The end of the job sends it to the printer.
   ok = painter.end() && ok;
   if (!ok || printer->printerState() == QPrinter::Error) {
-    reason = (where + QStringLiteral("への印刷が途中で失敗しました。")).toStdString();
+    reason = QCoreApplication::translate("Printing", "%1への印刷が途中で失敗しました。").arg(where).toStdString();
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "ui/graph/graph_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -25,10 +26,10 @@ struct Legend {
 };
 // Shape1..Shape4 and Check1..Check4, left to right.
 const Legend kLegend[] = {
-    {1, 120, 360, 1572, "太陽の地心距離", QColor(255, 0, 255)},
-    {2, 2100, 2340, 1392, "月の地心距離", QColor(0, 0, 255)},
-    {3, 3840, 4080, 852, "輝面比", QColor(0, 128, 0)},
-    {4, 5040, 5280, 1092, "月の黄緯", QColor(0, 255, 255)},
+    {1, 120, 360, 1572, QT_TRANSLATE_NOOP("Form4", "太陽の地心距離"), QColor(255, 0, 255)},
+    {2, 2100, 2340, 1392, QT_TRANSLATE_NOOP("Form4", "月の地心距離"), QColor(0, 0, 255)},
+    {3, 3840, 4080, 852, QT_TRANSLATE_NOOP("Form4", "輝面比"), QColor(0, 128, 0)},
+    {4, 5040, 5280, 1092, QT_TRANSLATE_NOOP("Form4", "月の黄緯"), QColor(0, 255, 255)},
 };
 constexpr int kLegendTop = 4860;
 constexpr int kLegendSize = 192;
@@ -93,7 +94,7 @@ Form4::Form4(core::App& app)
   };
 
   for (const Legend& l : kLegend) {
-    auto* box = new QCheckBox(QString::fromUtf8(l.caption), this);
+    auto* box = new QCheckBox(QCoreApplication::translate("Form4", l.caption), this);
     box->setObjectName(QStringLiteral("Check%1").arg(l.number));
     box->setGeometry(pxRect(l.checkLeft, kLegendTop, l.checkWidth, kLegendSize));
     checks_[l.number] = box;

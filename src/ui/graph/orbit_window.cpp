@@ -1,6 +1,7 @@
 #include "ui/graph/orbit_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -19,7 +20,7 @@ Form6::Form6(core::App& app)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMinimumSize(2 * px(RemoteButtons::kSizeTwips), 2 * px(RemoteButtons::kSizeTwips));
 
-  check1_ = new QCheckBox(QStringLiteral("軌道"), this);
+  check1_ = new QCheckBox(QCoreApplication::translate("Form6", "軌道"), this);
   check1_->setObjectName(QStringLiteral("Check1"));
   QFont font = windowFont();
   font.setPointSizeF(7.2);

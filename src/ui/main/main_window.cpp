@@ -92,9 +92,11 @@ class Frame : public QGroupBox {
 // A caption too wide for its button goes on two lines, as a narrow button
 // of the layout shows it. The break goes where kanji meet kana nearest the
 // middle, else in the middle, never before a sound mark or a small kana.
+// A caption that brings its own line break (a translated one) keeps it.
 QString fitCaption(const QString& caption, const QFont& font, int width) {
   const QFontMetrics fm(font);
   const int room = width - 8;
+  if (caption.contains(QLatin1Char('\n'))) return caption;
   if (fm.horizontalAdvance(caption) <= room || caption.size() < 2) return caption;
   static const QString noLineStart = QStringLiteral("ﾞﾟｰ゛゜ーァィゥェォャュョッｧｨｩｪｫｬｭｮｯ");
   const auto kanji = [](QChar c) { return c.script() == QChar::Script_Han; };
@@ -186,15 +188,15 @@ QPushButton* Form1::addButton(int number, const char* caption, QWidget* parent, 
   auto* button = new QPushButton(parent);
   button->setObjectName(QStringLiteral("Command%1").arg(number));
   button->setGeometry(pxRect(twips));
-  button->setText(fitCaption(qs(caption), font(), button->width()));
-  button->setAccessibleName(qs(caption));
+  button->setText(fitCaption(tr(caption), font(), button->width()));
+  button->setAccessibleName(tr(caption));
   button->setAutoDefault(false);
   commands_[number] = button;
   return button;
 }
 
 QLabel* Form1::addLabel(const char* name, const char* caption, QWidget* parent, QRect twips) {
-  auto* label = new QLabel(qs(caption), parent);
+  auto* label = new QLabel(tr(caption), parent);
   label->setObjectName(qs(name));
   label->setGeometry(pxRect(twips));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -202,7 +204,7 @@ QLabel* Form1::addLabel(const char* name, const char* caption, QWidget* parent, 
 }
 
 QCheckBox* Form1::addCheck(core::CheckBox& box, int number, const char* caption, QWidget* parent, QRect twips) {
-  auto* check = new QCheckBox(qs(caption), parent);
+  auto* check = new QCheckBox(tr(caption), parent);
   check->setObjectName(QStringLiteral("Check%1").arg(number));
   check->setGeometry(pxRect(twips));
   // Every change by the user (mouse or keyboard); the window's own changes
@@ -217,7 +219,7 @@ QCheckBox* Form1::addCheck(core::CheckBox& box, int number, const char* caption,
 
 QRadioButton* Form1::addOption(core::OptionButton& option, int number, const char* caption, QWidget* parent,
                                QRect twips) {
-  auto* radio = new QRadioButton(qs(caption), parent);
+  auto* radio = new QRadioButton(tr(caption), parent);
   radio->setObjectName(QStringLiteral("Option%1").arg(number));
   radio->setGeometry(pxRect(twips));
   connect(radio, &QRadioButton::toggled, this, [this, &option](bool selected) {
@@ -230,7 +232,7 @@ QRadioButton* Form1::addOption(core::OptionButton& option, int number, const cha
 }
 
 QGroupBox* Form1::addFrame(int number, const char* caption, QRect twips) {
-  auto* frame = new Frame(qs(caption), this);
+  auto* frame = new Frame(tr(caption), this);
   frame->setObjectName(QStringLiteral("Frame%1").arg(number));
   frame->setGeometry(pxRect(twips));
   return frame;
@@ -244,108 +246,109 @@ void Form1::buildControls() {
   addField(a.Text1, 1, w, entryFieldTwips(1), false);
   addButton(2, "▲", w, {960, 120, 252, 264});
   addButton(3, "▼", w, {960, 360, 252, 264});
-  addLabel("Label1", "年", w, {1320, 300, 252, 252});
+  addLabel("Label1", QT_TR_NOOP("年"), w, {1320, 300, 252, 252});
   addField(a.Text2, 2, w, entryFieldTwips(2), false);
   addButton(4, "▲", w, {2520, 120, 252, 264});
   addButton(5, "▼", w, {2520, 360, 252, 264});
-  addLabel("Label2", "月", w, {2880, 300, 252, 252});
+  addLabel("Label2", QT_TR_NOOP("月"), w, {2880, 300, 252, 252});
   addField(a.Text3, 3, w, entryFieldTwips(3), false);
   addButton(6, "▲", w, {4080, 120, 252, 264});
   addButton(7, "▼", w, {4080, 360, 252, 264});
-  addLabel("Label3", "日", w, {4440, 300, 252, 252});
+  addLabel("Label3", QT_TR_NOOP("日"), w, {4440, 300, 252, 252});
   addField(a.Text7, 7, w, entryFieldTwips(7), false);
   addButton(8, "▲", w, {960, 720, 252, 264});
   addButton(9, "▼", w, {960, 960, 252, 264});
-  addLabel("Label7", "時", w, {1320, 900, 252, 252});
+  addLabel("Label7", QT_TR_NOOP("時"), w, {1320, 900, 252, 252});
   addField(a.Text8, 8, w, entryFieldTwips(8), false);
   addButton(10, "▲", w, {2520, 720, 252, 264});
   addButton(11, "▼", w, {2520, 960, 252, 264});
-  addLabel("Label8", "分", w, {2880, 900, 252, 252});
+  addLabel("Label8", QT_TR_NOOP("分"), w, {2880, 900, 252, 252});
   addField(a.Text9, 9, w, entryFieldTwips(9), false);
   addButton(12, "▲", w, {4080, 720, 252, 264});
   addButton(13, "▼", w, {4080, 960, 252, 264});
-  addLabel("Label9", "秒", w, {4440, 900, 252, 252});
-  addButton(16, "現在の日時", w, {4920, 240, 1452, 372});
+  addLabel("Label9", QT_TR_NOOP("秒"), w, {4440, 900, 252, 252});
+  addButton(16, QT_TR_NOOP("現在の日時"), w, {4920, 240, 1452, 372});
   addField(a.Text12, 12, w, entryFieldTwips(12), false);
   addButton(14, "▲", w, {5760, 720, 252, 264});
   addButton(15, "▼", w, {5760, 960, 252, 264});
-  addLabel("Label12", "ΔT", w, {6120, 840, 372, 252});
-  addCheck(a.Check3, 3, "△Ｔ自動", w, {5160, 1260, 972, 252});
-  addButton(1, "推\u3000算", w, {6720, 240, 1332, 432});
-  addButton(17, "クリア", w, {6720, 780, 1332, 372});
+  addLabel("Label12", QT_TR_NOOP("ΔT"), w, {6120, 840, 372, 252});
+  addCheck(a.Check3, 3, QT_TR_NOOP("△Ｔ自動"), w, {5160, 1260, 972, 252});
+  addButton(1, QT_TR_NOOP("推\u3000算"), w, {6720, 240, 1332, 432});
+  addButton(17, QT_TR_NOOP("クリア"), w, {6720, 780, 1332, 372});
 
   // Results.
-  addLabel("Label5", "太陽の黄経", w, {120, 1320, 1152, 252});
+  addLabel("Label5", QT_TR_NOOP("太陽の黄経"), w, {120, 1320, 1152, 252});
   addField(a.Text5, 5, w, {120, 1680, 1692, 288}, true);
-  addLabel("Label16", "太陽の地心距離（ａｕ）", w, {2220, 1320, 1692, 252});
+  addLabel("Label16", QT_TR_NOOP("太陽の地心距離（ａｕ）"), w, {2220, 1320, 1692, 252});
   addField(a.Text15, 15, w, {2040, 1680, 1692, 288}, true);
-  addLabel("Label10", "月の位相", w, {3960, 1320, 852, 252});
+  addLabel("Label10", QT_TR_NOOP("月の位相"), w, {3960, 1320, 852, 252});
   addField(a.Text10, 10, w, {3960, 1680, 1692, 288}, true);
-  addLabel("Label4", "ユリウス日", w, {6360, 1320, 972, 252});
+  addLabel("Label4", QT_TR_NOOP("ユリウス日"), w, {6360, 1320, 972, 252});
   addField(a.Text4, 4, w, {6360, 1680, 1692, 288}, true);
-  addLabel("Label6", "月の黄経", w, {120, 2160, 1032, 252});
+  addLabel("Label6", QT_TR_NOOP("月の黄経"), w, {120, 2160, 1032, 252});
   addField(a.Text6, 6, w, {120, 2520, 1692, 288}, true);
-  addLabel("Label17", "月の地心距離（Ｋｍ）", w, {2220, 2160, 1692, 252});
+  addLabel("Label17", QT_TR_NOOP("月の地心距離（Ｋｍ）"), w, {2220, 2160, 1692, 252});
   addField(a.Text16, 16, w, {2040, 2520, 1692, 288}, true);
-  addLabel("Label22", "月の黄緯", w, {300, 3000, 972, 252});
+  addLabel("Label22", QT_TR_NOOP("月の黄緯"), w, {300, 3000, 972, 252});
   addField(a.Text20, 20, w, {120, 3360, 1692, 288}, true);
-  addLabel("Label11", "月の輝面比", w, {2220, 3000, 1272, 252});
+  addLabel("Label11", QT_TR_NOOP("月の輝面比"), w, {2220, 3000, 1272, 252});
   addField(a.Text11, 11, w, {2040, 3360, 1692, 288}, true);
 
   // Reference instant and the Moon's age.
-  addLabel("Label13", "基準日", w, {3960, 2160, 672, 252});
+  addLabel("Label13", QT_TR_NOOP("基準日"), w, {3960, 2160, 672, 252});
   addField(a.Text13, 13, w, {3960, 2520, 1692, 288}, true);
-  addCheck(a.Check1, 1, "朔月自動基準化", w, {4620, 2160, 1632, 252});
-  addLabel("Label14", "基準差", w, {3960, 3000, 792, 252});
-  addLabel("Label15", "(月齢)", w, {4860, 3000, 792, 252});
+  addCheck(a.Check1, 1, QT_TR_NOOP("朔月自動基準化"), w, {4620, 2160, 1632, 252});
+  addLabel("Label14", QT_TR_NOOP("基準差"), w, {3960, 3000, 792, 252});
+  addLabel("Label15", QT_TR_NOOP("(月齢)"), w, {4860, 3000, 792, 252});
   addField(a.Text14, 14, w, {3960, 3360, 1692, 288}, true);
-  addButton(32, "月相拡大", w, {6720, 2100, 612, 432});
-  addButton(33, "軌道表示", w, {7440, 2100, 612, 432});
-  addButton(20, "基準指定", w, {6720, 2700, 612, 432});
-  addButton(21, "基準ｸﾘｱ", w, {7440, 2700, 612, 432});
-  addButton(34, "月齢推算", w, {6720, 3300, 612, 432});
-  addButton(35, "新月検索", w, {7440, 3300, 612, 432});
+  addButton(32, QT_TR_NOOP("月相拡大"), w, {6720, 2100, 612, 432});
+  addButton(33, QT_TR_NOOP("軌道表示"), w, {7440, 2100, 612, 432});
+  addButton(20, QT_TR_NOOP("基準指定"), w, {6720, 2700, 612, 432});
+  addButton(21, QT_TR_NOOP("基準ｸﾘｱ"), w, {7440, 2700, 612, 432});
+  addButton(34, QT_TR_NOOP("月齢推算"), w, {6720, 3300, 612, 432});
+  addButton(35, QT_TR_NOOP("新月検索"), w, {7440, 3300, 612, 432});
 
   // Continuous calculation.
-  QGroupBox* frame2 = addFrame(2, "連続推算対象", kFrame2Twips);
-  addOption(a.Option3, 3, "年", frame2, {240, 240, 492, 264});
-  addOption(a.Option4, 4, "月", frame2, {960, 240, 492, 264});
-  addOption(a.Option5, 5, "日", frame2, {1680, 240, 492, 264});
-  addOption(a.Option6, 6, "時", frame2, {240, 720, 492, 264});
-  addOption(a.Option7, 7, "分", frame2, {960, 720, 492, 264});
-  addOption(a.Option8, 8, "秒", frame2, {1680, 720, 492, 264});
-  addLabel("Label18", "変化分", frame2, {2400, 240, 732, 252});
+  QGroupBox* frame2 = addFrame(2, QT_TR_NOOP("連続推算対象"), kFrame2Twips);
+  addOption(a.Option3, 3, QT_TR_NOOP("年"), frame2, {240, 240, 492, 264});
+  addOption(a.Option4, 4, QT_TR_NOOP("月"), frame2, {960, 240, 492, 264});
+  addOption(a.Option5, 5, QT_TR_NOOP("日"), frame2, {1680, 240, 492, 264});
+  addOption(a.Option6, 6, QT_TR_NOOP("時"), frame2, {240, 720, 492, 264});
+  addOption(a.Option7, 7, QT_TR_NOOP("分"), frame2, {960, 720, 492, 264});
+  addOption(a.Option8, 8, QT_TR_NOOP("秒"), frame2, {1680, 720, 492, 264});
+  addLabel("Label18", QT_TR_NOOP("変化分"), frame2, {2400, 240, 732, 252});
   addField(a.Text17, 17, frame2, entryFieldTwips(17), false);
   addButton(25, "▲", frame2, {3120, 480, 252, 252});
   addButton(26, "▼", frame2, {3120, 720, 252, 252});
-  QGroupBox* frame1 = addFrame(1, "推算速度", {4020, 3840, 1092, 1092});
-  addOption(a.Option1, 1, "高速", frame1, {240, 240, 792, 264});
-  addOption(a.Option2, 2, "通常", frame1, {240, 720, 792, 264});
-  QGroupBox* frame3 = addFrame(3, "運行方向", {5400, 3840, 1092, 1092});
-  addOption(a.Option10, 10, "未来", frame3, {240, 240, 792, 264});
-  addOption(a.Option9, 9, "過去", frame3, {240, 720, 792, 264});
-  addButton(19, "連続推算", w, {6720, 3900, 1332, 492});
-  addButton(18, "STOP", w, {6720, 4560, 1332, 372});
+  QGroupBox* frame1 = addFrame(1, QT_TR_NOOP("推算速度"), {4020, 3840, 1092, 1092});
+  addOption(a.Option1, 1, QT_TR_NOOP("高速"), frame1, {240, 240, 792, 264});
+  addOption(a.Option2, 2, QT_TR_NOOP("通常"), frame1, {240, 720, 792, 264});
+  QGroupBox* frame3 = addFrame(3, QT_TR_NOOP("運行方向"), {5400, 3840, 1092, 1092});
+  addOption(a.Option10, 10, QT_TR_NOOP("未来"), frame3, {240, 240, 792, 264});
+  addOption(a.Option9, 9, QT_TR_NOOP("過去"), frame3, {240, 720, 792, 264});
+  addButton(19, QT_TR_NOOP("連続推算"), w, {6720, 3900, 1332, 492});
+  addButton(18, QT_TR_NOOP("STOP"), w, {6720, 4560, 1332, 372});
 
   // Outputs.
-  addCheck(a.Check4, 4, "帳票出力", w, {120, 5160, 1452, 252});
-  addCheck(a.Check2, 2, "グラフ描画", w, {1800, 5160, 1212, 252});
-  addCheck(a.Check5, 5, "ファイル出力", w, {4680, 5160, 1392, 252});
-  addLabel("Label20", "ループ", w, {3480, 5160, 672, 252});
+  addCheck(a.Check4, 4, QT_TR_NOOP("帳票出力"), w, {120, 5160, 1452, 252});
+  addCheck(a.Check2, 2, QT_TR_NOOP("グラフ描画"), w, {1800, 5160, 1212, 252});
+  addCheck(a.Check5, 5, QT_TR_NOOP("ファイル出力"), w, {4680, 5160, 1392, 252});
+  addLabel("Label20", QT_TR_NOOP("ループ"), w, {3480, 5160, 672, 252});
   addField(a.Text18, 18, w, entryFieldTwips(18), false);
   addButton(30, "▲", w, {4200, 5280, 252, 252});
   addButton(31, "▼", w, {4200, 5520, 252, 252});
-  addButton(29, "出力ﾌｧｲﾙ ...", w, {6720, 5100, 1332, 372});
+  addButton(29, QT_TR_NOOP("出力ﾌｧｲﾙ ..."), w, {6720, 5100, 1332, 372});
   label19_ = addLabel("Label19", "", w, {4800, 5520, 3312, 252});
-  addButton(23, "ﾃﾞｰﾀﾌｫｰﾑ表示", w, {240, 5520, 1332, 372});
-  addButton(24, "ﾃﾞｰﾀﾌｫｰﾑｸﾘｱ", w, {240, 6000, 1332, 372});
-  addButton(27, "ｸﾞﾗﾌﾌｫｰﾑ表示", w, {1920, 5520, 1332, 372});
-  addButton(28, "ｸﾞﾗﾌﾌｫｰﾑｸﾘｱ", w, {1920, 6000, 1332, 372});
-  QGroupBox* frame4 = addFrame(4, "ｸﾞﾗﾌ選択", {3360, 5820, 3132, 552});
-  addCheck(a.Check6, 6, "太陽", frame4, {120, 180, 732, 252});
-  addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252});
-  addCheck(a.Check8, 8, "輝面", frame4, {1560, 180, 732, 252});
-  QCheckBox* check9 = addCheck(a.Check9, 9, "黄緯", frame4, {2340, 180, 612, 252});
+  addButton(23, QT_TR_NOOP("ﾃﾞｰﾀﾌｫｰﾑ表示"), w, {240, 5520, 1332, 372});
+  addButton(24, QT_TR_NOOP("ﾃﾞｰﾀﾌｫｰﾑｸﾘｱ"), w, {240, 6000, 1332, 372});
+  addButton(27, QT_TR_NOOP("ｸﾞﾗﾌﾌｫｰﾑ表示"), w, {1920, 5520, 1332, 372});
+  addButton(28, QT_TR_NOOP("ｸﾞﾗﾌﾌｫｰﾑｸﾘｱ"), w, {1920, 6000, 1332, 372});
+  QGroupBox* frame4 = addFrame(4, QT_TR_NOOP("ｸﾞﾗﾌ選択"), {3360, 5820, 3132, 552});
+  addCheck(a.Check6, 6, QT_TR_NOOP("太陽"), frame4, {120, 180, 732, 252});
+  // The Moon's curve; "月" is the month elsewhere in this window.
+  addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252})->setText(tr("月", "the Moon"));
+  addCheck(a.Check8, 8, QT_TR_NOOP("輝面"), frame4, {1560, 180, 732, 252});
+  QCheckBox* check9 = addCheck(a.Check9, 9, QT_TR_NOOP("黄緯"), frame4, {2340, 180, 612, 252});
   QPalette palette = check9->palette();
   palette.setColor(QPalette::WindowText, kLatitudeBoxText);
   palette.setColor(QPalette::ButtonText, kLatitudeBoxText);
@@ -355,15 +358,24 @@ void Form1::buildControls() {
   check9->setAutoFillBackground(true);
 
   // Closing.
-  addButton(22, "閉じる", w, {6720, 5820, 1332, 552});
+  addButton(22, QT_TR_NOOP("閉じる"), w, {6720, 5820, 1332, 552});
 
   // What the arrows do, for screen readers; the labels name their fields.
-  const std::pair<int, const char*> arrowUnits[] = {{2, "年"},  {4, "月"},   {6, "日"},       {8, "時"},
-                                                    {10, "分"}, {12, "秒"}, {14, "ΔT"},     {25, "変化分"},
-                                                    {30, "ループ"}};
+  // The units as the arrows name them (in English a word, not the label's letter).
+  struct Unit {
+    const char* source;
+    const char* comment;
+  };
+  const std::pair<int, Unit> arrowUnits[] = {
+      {2, QT_TRANSLATE_NOOP3("Form1", "年", "unit name")},        {4, QT_TRANSLATE_NOOP3("Form1", "月", "unit name")},
+      {6, QT_TRANSLATE_NOOP3("Form1", "日", "unit name")},        {8, QT_TRANSLATE_NOOP3("Form1", "時", "unit name")},
+      {10, QT_TRANSLATE_NOOP3("Form1", "分", "unit name")},       {12, QT_TRANSLATE_NOOP3("Form1", "秒", "unit name")},
+      {14, QT_TRANSLATE_NOOP3("Form1", "ΔT", "unit name")},       {25, QT_TRANSLATE_NOOP3("Form1", "変化分", "unit name")},
+      {30, QT_TRANSLATE_NOOP3("Form1", "ループ", "unit name")}};
   for (const auto& [up, unit] : arrowUnits) {
-    commands_[up]->setAccessibleName(qs(unit) + QStringLiteral("を1増やす"));
-    commands_[up + 1]->setAccessibleName(qs(unit) + QStringLiteral("を1減らす"));
+    const QString name = tr(unit.source, unit.comment);
+    commands_[up]->setAccessibleName(tr("%1を1増やす").arg(name));
+    commands_[up + 1]->setAccessibleName(tr("%1を1減らす").arg(name));
   }
   const std::pair<const char*, const char*> fieldLabels[] = {
       {"Label1", "Text1"},   {"Label2", "Text2"},   {"Label3", "Text3"},   {"Label7", "Text7"},
@@ -379,7 +391,7 @@ void Form1::buildControls() {
     edit->setAccessibleName(label->text());
   }
   // "基準差" and "(月齢)" both stand over the age.
-  findChild<QLineEdit*>(QStringLiteral("Text14"))->setAccessibleName(QStringLiteral("基準差(月齢)"));
+  findChild<QLineEdit*>(QStringLiteral("Text14"))->setAccessibleName(tr("基準差(月齢)"));
 
   const QFont arrows = arrowFont();
   for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 26, 30, 31}) {

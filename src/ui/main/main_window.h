@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "render/drawings.h"
@@ -31,6 +32,8 @@ class TextField;
 namespace korvel::ui {
 
 class Form1 : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(Form1)
+
  public:
   // Client area in twips, and in logical pixels at 15 twips per pixel.
   static constexpr int kClientWidthTwips = render::kMainClientWidth;

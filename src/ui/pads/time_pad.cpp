@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -128,7 +129,7 @@ class TimePad : public SecondaryWindow {
       label->setPalette(palette);
       labels_[static_cast<std::size_t>(u.n)] = label;
     }
-    auto* label7 = new QLabel(QStringLiteral("変化分"), this);
+    auto* label7 = new QLabel(QCoreApplication::translate("TimePad", "変化分"), this);
     label7->setObjectName(QStringLiteral("Label7"));
     label7->setGeometry(pxRect(0, 1380, 612, 252));
     label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -149,9 +150,12 @@ class TimePad : public SecondaryWindow {
       QPushButton* b = button(a.number, a.caption, a.left, a.top, 312, 312);
       b->setFont(small);
       // Command1..Command12: ▲ and ▼ of year, month, day, hour, minute, second.
-      static const char* const kUnits[] = {"年", "月", "日", "時", "分", "秒"};
-      b->setAccessibleName(QString::fromUtf8(kUnits[(a.number - 1) / 2]) +
-                           (a.number % 2 ? QStringLiteral("を1増やす") : QStringLiteral("を1減らす")));
+      static const char* const kUnits[] = {
+          QT_TRANSLATE_NOOP("TimePad", "年"), QT_TRANSLATE_NOOP("TimePad", "月"), QT_TRANSLATE_NOOP("TimePad", "日"),
+          QT_TRANSLATE_NOOP("TimePad", "時"), QT_TRANSLATE_NOOP("TimePad", "分"), QT_TRANSLATE_NOOP("TimePad", "秒")};
+      const QString unit = QCoreApplication::translate("TimePad", kUnits[(a.number - 1) / 2]);
+      b->setAccessibleName(a.number % 2 ? QCoreApplication::translate("TimePad", "%1を1増やす").arg(unit)
+                                        : QCoreApplication::translate("TimePad", "%1を1減らす").arg(unit));
       connect(b, &QPushButton::clicked, this, [this, n = a.number] {
         if (!detached()) app().Form7_Arrow(n);
       });

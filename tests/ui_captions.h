@@ -1,0 +1,58 @@
+// The captions of a window with the room their controls give them, for the
+// tests that every caption fits in every language.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace korvel::test {
+
+// Every caption of the window with the room its control gives it.
+struct Caption {
+  QString name;
+  QString text;
+  int advance;  // of the widest line
+  int room;     // the control's width less its frame, indicator or padding
+  int width;    // the control's width
+};
+
+inline std::vector<Caption> captionsOf(QWidget& window) {
+  std::vector<Caption> captions;
+  const auto widest = [](const QFont& font, const QString& text) {
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+  };
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    if (b->text().isEmpty()) continue;
+    int room = b->width() - 8;  // the push button's frame and padding
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+      QStyleOptionButton option;
+      option.initFrom(b);
+      option.text = b->text();
+      const QStyle::SubElement contents =
+          qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+      room = b->width() - b->style()->subElementRect(contents, &option, b).x();
+    }
+    captions.push_back({b->objectName(), b->text(), widest(b->font(), b->text()), room, b->width()});
+  }
+  for (QLabel* l : window.findChildren<QLabel*>())
+    if (!l->text().isEmpty())
+      captions.push_back({l->objectName(), l->text(), widest(l->font(), l->text()), l->width(), l->width()});
+  for (QGroupBox* g : window.findChildren<QGroupBox*>())
+    captions.push_back({g->objectName(), g->title(), widest(g->font(), g->title()), g->width() - 12, g->width()});
+  return captions;
+}
+
+}  // namespace korvel::test
