@@ -194,6 +194,7 @@ std::string uniqueName(const std::string& base) {
 OutputSink::OutputSink(std::FILE* out, const std::string& path) {
   if (path.empty() || path == "-") {
     stream_ = out;
+    open_ = true;
     name_ = "standard output";
     return;
   }
@@ -222,17 +223,11 @@ OutputSink::OutputSink(std::FILE* out, const std::string& path) {
     }
     if (!S_ISREG(st.st_mode)) {
       // A FIFO or a device is written in place; it is never replaced.
-      const int fd = ::openat(dir, base_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      fd_ = ::openat(dir, base_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
       const int e = errno;
       ::close(dir);
-      if (fd < 0) cannot(name_, std::strerror(e));
-      stream_ = ::fdopen(fd, "wb");
-      if (!stream_) {
-        const int e2 = errno;
-        ::close(fd);
-        cannot(name_, std::strerror(e2));
-      }
-      ownsStream_ = true;
+      if (fd_ < 0) cannot(name_, std::strerror(e));
+      open_ = true;
       return;
     }
     // The shell's ">" refuses a file this user may not write; so does this.
@@ -251,14 +246,13 @@ OutputSink::OutputSink(std::FILE* out, const std::string& path) {
   dirFd_ = dir;
 
   createTemporary(folder);
-  const int fd = ::fileno(stream_);
-  if (::fchmod(fd, mode) != 0) {
+  if (::fchmod(fd_, mode) != 0) {
     const int e = errno;
     discard();
     cannot(name_, std::strerror(e));
   }
   // The owner and group stay when the system lets this user keep them.
-  if (replacing && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+  if (replacing && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
     // Only the superuser may give a file away; the new file is this user's.
   }
 }
@@ -269,20 +263,16 @@ void OutputSink::openInPlace(int fd, std::FILE* out) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0) cannot(name_, std::strerror(errno));
   if ((flags & O_ACCMODE) == O_RDONLY) cannot(name_, "the descriptor is open for reading only");
+  open_ = true;
   if (out && ::fileno(out) == fd) {
     stream_ = out;  // the same buffer as standard output
     return;
   }
-  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-  if (copy < 0) cannot(name_, std::strerror(errno));
-  // "w" neither truncates nor changes the descriptor's flags.
-  stream_ = ::fdopen(copy, "wb");
-  if (!stream_) {
-    const int e = errno;
-    ::close(copy);
-    cannot(name_, std::strerror(e));
+  fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  if (fd_ < 0) {
+    open_ = false;
+    cannot(name_, std::strerror(errno));
   }
-  ownsStream_ = true;
 }
 
 void OutputSink::createTemporary(const std::string& folder) {
@@ -291,16 +281,16 @@ void OutputSink::createTemporary(const std::string& folder) {
     cannot(name_, "cannot create a temporary file in \"" + folder + "\": " + std::strerror(e));
   };
   // Unnamed: nothing to remove, whatever ends the process.
-  int fd = ::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) {
+  fd_ = ::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
     const int e = errno;
     // A file system or a kernel without unnamed files: a named one instead.
     if (e != EOPNOTSUPP && e != EISDIR && e != EINVAL) noTemp(e);
     SignalsHeld held;
-    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    for (int tries = 0; fd_ < 0 && tries < 100; ++tries) {
       const std::string name = uniqueName(base_);
-      fd = ::openat(dirFd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0600);
-      if (fd >= 0) {
+      fd_ = ::openat(dirFd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0600);
+      if (fd_ >= 0) {
         tempName_ = name;
         watchTemp(dirFd_, tempName_);
         handlersSet_ = true;
@@ -308,24 +298,19 @@ void OutputSink::createTemporary(const std::string& folder) {
         break;
       }
     }
-    if (fd < 0) noTemp(errno);
+    if (fd_ < 0) noTemp(errno);
   }
-  stream_ = ::fdopen(fd, "wb");
-  if (!stream_) {
-    const int e = errno;
-    ::close(fd);
-    discard();
-    cannot(name_, std::strerror(e));
-  }
-  ownsStream_ = true;
+  open_ = true;
 }
 
 OutputSink::~OutputSink() { discard(); }
 
 void OutputSink::discard() {
-  if (ownsStream_ && stream_) std::fclose(stream_);
   stream_ = nullptr;
-  ownsStream_ = false;
+  open_ = false;
+  buffer_.clear();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   if (!tempName_.empty() || handlersSet_) {
     SignalsHeld held;
     if (!tempName_.empty()) ::unlinkat(dirFd_, tempName_.c_str(), 0);
@@ -343,36 +328,56 @@ void OutputSink::fail(int error) {
   cannot(name_, std::strerror(error));
 }
 
+void OutputSink::flushBuffer() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno);
+    if (n == 0) fail(EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  buffer_.clear();
+}
+
 void OutputSink::write(std::string_view bytes) {
-  if (!stream_) fail(EBADF);
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) fail(errno ? errno : EIO);
+  if (!open_) fail(EBADF);
+  if (stream_) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) fail(errno ? errno : EIO);
+    return;
+  }
+  buffer_.append(bytes);
+  if (buffer_.size() >= 65536) flushBuffer();
 }
 
 void OutputSink::finish() {
-  if (!stream_) fail(EBADF);
-  errno = 0;
-  if (std::fflush(stream_) != 0 || std::ferror(stream_)) fail(errno ? errno : EIO);
-  if (dirFd_ < 0) {
-    if (ownsStream_) {
-      std::FILE* f = stream_;
-      stream_ = nullptr;
-      ownsStream_ = false;
-      if (std::fclose(f) != 0) fail(errno);
-    }
+  if (!open_) fail(EBADF);
+  if (stream_) {
+    errno = 0;
+    if (std::fflush(stream_) != 0 || std::ferror(stream_)) fail(errno ? errno : EIO);
+    stream_ = nullptr;
+    open_ = false;
     return;
   }
-  const int fd = ::fileno(stream_);
-  if (::fsync(fd) != 0) fail(errno);
+  flushBuffer();
+  if (dirFd_ < 0) {
+    const int fd = fd_;
+    fd_ = -1;
+    open_ = false;
+    if (::close(fd) != 0 && errno != EINTR) fail(errno);
+    return;
+  }
+  if (::fsync(fd_) != 0) fail(errno);
   SignalsHeld held;
   if (tempName_.empty()) {
     // The unnamed file gets a unique name beside the target, then the target's.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     const bool proc = ::access("/proc/self/fd", X_OK) == 0;
     for (int tries = 0; tempName_.empty(); ++tries) {
       const std::string name = uniqueName(base_);
       const int r = proc ? ::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW)
-                         : ::linkat(fd, "", dirFd_, name.c_str(), AT_EMPTY_PATH);
+                         : ::linkat(fd_, "", dirFd_, name.c_str(), AT_EMPTY_PATH);
       if (r == 0) {
         tempName_ = name;
         watchTemp(dirFd_, tempName_);
@@ -382,16 +387,16 @@ void OutputSink::finish() {
       }
     }
   }
-  std::FILE* f = stream_;
-  stream_ = nullptr;
-  ownsStream_ = false;
-  if (std::fclose(f) != 0) fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) fail(errno);
   if (::renameat(dirFd_, tempName_.c_str(), dirFd_, base_.c_str()) != 0) fail(errno);
   tempName_.clear();
   unwatchTemp();
   handlersSet_ = false;
   ::close(dirFd_);
   dirFd_ = -1;
+  open_ = false;
 }
 
 }  // namespace korvel::cli

@@ -50,9 +50,12 @@ class OutputSink {
   void discard();
   void openInPlace(int fd, std::FILE* out);
   void createTemporary(const std::string& folder);
+  void flushBuffer();
 
-  std::FILE* stream_ = nullptr;
-  bool ownsStream_ = false;
+  std::FILE* stream_ = nullptr;  // standard output, written through its stream
+  int fd_ = -1;                  // or a descriptor of the sink's own
+  bool open_ = false;            // until finished or discarded
+  std::string buffer_;           // written to fd_ in large pieces
   std::string name_;      // how messages name the output
   int dirFd_ = -1;        // the folder of the file replaced, held open
   std::string base_;      // the file's name in that folder
