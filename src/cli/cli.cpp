@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -267,8 +268,17 @@ LocalTime oneInstant(const CommandLine& line) {
   return t;
 }
 
+// A fixed Delta-T: a finite number of seconds within the one bound every
+// command keeps (beyond it the positions are no longer numbers at all).
+double deltaTOption(const std::string& text) {
+  const double v = finiteNumber(text, "--delta-t");
+  if (std::fabs(v) > core::kMaxFixedDeltaT)
+    throw UsageError("--delta-t needs a number of seconds from -1000000000 to 1000000000: \"" + text + "\"");
+  return v;
+}
+
 void checkNumbers(const CommandLine& line) {
-  if (auto v = line.value("--delta-t")) finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--delta-t")) deltaTOption(*v);
   if (auto v = line.value("--reference")) finiteNumber(*v, "--reference");
 }
 
@@ -413,44 +423,103 @@ std::int64_t calendarStamp() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Phases are at least 5.5 and at most 9.5 days apart.
+constexpr std::int64_t kShortestPhaseGap = 5 * 86400 + 43200;
+constexpr std::int64_t kLongestPhaseGap = 9 * 86400 + 43200;
+
 int phases(const CommandLine& line, std::FILE* out) {
   const std::vector<LocalTime> instants = parseInstants(line.operands);
   if (instants.empty()) throw UsageError("an instant FROM is needed (see korvel-cli phases --help)");
   if (instants.size() > 2) throw UsageError("phases takes FROM and at most TO");
-  const auto count = line.value("--count");
-  if (count && instants.size() == 2) throw UsageError("give either TO or --count, not both");
+  const auto countText = line.value("--count");
+  if (countText && instants.size() == 2) throw UsageError("give either TO or --count, not both");
   const std::string formatName = line.value("--format").value_or("text");
   const auto format = phaseFormatNamed(formatName);
   if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
   std::optional<double> deltaT;
-  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
   if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
+  const long long count = countText ? wholeNumber(*countText, "--count", 1, 1000000) : 0;
   const std::int64_t stamp = *format == PhaseFormat::Ics ? calendarStamp() : 0;
 
-  std::vector<core::PrincipalPhase> found;
-  std::optional<std::string> stopped;
-  try {
-    if (count)
-      found = core::nextPhases(instants[0], static_cast<int>(wholeNumber(*count, "--count", 1, 1000000)), deltaT);
-    else if (instants.size() == 2)
-      found = core::phasesBetween(instants[0], instants[1], deltaT);
+  const LocalTime from = instants[0];
+  const LocalTime to = instants.size() == 2 ? instants[1] : core::oneYearFrom(from);
+  // Walks the request's phases, each to `emit`.
+  auto walk = [&](const core::PhaseSink& emit) {
+    if (countText)
+      core::forEachPhase(from, count, deltaT, emit);
     else
-      found = core::phasesOfYearFrom(instants[0], deltaT);
-  } catch (const core::PhaseRangeError& e) {
-    found = e.found;
-    stopped = e.what();
+      core::forEachPhase(from, to, deltaT, emit);
+  };
+  // The latest instant a phase of the request can have.
+  const std::int64_t last = std::min<std::int64_t>(secondsOf(core::lastComputableInstant()),
+                                     countText ? secondsOf(from) + count * kLongestPhaseGap : secondsOf(to) - 1);
+
+  try {
+    // A calendar cannot hold a year of five digits: such a request is
+    // refused before anything is written.
+    const std::int64_t lastIcs = kLastIcsUnixSeconds + core::kJapanStandardTimeOffsetSeconds;
+    if (*format == PhaseFormat::Ics && last > lastIcs) {
+      bool beyond = countText && secondsOf(from) + count * kShortestPhaseGap > lastIcs + kLongestPhaseGap;
+      if (!beyond) {
+        // Only the phases near the end of 9999 can tell.
+        auto look = [&](const core::PrincipalPhase& p) {
+          beyond = p.unixSeconds > kLastIcsUnixSeconds;
+          return !beyond;
+        };
+        try {
+          if (!countText && secondsOf(from) < lastIcs - kLongestPhaseGap)
+            core::forEachPhase(readingOf(lastIcs - kLongestPhaseGap), to, deltaT, look);
+          else
+            walk(look);
+        } catch (const core::PhaseRangeError&) {
+          // The end of the range: reported by the walk itself below.
+        }
+      }
+      if (beyond)
+        throw UsageError("an iCalendar file holds dates up to 9999-12-31 (four-digit years), and the phases asked "
+                         "for go beyond 9999-12-31 23:59:59 UTC; --format text, csv or json has no such limit");
+    }
+  } catch (const core::PhaseRangeError&) {
+    throw;
   } catch (const core::PhaseError& e) {
     throw UsageError(e.what());
   }
 
-  // A list cut short by the end of the range still goes to standard output,
-  // before the message; a file is left as it was.
+  // The text form pads each instant to the widest the request can have.
+  const std::size_t width = std::max(core::instantText(from).size(), core::instantText(readingOf(last)).size());
+  PhaseWriter writer(*format, stamp, width);
+  // Opened at the first piece, once the request is known to be sound.
   const std::string output = line.value("--output").value_or("-");
-  if (!stopped || output == "-") {
-    OutputSink sink(out, output);
-    sink.write(formatPhases(*format, found, stamp));
-    sink.finish();
+  std::optional<OutputSink> sink;
+  auto put = [&](const std::string& piece) {
+    if (!sink) sink.emplace(out, output);
+    sink->write(piece);
+  };
+  bool begun = false;
+  std::optional<std::string> stopped;
+  try {
+    walk([&](const core::PrincipalPhase& p) {
+      if (!begun) put(writer.begin());
+      begun = true;
+      put(writer.phase(p));
+      return true;
+    });
+  } catch (const core::PhaseRangeError& e) {
+    stopped = e.what();
+  } catch (const core::PhaseError& e) {
+    throw UsageError(e.what());
   }
+  if (!begun) put(writer.begin());
+  put(writer.end());
+  // A list cut short by the end of the range is complete as a document and
+  // still goes out where it went out as it was found (standard output, a
+  // descriptor, a FIFO); a file is left as it was.
+  if (stopped && !sink->inPlace()) {
+    sink.reset();
+    throw RunFailure(*stopped);
+  }
+  sink->finish();
   if (stopped) throw RunFailure(*stopped);
   return kExitDone;
 }
