@@ -367,10 +367,24 @@ TEST(CliProcess, AWriteProtectedFileIsRefused) {
   if (root) {
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
   }
-  Process refused({"table", "2024-07-05", "--output", path}, logs / "out", logs / "err", [root] {
+  // The run goes on in a child of this process, which may not be able to
+  // reach the program's file once it is no longer the superuser.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
     if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
-  });
-  EXPECT_EQ(refused.exitStatus(), 1);
+    std::FILE* out = std::fopen((logs / "out").c_str(), "w");
+    std::FILE* err = std::fopen((logs / "err").c_str(), "w");
+    if (!out || !err) ::_exit(125);
+    const int status = cli::run({"table", "2024-07-05", "--output", path}, out, err);
+    std::fflush(out);
+    std::fflush(err);
+    ::_exit(status);
+  }
+  int wait = 0;
+  ASSERT_EQ(::waitpid(child, &wait, 0), child);
+  ASSERT_TRUE(WIFEXITED(wait));
+  EXPECT_EQ(WEXITSTATUS(wait), 1);
   EXPECT_EQ(readAll(logs / "err"), "korvel-cli: cannot write " + path + ": it is write-protected\n");
   EXPECT_EQ(readAll(path), "old table\n");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"p.csv"});
