@@ -64,8 +64,8 @@ inline constexpr double kMaxFixedDeltaT = 1e9;
 using PhaseSink = std::function<bool(const PrincipalPhase&)>;
 
 // Every phase with from <= instant < to (instants rounded to the second),
-// handed to `emit` in order as it is found, lunation by lunation: nothing is
-// kept, so memory and the time a phase takes do not grow with the span.
+// handed to `emit` in order as the walk along the series finds it: nothing
+// is kept, so memory and the time a phase takes do not grow with the span.
 // Throws PhaseError for an invalid request, before any phase, and
 // PhaseRangeError (with `found` empty: the phases went to `emit`) when
 // FROM lies outside the range or TO after its end, once the phases up to
