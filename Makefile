@@ -6,7 +6,7 @@ BUILD ?= build
 CHECK_BUILD ?= build-check
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = textform fields cli
+FUZZERS = textform fields cli icsfold
 JOBS ?= 2
 WERROR ?= OFF
 

@@ -5,8 +5,8 @@
 // failure says why on the error stream. The files a run may write stay in a
 // folder of the fuzzer's own: '/' in any argument becomes '_', and the file
 // of the output option (in any spelling: --output, --o..., -o) is put in that
-// folder, which is emptied after every run. Row counts are kept small so that
-// one input takes milliseconds.
+// folder, which is emptied after every run. Row counts are kept small, and
+// the span of phases short, so that one input takes milliseconds.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -15,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli.h"
 
 namespace {
@@ -111,6 +113,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         a = a.substr(0, eq + 1) + inFolder(a.substr(eq + 1));
       else if (i + 1 < args.size())
         args[i + 1] = inFolder(args[i + 1]);
+    }
+  }
+
+  // The phases of a span longer than a year and a month take too long for
+  // one input; the same code runs on shorter ones (a count is capped above).
+  if (!args.empty() && args[0] == "phases") {
+    try {
+      const auto line = korvel::cli::parseCommandLine(
+          args, 1, {{"--count", true}, {"--format", true}, {"--delta-t", true}, {"--output", true}});
+      const auto instants = korvel::cli::parseInstants(line.operands);
+      if (instants.size() == 2 &&
+          korvel::cli::secondsOf(instants[1]) - korvel::cli::secondsOf(instants[0]) > 400LL * 86400)
+        return -1;
+    } catch (const std::exception&) {
+      // Refused by the command itself, with its message.
     }
   }
 

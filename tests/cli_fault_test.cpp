@@ -1,12 +1,15 @@
 // Failures the system rarely gives, made on demand: this program replaces
-// iconv_open, write and ftruncate with versions that fail when a test asks.
+// iconv_open, write, ftruncate, fsync, linkat and openat with versions that
+// fail when a test asks.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,9 @@ namespace {
 bool gNoConverter = false;      // iconv_open fails
 bool gWriteHalfThenFail = false;  // a write writes half, the next one fails
 bool gTruncateFails = false;    // ftruncate fails
+bool gFsyncFails = false;       // fsync fails
+bool gLinkFails = false;        // linkat fails
+bool gNoUnnamedFiles = false;   // openat refuses O_TMPFILE, as some file systems do
 int gWrites = 0;
 
 template <typename F>
@@ -58,6 +64,50 @@ extern "C" int ftruncate(int fd, off_t length) noexcept {
   return real<int (*)(int, off_t)>("ftruncate")(fd, length);
 }
 
+extern "C" int fsync(int fd) {
+  if (gFsyncFails) {
+    errno = EIO;
+    return -1;
+  }
+  return real<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" int linkat(int from, const char* fromPath, int to, const char* toPath, int flags) noexcept {
+  if (gLinkFails) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return real<int (*)(int, const char*, int, const char*, int)>("linkat")(from, fromPath, to, toPath, flags);
+}
+
+namespace {
+
+int openatFaulty(const char* realName, int dir, const char* path, int flags, mode_t mode) {
+  if (gNoUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return real<int (*)(int, const char*, int, ...)>(realName)(dir, path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int openat(int dir, const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+  va_end(args);
+  return openatFaulty("openat", dir, path, flags, mode);
+}
+
+extern "C" int openat64(int dir, const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+  va_end(args);
+  return openatFaulty("openat64", dir, path, flags, mode);
+}
+
 namespace korvel::test {
 
 namespace {
@@ -77,7 +127,7 @@ struct Faults : ::testing::Test {
     fs::create_directories(dir);
   }
   ~Faults() override {
-    gNoConverter = gWriteHalfThenFail = gTruncateFails = false;
+    gNoConverter = gWriteHalfThenFail = gTruncateFails = gFsyncFails = gLinkFails = gNoUnnamedFiles = false;
     gWrites = 0;
     fs::remove_all(dir);
   }
@@ -151,6 +201,53 @@ TEST_F(Faults, ALineThatCannotBeTakenBackIsReported) {
     } else {
       EXPECT_EQ(reason.find("書きかけ"), std::string::npos);
       EXPECT_EQ(readAll(path), "first\r\n");
+    }
+  }
+}
+
+// Whatever fails on the way to the new file (a write, the sync, the link
+// that names the unnamed file) fails the run with its reason and leaves
+// the old file and nothing else; so it does where the file system has no
+// unnamed files and a named temporary file stands in.
+TEST_F(Faults, AFileThatCannotBeCompletedLeavesTheOldOne) {
+  struct Case {
+    const char* what;
+    bool* fault;
+    bool unnamed;
+    std::string why;  // empty: the table is written
+  };
+  bool none = false;
+  const Case cases[] = {
+      {"nothing", &none, true, ""},
+      {"write", &gWriteHalfThenFail, true, "No space left on device"},
+      {"fsync", &gFsyncFails, true, "Input/output error"},
+      {"linkat", &gLinkFails, true, "No space left on device"},
+      {"nothing, named", &none, false, ""},
+      {"write, named", &gWriteHalfThenFail, false, "No space left on device"},
+      {"fsync, named", &gFsyncFails, false, "Input/output error"},
+  };
+  const std::string path = (dir / "moon.csv").string();
+  std::vector<std::string> args = {"table", "2024-07-05", "--unit", "hour", "--count", "2000"};
+  ASSERT_EQ(run(args), 0);
+  const std::string whole = out;
+  args.insert(args.end(), {"--output", path});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(path) << "old table\n";
+    gWrites = 0;
+    gNoUnnamedFiles = !c.unnamed;
+    *c.fault = true;
+    const int status = run(args);
+    *c.fault = false;
+    gNoUnnamedFiles = false;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    if (c.why.empty()) {
+      EXPECT_EQ(status, 0) << err;
+      EXPECT_EQ(readAll(path), whole);
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(err, "korvel-cli: cannot write " + path + ": " + c.why + "\n");
+      EXPECT_EQ(readAll(path), "old table\n");
     }
   }
 }

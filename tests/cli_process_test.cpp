@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -142,12 +145,49 @@ class Process {
 
 const std::vector<std::string> kLongTable = {"table", "2024-01-01", "--unit", "second", "--count", "1000000"};
 
+// True while the process holds a file of the folder (named or unnamed) with
+// something written to it: the new table is being written.
+bool writingInto(pid_t pid, std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(fds, ec)) {
+    std::error_code ec2;
+    const fs::path target = fs::read_symlink(e.path(), ec2);
+    if (ec2 || target.string().rfind(folder + "/", 0) != 0) continue;
+    struct stat st {};
+    if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) return true;
+  }
+  return false;
+}
+
+// Waits until the process writes into the folder; false when it ended first.
+bool waitUntilWriting(Process& p, const std::string& folder) {
+  for (int i = 0; i < 4000; ++i) {
+    if (writingInto(p.pid(), folder)) return true;
+    if (!p.running()) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
+// A character device of the kind given (1,3 a null device, 1,7 a full one)
+// made in a test's own folder: the tests never write to the system's
+// devices. Only the superuser may make one.
+std::optional<std::string> makeDevice(const TempDir& dir, const std::string& name, unsigned minor) {
+  const std::string path = dir / name;
+  if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) return std::nullopt;
+  return path;
+}
+
 }  // namespace
 
 // Every write to standard output is checked: a full device is a failure
 // with its message, also for the help and the version.
 TEST(CliProcess, AFullStandardOutputIsAFailure) {
   TempDir dir;
+  const auto full = makeDevice(dir, "full", 7);
+  if (!full) GTEST_SKIP() << "making a device needs the superuser (mknod: " << std::strerror(errno) << ")";
   const std::vector<std::vector<std::string>> cases = {
       {"calc", "2024-07-05", "08:09:03"},
       {"calc", "2024-07-05", "--json"},
@@ -159,23 +199,34 @@ TEST(CliProcess, AFullStandardOutputIsAFailure) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + " " + args.back());
-    Process p(args, "/dev/full", dir / "err");
+    Process p(args, *full, dir / "err");
     EXPECT_EQ(p.exitStatus(), 1);
     EXPECT_EQ(readAll(dir / "err"), "korvel-cli: cannot write to standard output: No space left on device\n");
   }
-  Process toFile({"table", "2024-07-05", "--output", "/dev/full"}, dir / "out", dir / "err");
+  Process toFile({"table", "2024-07-05", "--output", *full}, dir / "out", dir / "err");
   EXPECT_EQ(toFile.exitStatus(), 1);
-  EXPECT_EQ(readAll(dir / "err"), "korvel-cli: cannot write /dev/full: No space left on device\n");
+  EXPECT_EQ(readAll(dir / "err"), "korvel-cli: cannot write " + *full + ": No space left on device\n");
+  struct stat st {};
+  ASSERT_EQ(::lstat(full->c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 // A device or a FIFO named as the output is written, never replaced.
-TEST(CliProcess, DevicesAndFifosAreWrittenInPlace) {
+TEST(CliProcess, DevicesAreWrittenInPlace) {
   TempDir dir;
-  Process null({"table", "2024-07-05", "08:09:03", "--output", "/dev/null"}, dir / "out", dir / "err");
-  EXPECT_EQ(null.exitStatus(), 0) << readAll(dir / "err");
+  const auto null = makeDevice(dir, "null", 3);
+  if (!null) GTEST_SKIP() << "making a device needs the superuser (mknod: " << std::strerror(errno) << ")";
+  Process p({"table", "2024-07-05", "08:09:03", "--output", *null}, dir / "out", dir / "err");
+  EXPECT_EQ(p.exitStatus(), 0) << readAll(dir / "err");
   struct stat st {};
-  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  ASSERT_EQ(::lstat(null->c_str(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"err", "null", "out"}));
+}
+
+TEST(CliProcess, FifosAreWrittenInPlace) {
+  TempDir dir;
+  struct stat st {};
 
   const std::string pipe = dir / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -199,25 +250,22 @@ TEST(CliProcess, DevicesAndFifosAreWrittenInPlace) {
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-// SIGINT, SIGTERM and SIGHUP end the run as they would, but remove the
-// temporary file first; the old file is untouched.
-TEST(CliProcess, SignalsRemoveTheTemporaryFile) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(sig);
+// Signals end the run as they would, and no new file is left behind, not
+// even by SIGKILL: the new table has no name until it is complete. The old
+// file is untouched.
+TEST(CliProcess, NoSignalLeavesANewFile) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU, SIGKILL}) {
+    SCOPED_TRACE(strsignal(sig));
     TempDir dir;
     TempDir logs;
     writeAll(dir / "moon.csv", "old table\n");
     std::vector<std::string> args = kLongTable;
     args.insert(args.end(), {"--output", dir / "moon.csv"});
-    Process p(args, logs / "out", logs / "err");
-    // Wait until the new table is being written beside the old one.
-    bool writing = false;
-    for (int i = 0; i < 2000 && !writing && p.running(); ++i) {
-      for (const std::string& name : dir.names())
-        if (name != "moon.csv" && fs::file_size(dir / name) > 0) writing = true;
-      if (!writing) std::this_thread::sleep_for(5ms);
-    }
-    ASSERT_TRUE(writing);
+    Process p(args, logs / "out", logs / "err", [] {
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+    });
+    ASSERT_TRUE(waitUntilWriting(p, dir / ""));
     ASSERT_EQ(::kill(p.pid(), sig), 0);
     const int status = p.wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
@@ -233,7 +281,7 @@ TEST(CliProcess, AnIgnoredHangUpStaysIgnored) {
   std::vector<std::string> args = kLongTable;
   args.insert(args.end(), {"--output", dir / "moon.csv"});
   Process p(args, logs / "out", logs / "err", [] { std::signal(SIGHUP, SIG_IGN); });
-  while (p.running() && dir.names().empty()) std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(waitUntilWriting(p, dir / ""));
   ASSERT_EQ(::kill(p.pid(), SIGHUP), 0);
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(p.running());
@@ -241,6 +289,113 @@ TEST(CliProcess, AnIgnoredHangUpStaysIgnored) {
   const int status = p.wait();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_TRUE(dir.names().empty());
+}
+
+// The folder held from the start receives the file even when it is renamed
+// during the run; nothing is left anywhere else.
+TEST(CliProcess, AFolderRenamedDuringTheRunGetsTheWholeFile) {
+  TempDir dir;
+  TempDir logs;
+  fs::create_directory(dir / "before");
+  std::vector<std::string> args = {"table", "2024-01-01", "--unit", "second", "--count", "200000"};
+  args.insert(args.end(), {"--output", dir / "before/moon.csv"});
+  Process p(args, logs / "out", logs / "err");
+  ASSERT_TRUE(waitUntilWriting(p, dir / "before"));
+  ASSERT_EQ(::rename((dir / "before").c_str(), (dir / "after").c_str()), 0);
+  EXPECT_EQ(p.exitStatus(), 0) << readAll(logs / "err");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"after"});
+  const std::string table = readAll(dir / "after/moon.csv");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 200002);
+  EXPECT_EQ(fs::directory_iterator(dir / "after")->path().filename(), "moon.csv");
+}
+
+// One of the process's own descriptors named as the output is written
+// through that descriptor: an appended log keeps its lines, a pipe gets
+// the list, and nothing is created beside them.
+TEST(CliProcess, OwnDescriptorsAreWrittenInPlace) {
+  TempDir dir;
+  TempDir logs;
+  const std::vector<std::string> phases = {"phases", "2024-01-01", "--count", "2"};
+  const std::string list = expectedOutput(phases);
+  ASSERT_EQ(::symlink("/dev/stdout", (dir / "link").c_str()), 0);
+  for (const std::string& name : {std::string("/dev/stdout"), std::string("/dev/fd/1"), std::string("/proc/self/fd/1"),
+                                  dir / "link"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> args = phases;
+    args.insert(args.end(), {"--output", name});
+    // Appended to a log, as by ">>".
+    writeAll(logs / "log", "keep\n");
+    const std::string log = logs / "log";
+    Process appended(args, logs / "out", logs / "err", [&log] {
+      const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
+      if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(126);
+    });
+    EXPECT_EQ(appended.exitStatus(), 0) << readAll(logs / "err");
+    EXPECT_EQ(readAll(logs / "log"), "keep\n" + list);
+
+    // Into a pipe.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    Process piped(args, logs / "out", logs / "err", [&ends] {
+      if (::dup2(ends[1], 1) < 0) ::_exit(126);
+      ::close(ends[0]);
+      ::close(ends[1]);
+    });
+    ::close(ends[1]);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    EXPECT_EQ(piped.exitStatus(), 0) << readAll(logs / "err");
+    EXPECT_EQ(got, list);
+  }
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"link"});
+}
+
+// A write-protected file is refused as the shell's ">" refuses it, and left
+// as it was; the superuser keeps the right to replace it.
+TEST(CliProcess, AWriteProtectedFileIsRefused) {
+  TempDir dir;
+  TempDir logs;
+  const bool root = ::geteuid() == 0;
+  // The superuser writes as an unprivileged user for the refusal.
+  fs::permissions(dir / "", fs::perms::all);
+  fs::permissions(logs / "", fs::perms::all);
+  const std::string path = dir / "p.csv";
+  writeAll(path, "old table\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  // The run goes on in a child of this process, which may not be able to
+  // reach the program's file once it is no longer the superuser.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+    std::FILE* out = std::fopen((logs / "out").c_str(), "w");
+    std::FILE* err = std::fopen((logs / "err").c_str(), "w");
+    if (!out || !err) ::_exit(125);
+    const int status = cli::run({"table", "2024-07-05", "--output", path}, out, err);
+    std::fflush(out);
+    std::fflush(err);
+    ::_exit(status);
+  }
+  int wait = 0;
+  ASSERT_EQ(::waitpid(child, &wait, 0), child);
+  ASSERT_TRUE(WIFEXITED(wait));
+  EXPECT_EQ(WEXITSTATUS(wait), 1);
+  EXPECT_EQ(readAll(logs / "err"), "korvel-cli: cannot write " + path + ": it is write-protected\n");
+  EXPECT_EQ(readAll(path), "old table\n");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"p.csv"});
+  if (!root) GTEST_SKIP() << "the superuser's own right to replace it needs the superuser";
+  Process asRoot({"table", "2024-07-05", "--output", path}, logs / "out", logs / "err");
+  EXPECT_EQ(asRoot.exitStatus(), 0) << readAll(logs / "err");
+  EXPECT_EQ(readAll(path), expectedOutput({"table", "2024-07-05"}));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(st.st_uid, 65534u);
 }
 
 // Two runs into one file at the same time: each writes its own temporary
@@ -266,21 +421,26 @@ TEST(CliProcess, RunsAtTheSameTimeEachLeaveOneWholeTable) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.txt"});
 }
 
-// A write that fails (here the file-size limit) leaves the old file and no
-// temporary file behind.
-TEST(CliProcess, AFailedWriteLeavesNoTemporaryFile) {
-  TempDir dir;
-  TempDir logs;
-  writeAll(dir / "moon.csv", "old table\n");
-  Process p({"table", "2024-07-05", "--count", "1000", "--output", dir / "moon.csv"}, logs / "out", logs / "err", [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{8192, 8192};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  });
-  EXPECT_EQ(p.exitStatus(), 1);
-  EXPECT_EQ(readAll(logs / "err"), "korvel-cli: cannot write " + (dir / "moon.csv") + ": File too large\n");
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.csv"});
-  EXPECT_EQ(readAll(dir / "moon.csv"), "old table\n");
+// A write past the file-size limit (ulimit -f) is a write error, whether
+// the caller ignores SIGXFSZ or not: its message, the old file kept, no
+// new file left behind.
+TEST(CliProcess, TheFileSizeLimitIsAWriteError) {
+  for (bool ignored : {false, true}) {
+    SCOPED_TRACE(ignored);
+    TempDir dir;
+    TempDir logs;
+    writeAll(dir / "moon.csv", "old table\n");
+    Process p({"table", "2024-07-05", "--count", "1000", "--output", dir / "moon.csv"}, logs / "out", logs / "err",
+              [ignored] {
+                if (ignored) std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{8192, 8192};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+              });
+    EXPECT_EQ(p.exitStatus(), 1);
+    EXPECT_EQ(readAll(logs / "err"), "korvel-cli: cannot write " + (dir / "moon.csv") + ": File too large\n");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.csv"});
+    EXPECT_EQ(readAll(dir / "moon.csv"), "old table\n");
+  }
 }
 
 }  // namespace korvel::test

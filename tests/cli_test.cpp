@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include "cli/args.h"
 #include "cli/cli.h"
+#include "cli/json.h"
 #include "core/jst_clock.h"
 
 namespace korvel::test {
@@ -376,6 +378,53 @@ TEST(Cli, NonFiniteNumbersAreRefused) {
   EXPECT_EQ(cli({"calc", "2024-07-05", "--delta-t", "+70.5e0"}).status, 0);
 }
 
+// One bound on a fixed Delta-T for every command: beyond a billion seconds
+// either way the results are no longer numbers (a negative Sun distance, a
+// Julian day of 300 digits), so such a value is refused with one message.
+TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"calc", "2024-01-01"}, {"table", "2024-01-01", "--count", "2"}, {"phases", "2024-01-01", "--count", "1"}};
+  for (const auto& command : commands) {
+    for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
+      std::vector<std::string> args = command;
+      args.insert(args.end(), {"--delta-t", value});
+      SCOPED_TRACE(joined(args));
+      const CliRun r = cli(args);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
+                           value + "\"\n");
+    }
+    for (const char* value : {"1e9", "-1e9"}) {
+      std::vector<std::string> args = command;
+      args.insert(args.end(), {"--delta-t", value});
+      SCOPED_TRACE(joined(args));
+      EXPECT_EQ(cli(args).status, 0);
+    }
+  }
+}
+
+// What JSON cannot hold is null; strings escape what JSON requires and
+// nothing else.
+TEST(Cli, JsonNumbersAndStrings) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(cli::jsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
+  EXPECT_EQ(cli::jsonNumber(inf), "null");
+  EXPECT_EQ(cli::jsonNumber(-inf), "null");
+  EXPECT_EQ(cli::jsonNumber(0.1), "0.1");
+  EXPECT_EQ(cli::jsonNumber(-2451545.0), "-2451545");
+  EXPECT_EQ(cli::jsonNumber(std::numeric_limits<double>::max()), "1.7976931348623157e+308");
+  const std::vector<std::pair<std::string, std::string>> strings = {
+      {"", "\"\""},
+      {"a\"b", "\"a\\\"b\""},
+      {"a\\b", "\"a\\\\b\""},
+      {std::string("\0\x01\n\r\t\x1f", 6), "\"\\u0000\\u0001\\u000a\\u000d\\u0009\\u001f\""},
+      {" ~\x7f/", "\" ~\x7f/\""},
+      {"満月", "\"満月\""},
+  };
+  for (const auto& [in, json] : strings) EXPECT_EQ(cli::jsonString(in), json) << in;
+}
+
 // The window does not search when the fraction already reads zero: the
 // instant given is then the new moon itself, not "no new moon".
 TEST(Cli, AgeAtTheNewMoonItself) {
@@ -616,6 +665,7 @@ TEST(Cli, PhasesRefusalsAndTheEndOfTheRange) {
       {"phases", "2027-01-01", "--count", "0"},
       {"phases", "2027-01-01", "--format", "xml"},
       {"phases", "2027-01-01", "--delta-t", "nan"},
+      {"phases", "2027-01-01", "--delta-t", "1e10"},
       {"phases", "2027-01-01", "--unit", "day"},
   };
   for (const auto& args : usage) {
@@ -631,11 +681,68 @@ TEST(Cli, PhasesRefusalsAndTheEndOfTheRange) {
   EXPECT_EQ(std::count(end.out.begin(), end.out.end(), '\n'), 4);
   EXPECT_NE(end.err.find("32767-12-31 23:59:59"), std::string::npos);
   TempDir dir;
+  const std::string path = dir / "moon.json";
+  writeAll(path, "old list\n");
+  EXPECT_EQ(cli({"phases", "32767-12-01", "--format", "json", "--output", path}).status, 1);
+  EXPECT_EQ(readAll(path), "old list\n");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.json"});
+  // Standard output gets the list as a whole document, then the message.
+  const CliRun json = cli({"phases", "32767-12-01", "--format", "json"});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.out.substr(0, 2), "[\n");
+  EXPECT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n");
+}
+
+// iCalendar years have four digits: a calendar whose phases would reach
+// beyond 9999-12-31 23:59:59 UTC is refused before anything is written;
+// up to that moment it is written. The other forms have no such limit.
+TEST(Cli, PhasesCalendarEndsWithTheYear9999) {
+  TempDir dir;
   const std::string path = dir / "moon.ics";
   writeAll(path, "old calendar\n");
-  EXPECT_EQ(cli({"phases", "32767-12-01", "--format", "ics", "--output", path}).status, 1);
-  EXPECT_EQ(readAll(path), "old calendar\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    int events;
+  };
+  const Case cases[] = {
+      {{"phases", "9999-12-01", "10000-02-01"}, 2, 0},
+      {{"phases", "9999-06-01"}, 2, 0},
+      {{"phases", "9999-12-20", "--count", "3"}, 2, 0},
+      {{"phases", "2024-01-01", "--count", "1000000"}, 2, 0},
+      {{"phases", "32767-12-01"}, 2, 0},
+      // The new moon of 9999-12-31 01:56:35 JST (9999-12-30 16:56:35 UTC) is
+      // the last phase a calendar holds.
+      {{"phases", "9999-12-20", "--count", "2"}, 0, 2},
+      {{"phases", "9999-12-01", "10000-01-01T09:00:00"}, 0, 5},
+      {{"phases", "9999-12-01", "10000-01-08"}, 0, 5},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "ics"});
+    SCOPED_TRACE(joined(args));
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    int events = 0;
+    for (std::size_t at = r.out.find("BEGIN:VEVENT"); at != std::string::npos; at = r.out.find("BEGIN:VEVENT", at + 1))
+      ++events;
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(r.out.find("DTSTART:1000"), std::string::npos);
+    if (c.status == 2) {
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("up to 9999-12-31"), std::string::npos);
+      args.insert(args.end(), {"--output", path});
+      EXPECT_EQ(cli(args).status, 2);
+      EXPECT_EQ(readAll(path), "old calendar\n");
+    }
+  }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.ics"});
+  // Text in a span that reaches year 10000 keeps its instants in line.
+  EXPECT_EQ(cli({"phases", "9999-12-20", "--count", "4"}).out,
+            " 9999-12-23 18:42:49  下弦\n"
+            " 9999-12-31 01:56:35  新月\n"
+            "10000-01-08 05:12:24  上弦\n"
+            "10000-01-15 10:33:08  満月\n");
 }
 
 }  // namespace korvel::test

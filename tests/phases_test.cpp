@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "astro/julian.h"
+#include "astro/lunation.h"
 #include "cli/phases_format.h"
 #include "core/app.h"
 #include "core/jst_clock.h"
@@ -169,6 +172,60 @@ TEST(Phases, SplittingASpanNeitherLosesNorRepeats) {
   EXPECT_THROW(core::nextPhases(a, -1), PhaseError);
 }
 
+// The walk hands each phase on as it is found: the same phases as the
+// lists, and it ends as soon as the taker says so.
+TEST(Phases, TheWalkGivesWhatTheListsHold) {
+  const LocalTime from{2026, 12, 20, 0, 0, 0};
+  const LocalTime to{2028, 2, 1, 0, 0, 0};
+  const auto whole = core::phasesBetween(from, to);
+  std::vector<std::int64_t> walked;
+  core::forEachPhase(from, to, std::nullopt, [&](const PrincipalPhase& p) {
+    walked.push_back(p.unixSeconds);
+    return true;
+  });
+  ASSERT_EQ(walked.size(), whole.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(walked[i], whole[i].unixSeconds);
+  // Stopped by the taker, in a span and in a count: no error, no more phases.
+  for (bool counted : {false, true}) {
+    int taken = 0;
+    auto takeThree = [&](const PrincipalPhase&) { return ++taken < 3; };
+    if (counted)
+      core::forEachPhase(from, 10LL, std::nullopt, takeThree);
+    else
+      core::forEachPhase(from, to, std::nullopt, takeThree);
+    EXPECT_EQ(taken, 3);
+  }
+  // Past the end of the range: the phases inside go out, then the error.
+  int inside = 0;
+  EXPECT_THROW(core::forEachPhase({32767, 12, 1, 0, 0, 0}, 100LL, std::nullopt,
+                                  [&](const PrincipalPhase&) { return ++inside > 0; }),
+               PhaseRangeError);
+  EXPECT_EQ(inside, 4);
+  // An invalid request is refused before any phase.
+  EXPECT_THROW(core::forEachPhase(from, {2026, 1, 1, 0, 0, 0}, std::nullopt,
+                                  [](const PrincipalPhase&) -> bool { throw std::logic_error("a phase"); }),
+               PhaseError);
+}
+
+// Brown's lunation number: the new moon of 1923-01-17 begins lunation 1 and
+// that of 2000-01-06 lunation 953; the number rises by one at each new moon
+// and stays for the quarters, at the start, the middle and the end of the
+// years the program computes.
+TEST(Phases, LunationNumbersCountNewMoons) {
+  EXPECT_EQ(astro::brownLunationNumber(core::nextPhases({1923, 1, 16, 0, 0, 0}, 1).front().jdTT, 0), 1);
+  EXPECT_EQ(astro::brownLunationNumber(core::nextPhases({2000, 1, 6, 0, 0, 0}, 1).front().jdTT, 0), 953);
+  for (const LocalTime from : {LocalTime{1583, 1, 1, 0, 0, 0}, LocalTime{2027, 1, 1, 0, 0, 0},
+                               LocalTime{9999, 6, 1, 0, 0, 0}, LocalTime{32766, 6, 1, 0, 0, 0}}) {
+    SCOPED_TRACE(core::instantText(from));
+    const auto phases = core::nextPhases(from, 60);
+    for (std::size_t i = 1; i < phases.size(); ++i) {
+      const long long before = astro::brownLunationNumber(phases[i - 1].jdTT, static_cast<int>(phases[i - 1].kind));
+      const long long now = astro::brownLunationNumber(phases[i].jdTT, static_cast<int>(phases[i].kind));
+      EXPECT_EQ(now - before, phases[i].kind == PhaseKind::NewMoon ? 1 : 0) << core::instantText(phases[i].time);
+    }
+  }
+}
+
 TEST(Phases, TheDefaultSpanIsOneYear) {
   EXPECT_TRUE(same(core::oneYearFrom({2027, 1, 1, 0, 0, 0}), {2028, 1, 1, 0, 0, 0}));
   EXPECT_TRUE(same(core::oneYearFrom({2024, 2, 29, 6, 30, 0}), {2025, 3, 1, 6, 30, 0}));
@@ -319,7 +376,7 @@ TEST(PhasesFormat, IcsEventsAreTimedInUtcWithStableIds) {
             "METHOD:PUBLISH\r\n"
             "X-WR-CALNAME:月の満ち欠け (Korvel)\r\n"
             "BEGIN:VEVENT\r\n"
-            "UID:full-moon-20270122T121706Z@korvel\r\n"
+            "UID:full-moon-L1287@korvel\r\n"
             "DTSTAMP:20260101T000000Z\r\n"
             "DTSTART:20270122T121706Z\r\n"
             "SUMMARY:満月 Full moon\r\n"
@@ -328,9 +385,23 @@ TEST(PhasesFormat, IcsEventsAreTimedInUtcWithStableIds) {
             "TRANSP:TRANSPARENT\r\n"
             "END:VEVENT\r\n"
             "END:VCALENDAR\r\n");
-  // The same phase gives the same UID whenever it is written.
+  // The same phase gives the same UID whenever it is written, and under
+  // another Delta-T, which moves its clock time but not its dynamical time.
   const std::string again = cli::phasesIcs({twoPhases().front()}, 0);
-  EXPECT_NE(again.find("UID:full-moon-20270122T121706Z@korvel\r\n"), std::string::npos);
+  EXPECT_NE(again.find("UID:full-moon-L1287@korvel\r\n"), std::string::npos);
+  const LocalTime from{2027, 1, 1, 0, 0, 0};
+  const auto automatic = core::nextPhases(from, 8);
+  const auto fixed = core::nextPhases(from, 8, 5000.0);
+  const std::string a = cli::phasesIcs(automatic, 0);
+  const std::string b = cli::phasesIcs(fixed, 0);
+  auto uids = [](const std::string& ics) {
+    std::vector<std::string> all;
+    for (std::size_t at = ics.find("UID:"); at != std::string::npos; at = ics.find("UID:", at + 1))
+      all.push_back(ics.substr(at, ics.find("\r\n", at) - at));
+    return all;
+  };
+  EXPECT_EQ(uids(a), uids(b));
+  EXPECT_NE(automatic[0].unixSeconds, fixed[0].unixSeconds);
   EXPECT_EQ(cli::phasesIcs({}, 0).find("BEGIN:VEVENT"), std::string::npos);
 }
 

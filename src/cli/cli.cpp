@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -63,8 +64,8 @@ constexpr const char* kCalcHelp =
     "per result, or one JSON object with --json.\n"
     "\n"
     "Options:\n"
-    "  --delta-t SECONDS  Delta-T, dynamical time minus universal time, a finite number;\n"
-    "                     below 1 it counts as 0, as in the window.\n"
+    "  --delta-t SECONDS  Delta-T, dynamical time minus universal time, a number from\n"
+    "                     -1000000000 to 1000000000; below 1 it counts as 0, as in the window.\n"
     "                     Default: automatic, the year minus 1934 (0 up to 1934).\n"
     "  --reference JD     the reference new moon, a Julian day; the age counts from it.\n"
     "                     Default: none (no age).\n"
@@ -103,7 +104,8 @@ constexpr const char* kTableHelp =
     "                     Default: csv.\n"
     "  --encoding ENCODING  cp932 (Shift-JIS) or utf-8. Default: cp932 for csv and tsv, utf-8\n"
     "                     for list; json is always utf-8.\n"
-    "  --delta-t SECONDS  one Delta-T for every line (below 1 counts as 0).\n"
+    "  --delta-t SECONDS  one Delta-T for every line, -1000000000 to 1000000000 (below 1\n"
+    "                     counts as 0).\n"
     "                     Default: automatic, each line's year minus 1934.\n"
     "  --reference JD     the reference new moon, a Julian day. Default: none (empty ages).\n"
     "  --rebase           keep the age within its month, as the window's 朔月自動基準化: the\n"
@@ -112,7 +114,9 @@ constexpr const char* kTableHelp =
     "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
     "                     A file is replaced only by a complete table and keeps its mode; on\n"
     "                     any failure or interruption the old file stays as it was. A\n"
-    "                     symbolic link is followed; a FIFO or a device is written in place.\n"
+    "                     symbolic link is followed; a FIFO, a device or one of the process's\n"
+    "                     own descriptors (/dev/stdout, /dev/fd/N) is written in place. A\n"
+    "                     write-protected file is refused, as the shell's \">\" refuses it.\n"
     "  -h, --help         this help.\n"
     "\n"
     "Lines end in CR LF, except with --format json. The table stops, with exit status 1, at\n"
@@ -142,14 +146,21 @@ constexpr const char* kPhasesHelp =
     "                     \"time\" (ISO 8601, +09:00), \"jd_tt\" and \"delta_t\"; ics: an iCalendar\n"
     "                     (RFC 5545) calendar, a timed event a phase, for calendar programs.\n"
     "                     Default: text.\n"
-    "  --delta-t SECONDS  one Delta-T for every phase (below 1 counts as 0).\n"
+    "  --delta-t SECONDS  one Delta-T for every phase, -1000000000 to 1000000000 (below 1\n"
+    "                     counts as 0).\n"
     "                     Default: automatic, each phase's year minus 1934 (0 up to 1934).\n"
     "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
-    "                     A file is replaced only by a complete list and keeps its mode.\n"
+    "                     A file is replaced only by a complete list and keeps its mode, as\n"
+    "                     with table.\n"
     "  -h, --help         this help.\n"
     "\n"
     "The iCalendar file stamps its events (DTSTAMP) with the present moment, or with\n"
-    "SOURCE_DATE_EPOCH when that is set. Phases beyond 32767-12-31 23:59:59 are not\n"
+    "SOURCE_DATE_EPOCH when that is set. Its dates have four-digit years: a calendar\n"
+    "whose phases would go beyond 9999-12-31 23:59:59 UTC is refused (exit status 2).\n"
+    "Each event's UID names the phase and its lunation, Brown's lunation number (the\n"
+    "new moon of 1923-01-17 begins lunation 1), as full-moon-L1287@korvel: the same\n"
+    "phase keeps its UID under any Delta-T. Phases are written as they are found, so\n"
+    "any span takes little memory. Phases beyond 32767-12-31 23:59:59 are not\n"
     "computed: the list stops there with exit status 1.\n"
     "\n"
     "Examples:\n"
@@ -267,8 +278,17 @@ LocalTime oneInstant(const CommandLine& line) {
   return t;
 }
 
+// A fixed Delta-T: a finite number of seconds within the one bound every
+// command keeps (beyond it the positions are no longer numbers at all).
+double deltaTOption(const std::string& text) {
+  const double v = finiteNumber(text, "--delta-t");
+  if (std::fabs(v) > core::kMaxFixedDeltaT)
+    throw UsageError("--delta-t needs a number of seconds from -1000000000 to 1000000000: \"" + text + "\"");
+  return v;
+}
+
 void checkNumbers(const CommandLine& line) {
-  if (auto v = line.value("--delta-t")) finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--delta-t")) deltaTOption(*v);
   if (auto v = line.value("--reference")) finiteNumber(*v, "--reference");
 }
 
@@ -413,44 +433,103 @@ std::int64_t calendarStamp() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Phases are at least 5.5 and at most 9.5 days apart.
+constexpr std::int64_t kShortestPhaseGap = 5 * 86400 + 43200;
+constexpr std::int64_t kLongestPhaseGap = 9 * 86400 + 43200;
+
 int phases(const CommandLine& line, std::FILE* out) {
   const std::vector<LocalTime> instants = parseInstants(line.operands);
   if (instants.empty()) throw UsageError("an instant FROM is needed (see korvel-cli phases --help)");
   if (instants.size() > 2) throw UsageError("phases takes FROM and at most TO");
-  const auto count = line.value("--count");
-  if (count && instants.size() == 2) throw UsageError("give either TO or --count, not both");
+  const auto countText = line.value("--count");
+  if (countText && instants.size() == 2) throw UsageError("give either TO or --count, not both");
   const std::string formatName = line.value("--format").value_or("text");
   const auto format = phaseFormatNamed(formatName);
   if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
   std::optional<double> deltaT;
-  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
   if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
+  const long long count = countText ? wholeNumber(*countText, "--count", 1, 1000000) : 0;
   const std::int64_t stamp = *format == PhaseFormat::Ics ? calendarStamp() : 0;
 
-  std::vector<core::PrincipalPhase> found;
-  std::optional<std::string> stopped;
-  try {
-    if (count)
-      found = core::nextPhases(instants[0], static_cast<int>(wholeNumber(*count, "--count", 1, 1000000)), deltaT);
-    else if (instants.size() == 2)
-      found = core::phasesBetween(instants[0], instants[1], deltaT);
+  const LocalTime from = instants[0];
+  const LocalTime to = instants.size() == 2 ? instants[1] : core::oneYearFrom(from);
+  // Walks the request's phases, each to `emit`.
+  auto walk = [&](const core::PhaseSink& emit) {
+    if (countText)
+      core::forEachPhase(from, count, deltaT, emit);
     else
-      found = core::phasesOfYearFrom(instants[0], deltaT);
-  } catch (const core::PhaseRangeError& e) {
-    found = e.found;
-    stopped = e.what();
+      core::forEachPhase(from, to, deltaT, emit);
+  };
+  // The latest instant a phase of the request can have.
+  const std::int64_t last = std::min<std::int64_t>(secondsOf(core::lastComputableInstant()),
+                                     countText ? secondsOf(from) + count * kLongestPhaseGap : secondsOf(to) - 1);
+
+  try {
+    // A calendar cannot hold a year of five digits: such a request is
+    // refused before anything is written.
+    const std::int64_t lastIcs = kLastIcsUnixSeconds + core::kJapanStandardTimeOffsetSeconds;
+    if (*format == PhaseFormat::Ics && last > lastIcs) {
+      bool beyond = countText && secondsOf(from) + count * kShortestPhaseGap > lastIcs + kLongestPhaseGap;
+      if (!beyond) {
+        // Only the phases near the end of 9999 can tell.
+        auto look = [&](const core::PrincipalPhase& p) {
+          beyond = p.unixSeconds > kLastIcsUnixSeconds;
+          return !beyond;
+        };
+        try {
+          if (!countText && secondsOf(from) < lastIcs - kLongestPhaseGap)
+            core::forEachPhase(readingOf(lastIcs - kLongestPhaseGap), to, deltaT, look);
+          else
+            walk(look);
+        } catch (const core::PhaseRangeError&) {
+          // The end of the range: reported by the walk itself below.
+        }
+      }
+      if (beyond)
+        throw UsageError("an iCalendar file holds dates up to 9999-12-31 (four-digit years), and the phases asked "
+                         "for go beyond 9999-12-31 23:59:59 UTC; --format text, csv or json has no such limit");
+    }
+  } catch (const core::PhaseRangeError&) {
+    throw;
   } catch (const core::PhaseError& e) {
     throw UsageError(e.what());
   }
 
-  // A list cut short by the end of the range still goes to standard output,
-  // before the message; a file is left as it was.
+  // The text form pads each instant to the widest the request can have.
+  const std::size_t width = std::max(core::instantText(from).size(), core::instantText(readingOf(last)).size());
+  PhaseWriter writer(*format, stamp, width);
+  // Opened at the first piece, once the request is known to be sound.
   const std::string output = line.value("--output").value_or("-");
-  if (!stopped || output == "-") {
-    OutputSink sink(out, output);
-    sink.write(formatPhases(*format, found, stamp));
-    sink.finish();
+  std::optional<OutputSink> sink;
+  auto put = [&](const std::string& piece) {
+    if (!sink) sink.emplace(out, output);
+    sink->write(piece);
+  };
+  bool begun = false;
+  std::optional<std::string> stopped;
+  try {
+    walk([&](const core::PrincipalPhase& p) {
+      if (!begun) put(writer.begin());
+      begun = true;
+      put(writer.phase(p));
+      return true;
+    });
+  } catch (const core::PhaseRangeError& e) {
+    stopped = e.what();
+  } catch (const core::PhaseError& e) {
+    throw UsageError(e.what());
   }
+  if (!begun) put(writer.begin());
+  put(writer.end());
+  // A list cut short by the end of the range is complete as a document and
+  // still goes out where it went out as it was found (standard output, a
+  // descriptor, a FIFO); a file is left as it was.
+  if (stopped && !sink->inPlace()) {
+    sink.reset();
+    throw RunFailure(*stopped);
+  }
+  sink->finish();
   if (stopped) throw RunFailure(*stopped);
   return kExitDone;
 }

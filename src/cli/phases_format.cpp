@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "astro/lunation.h"
 #include "cli/json.h"
 #include "core/calendar.h"
 
@@ -71,33 +72,12 @@ std::string phasesText(const std::vector<PrincipalPhase>& phases) {
   // to the widest one.
   std::size_t width = 0;
   for (const PrincipalPhase& p : phases) width = std::max(width, core::instantText(p.time).size());
-  std::string out;
-  for (const PrincipalPhase& p : phases) {
-    const std::string when = core::instantText(p.time);
-    out += std::string(width - when.size(), ' ') + when + "  " + phaseNameJa(p.kind) + "\n";
-  }
-  return out;
+  return formatPhases(PhaseFormat::Text, phases, 0, width);
 }
 
-std::string phasesCsv(const std::vector<PrincipalPhase>& phases) {
-  std::string out = "phase,name,time,jd_tt,delta_t\n";
-  for (const PrincipalPhase& p : phases)
-    out += std::string(phaseKey(p.kind)) + "," + phaseNameJa(p.kind) + "," + core::isoText(p.time) + "," + shortestText(p.jdTT) +
-           "," + shortestText(p.deltaT) + "\n";
-  return out;
-}
+std::string phasesCsv(const std::vector<PrincipalPhase>& phases) { return formatPhases(PhaseFormat::Csv, phases, 0); }
 
-std::string phasesJson(const std::vector<PrincipalPhase>& phases) {
-  if (phases.empty()) return "[]\n";
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < phases.size(); ++i) {
-    const PrincipalPhase& p = phases[i];
-    out += std::string("  {\"phase\": \"") + phaseKey(p.kind) + "\", \"name\": \"" + phaseNameJa(p.kind) +
-           "\", \"time\": \"" + core::isoText(p.time) + "\", \"jd_tt\": " + jsonNumber(p.jdTT) +
-           ", \"delta_t\": " + jsonNumber(p.deltaT) + "}" + (i + 1 < phases.size() ? ",\n" : "\n");
-  }
-  return out + "]\n";
-}
+std::string phasesJson(const std::vector<PrincipalPhase>& phases) { return formatPhases(PhaseFormat::Json, phases, 0); }
 
 std::string foldIcsLine(std::string_view line) {
   std::string out;
@@ -118,42 +98,74 @@ std::string foldIcsLine(std::string_view line) {
 }
 
 std::string phasesIcs(const std::vector<PrincipalPhase>& phases, std::int64_t stampUnixSeconds) {
-  const std::string stamp = utcStamp(stampUnixSeconds);
-  std::string out;
-  auto line = [&out](std::string_view s) { out += foldIcsLine(s); };
-  line("BEGIN:VCALENDAR");
-  line("VERSION:2.0");
-  line("PRODID:-//Korvel//korvel-cli moon phases//JA");
-  line("CALSCALE:GREGORIAN");
-  line("METHOD:PUBLISH");
-  line("X-WR-CALNAME:" + icsText("月の満ち欠け (Korvel)"));
-  for (const PrincipalPhase& p : phases) {
-    const std::string start = utcStamp(p.unixSeconds);
-    std::string key = phaseKey(p.kind);
-    for (char& c : key)
-      if (c == '_') c = '-';
-    line("BEGIN:VEVENT");
-    line("UID:" + key + "-" + start + "@korvel");
-    line("DTSTAMP:" + stamp);
-    line("DTSTART:" + start);
-    line("SUMMARY:" + icsText(std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind)));
-    line("DESCRIPTION:" + icsText(std::string(phaseNameJa(p.kind)) + " " + core::instantText(p.time) +
-                                  " 日本標準時 / " + phaseNameEn(p.kind) + " " + core::instantText(p.time) +
-                                  " JST (JD " + shortestText(p.jdTT) + " TT)"));
-    line("TRANSP:TRANSPARENT");
-    line("END:VEVENT");
-  }
-  line("END:VCALENDAR");
-  return out;
+  return formatPhases(PhaseFormat::Ics, phases, stampUnixSeconds);
 }
 
 std::string formatPhases(PhaseFormat format, const std::vector<PrincipalPhase>& phases,
-                         std::int64_t stampUnixSeconds) {
-  switch (format) {
-    case PhaseFormat::Text: return phasesText(phases);
-    case PhaseFormat::Csv: return phasesCsv(phases);
-    case PhaseFormat::Json: return phasesJson(phases);
-    case PhaseFormat::Ics: return phasesIcs(phases, stampUnixSeconds);
+                         std::int64_t stampUnixSeconds, std::size_t timeWidth) {
+  PhaseWriter writer(format, stampUnixSeconds, timeWidth);
+  std::string out = writer.begin();
+  for (const PrincipalPhase& p : phases) out += writer.phase(p);
+  return out + writer.end();
+}
+
+PhaseWriter::PhaseWriter(PhaseFormat format, std::int64_t stampUnixSeconds, std::size_t timeWidth)
+    : format_(format), stamp_(utcStamp(stampUnixSeconds)), width_(timeWidth) {}
+
+std::string PhaseWriter::begin() const {
+  switch (format_) {
+    case PhaseFormat::Text: return {};
+    case PhaseFormat::Csv: return "phase,name,time,jd_tt,delta_t\n";
+    case PhaseFormat::Json: return {};
+    case PhaseFormat::Ics:
+      return foldIcsLine("BEGIN:VCALENDAR") + foldIcsLine("VERSION:2.0") +
+             foldIcsLine("PRODID:-//Korvel//korvel-cli moon phases//JA") + foldIcsLine("CALSCALE:GREGORIAN") +
+             foldIcsLine("METHOD:PUBLISH") + foldIcsLine("X-WR-CALNAME:" + icsText("月の満ち欠け (Korvel)"));
+  }
+  return {};
+}
+
+std::string PhaseWriter::phase(const PrincipalPhase& p) {
+  const bool first = written_++ == 0;
+  switch (format_) {
+    case PhaseFormat::Text: {
+      const std::string when = core::instantText(p.time);
+      return std::string(width_ > when.size() ? width_ - when.size() : 0, ' ') + when + "  " + phaseNameJa(p.kind) +
+             "\n";
+    }
+    case PhaseFormat::Csv:
+      return std::string(phaseKey(p.kind)) + "," + phaseNameJa(p.kind) + "," + core::isoText(p.time) + "," +
+             shortestText(p.jdTT) + "," + shortestText(p.deltaT) + "\n";
+    case PhaseFormat::Json:
+      return std::string(first ? "[\n" : ",\n") + "  {\"phase\": \"" + phaseKey(p.kind) + "\", \"name\": \"" +
+             phaseNameJa(p.kind) + "\", \"time\": \"" + core::isoText(p.time) + "\", \"jd_tt\": " + jsonNumber(p.jdTT) +
+             ", \"delta_t\": " + jsonNumber(p.deltaT) + "}";
+    case PhaseFormat::Ics: {
+      // The UID names the event, the phase of a lunation, not its computed
+      // instant: the same phase keeps it under another Delta-T or series.
+      std::string key = phaseKey(p.kind);
+      for (char& c : key)
+        if (c == '_') c = '-';
+      const long long lunation = astro::brownLunationNumber(p.jdTT, index(p.kind));
+      return foldIcsLine("BEGIN:VEVENT") + foldIcsLine("UID:" + key + "-L" + std::to_string(lunation) + "@korvel") +
+             foldIcsLine("DTSTAMP:" + stamp_) + foldIcsLine("DTSTART:" + utcStamp(p.unixSeconds)) +
+             foldIcsLine("SUMMARY:" + icsText(std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind))) +
+             foldIcsLine("DESCRIPTION:" + icsText(std::string(phaseNameJa(p.kind)) + " " +
+                                                  core::instantText(p.time) + " 日本標準時 / " + phaseNameEn(p.kind) +
+                                                  " " + core::instantText(p.time) + " JST (JD " +
+                                                  shortestText(p.jdTT) + " TT)")) +
+             foldIcsLine("TRANSP:TRANSPARENT") + foldIcsLine("END:VEVENT");
+    }
+  }
+  return {};
+}
+
+std::string PhaseWriter::end() const {
+  switch (format_) {
+    case PhaseFormat::Text:
+    case PhaseFormat::Csv: return {};
+    case PhaseFormat::Json: return written_ == 0 ? "[]\n" : "\n]\n";
+    case PhaseFormat::Ics: return foldIcsLine("END:VCALENDAR");
   }
   return {};
 }

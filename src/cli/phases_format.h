@@ -2,6 +2,7 @@
 // CSV, JSON and an iCalendar file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,8 +35,32 @@ std::string phasesJson(const std::vector<core::PrincipalPhase>& phases);
 // (seconds since 1970-01-01 00:00:00 UTC) becomes every event's DTSTAMP.
 std::string phasesIcs(const std::vector<core::PrincipalPhase>& phases, std::int64_t stampUnixSeconds);
 
+// `timeWidth`: see PhaseWriter.
 std::string formatPhases(PhaseFormat format, const std::vector<core::PrincipalPhase>& phases,
-                         std::int64_t stampUnixSeconds);
+                         std::int64_t stampUnixSeconds, std::size_t timeWidth = 0);
+
+// One of the forms written piece by piece, as the phases are found: the
+// beginning, each phase, the end; the pieces together are what the
+// functions above write for the same phases.
+class PhaseWriter {
+ public:
+  // `stampUnixSeconds` is the calendar's DTSTAMP (ics); `timeWidth` the
+  // width the text form pads each instant to, that of the widest one.
+  PhaseWriter(PhaseFormat format, std::int64_t stampUnixSeconds, std::size_t timeWidth);
+  std::string begin() const;
+  std::string phase(const core::PrincipalPhase& p);
+  std::string end() const;
+
+ private:
+  PhaseFormat format_;
+  std::string stamp_;
+  std::size_t width_;
+  std::size_t written_ = 0;
+};
+
+// The last instant an iCalendar date can hold (RFC 5545 years have four
+// digits): 9999-12-31 23:59:59 UTC, in seconds since 1970-01-01 00:00:00 UTC.
+inline constexpr std::int64_t kLastIcsUnixSeconds = 253402300799;
 
 // Folds one content line to lines of at most 75 octets (CR LF and a blank
 // before each continuation), never inside a UTF-8 character; adds the final

@@ -17,8 +17,6 @@ constexpr std::int64_t kDay = 86400;
 constexpr double kStep = 4.0 * kDay;
 // The root-finder stops when the bracket is narrower than this (seconds).
 constexpr double kTolerance = 1e-3;
-// A fixed Delta-T above this (about 31.7 years) is refused.
-constexpr double kMaxDeltaT = 1e9;
 
 void checkValid(const LocalTime& t, const char* what) {
   const bool ok = t.year >= -1000000 && t.year <= 1000000 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
@@ -162,7 +160,8 @@ void scan(const Series& s, std::int64_t from, std::int64_t end, Take take) {
 std::optional<double> checkedDeltaT(std::optional<double> deltaT) {
   if (!deltaT) return deltaT;
   if (!std::isfinite(*deltaT)) throw PhaseError("Delta-T must be a finite number of seconds");
-  if (*deltaT > kMaxDeltaT) throw PhaseError("Delta-T must be at most 1000000000 seconds");
+  if (std::fabs(*deltaT) > kMaxFixedDeltaT)
+    throw PhaseError("Delta-T must lie within -1000000000 to 1000000000 seconds");
   // As the Delta-T field: anything below one second counts as 0.
   if (*deltaT < 1) return 0.0;
   return deltaT;
@@ -190,37 +189,63 @@ std::string beyondEnd() {
 
 double phaseTarget(PhaseKind kind) { return 90.0 * static_cast<int>(kind); }
 
-std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime& to, std::optional<double> deltaT) {
+void forEachPhase(const LocalTime& from, const LocalTime& to, std::optional<double> deltaT, const PhaseSink& emit) {
   checkStart(from);
   checkValid(to, "TO");
   const std::optional<double> dT = checkedDeltaT(deltaT);
   const std::int64_t f = secondsOf(from);
   const std::int64_t t = secondsOf(to);
   if (t < f) throw PhaseError("TO " + instantText(to) + " lies before FROM " + instantText(from));
-  std::vector<PrincipalPhase> found;
   const Series series(dT);
+  bool stopped = false;
   scan(series, f, t < kEnd ? t : kEnd, [&](const PrincipalPhase& p) {
-    found.push_back(p);
-    return true;
+    stopped = !emit(p);
+    return !stopped;
   });
-  if (t > kEnd) throw PhaseRangeError(beyondEnd(), std::move(found));
-  return found;
+  if (!stopped && t > kEnd) throw PhaseRangeError(beyondEnd(), {});
 }
 
-std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count, std::optional<double> deltaT) {
+void forEachPhase(const LocalTime& from, long long count, std::optional<double> deltaT, const PhaseSink& emit) {
   checkStart(from);
   if (count < 0) throw PhaseError("the count of phases must not be negative");
   const std::optional<double> dT = checkedDeltaT(deltaT);
-  std::vector<PrincipalPhase> found;
-  if (count == 0) return found;
-  found.reserve(static_cast<std::size_t>(count < 4096 ? count : 4096));
+  if (count == 0) return;
+  long long given = 0;
+  bool stopped = false;
   const Series series(dT);
   scan(series, secondsOf(from), kEnd, [&](const PrincipalPhase& p) {
-    found.push_back(p);
-    return found.size() < static_cast<std::size_t>(count);
+    ++given;
+    stopped = !emit(p);
+    return !stopped && given < count;
   });
-  if (found.size() < static_cast<std::size_t>(count)) throw PhaseRangeError(beyondEnd(), std::move(found));
+  if (!stopped && given < count) throw PhaseRangeError(beyondEnd(), {});
+}
+
+namespace {
+
+// Runs a walk and keeps what it finds; a range error carries the phases found.
+template <typename Walk>
+std::vector<PrincipalPhase> collected(Walk walk) {
+  std::vector<PrincipalPhase> found;
+  try {
+    walk([&found](const PrincipalPhase& p) {
+      found.push_back(p);
+      return true;
+    });
+  } catch (const PhaseRangeError& e) {
+    throw PhaseRangeError(e.what(), std::move(found));
+  }
   return found;
+}
+
+}  // namespace
+
+std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime& to, std::optional<double> deltaT) {
+  return collected([&](const PhaseSink& emit) { forEachPhase(from, to, deltaT, emit); });
+}
+
+std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count, std::optional<double> deltaT) {
+  return collected([&](const PhaseSink& emit) { forEachPhase(from, static_cast<long long>(count), deltaT, emit); });
 }
 
 LocalTime oneYearFrom(const LocalTime& from) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <stdexcept>
@@ -54,6 +55,26 @@ class PhaseRangeError : public PhaseError {
       : PhaseError(message), found(std::move(found)) {}
   std::vector<PrincipalPhase> found;
 };
+
+// The largest Delta-T, either way, that a request may fix: 1e9 seconds,
+// about 31.7 years.
+inline constexpr double kMaxFixedDeltaT = 1e9;
+
+// Takes one phase as it is found; returns false to end the walk.
+using PhaseSink = std::function<bool(const PrincipalPhase&)>;
+
+// Every phase with from <= instant < to (instants rounded to the second),
+// handed to `emit` in order as the walk along the series finds it: nothing
+// is kept, so memory and the time a phase takes do not grow with the span.
+// Throws PhaseError for an invalid request, before any phase, and
+// PhaseRangeError (with `found` empty: the phases went to `emit`) when
+// FROM lies outside the range or TO after its end, once the phases up to
+// the end have gone out.
+void forEachPhase(const LocalTime& from, const LocalTime& to, std::optional<double> deltaT, const PhaseSink& emit);
+
+// The next `count` phases at or after FROM, the same way. Throws
+// PhaseRangeError when fewer than `count` lie before the end of the range.
+void forEachPhase(const LocalTime& from, long long count, std::optional<double> deltaT, const PhaseSink& emit);
 
 // Every phase with from <= instant < to (instants rounded to the second), in
 // order. Throws PhaseError for an invalid request and PhaseRangeError when

@@ -68,9 +68,14 @@ for event, phase in zip(events, phases):
     check(str(event.get("SUMMARY")) == phase["name"] + " " + ENGLISH[phase["phase"]],
           label + ": SUMMARY %s" % event.get("SUMMARY"))
     check(isinstance(event.decoded("DTSTAMP"), datetime.datetime), label + ": a DTSTAMP")
+    # The UID names the phase and its lunation (Brown's number: the mean
+    # phase of Meeus, Astronomical Algorithms, ch. 49, k = 0 at JDE
+    # 2451550.09766, synodic month 29.530588861 d, Brown's number k + 953).
     uid = str(event.get("UID"))
-    check(phase["phase"].replace("_", "-") in uid and start.strftime("%Y%m%dT%H%M%SZ") in uid,
-          label + ": the UID %s names the phase and its instant" % uid)
+    quarter = list(ENGLISH).index(phase["phase"])
+    lunation = round((phase["jd_tt"] - 2451550.09766) / 29.530588861 - quarter / 4) + 953
+    check(uid == "%s-L%d@korvel" % (phase["phase"].replace("_", "-"), lunation),
+          label + ": the UID %s names the phase and its lunation %d" % (uid, lunation))
     check(isinstance(phase["jd_tt"], (int, float)), label + ": jd_tt is a number")
 
 if failures:
