@@ -55,9 +55,15 @@ bool App::acceptWhole(TextField& field) {
 }
 
 int App::fieldCode(const TextField& field) {
-  for (int code : {1, 2, 3, 7, 8, 9, 12, 17, 18})
+  for (int code : kEntryFieldCodes)
     if (fieldOf(code) == &field) return code;
   return 0;
+}
+
+std::array<TextField*, 6> App::dateTimeFields() {
+  std::array<TextField*, 6> fields{};
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = fieldOf(kDateTimeFieldCodes[i]);
+  return fields;
 }
 
 double App::monthLength(double month, double year) const {
