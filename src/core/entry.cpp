@@ -284,11 +284,13 @@ void App::arrowClick(int command) {
 void App::fillFromClock() {
   const LocalTime t = platform_.now();
   Text1.setText(std::to_string(t.year));
-  Text2.setText(std::to_string(platform_.now().month));
-  Text3.setText(std::to_string(platform_.now().day));
-  Text7.setText(std::to_string(platform_.now().hour));
-  Text8.setText(std::to_string(platform_.now().minute));
-  Text9.setText(std::to_string(platform_.now().second));
+  // One reading of the clock for every field: at a change of second, day
+  // or year the fields still show one moment.
+  Text2.setText(std::to_string(t.month));
+  Text3.setText(std::to_string(t.day));
+  Text7.setText(std::to_string(t.hour));
+  Text8.setText(std::to_string(t.minute));
+  Text9.setText(std::to_string(t.second));
 }
 
 void App::Command16_Click() {
