@@ -82,11 +82,11 @@ struct Faults : ::testing::Test {
     fs::remove_all(dir);
   }
   int run(const std::vector<std::string>& args) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = cli::run(args, out, err);
-    this->out = drain(out);
-    this->err = drain(err);
+    std::FILE* outFile = std::tmpfile();
+    std::FILE* errFile = std::tmpfile();
+    const int status = cli::run(args, outFile, errFile);
+    out = drain(outFile);
+    err = drain(errFile);
     return status;
   }
   static std::string drain(std::FILE* f) {
