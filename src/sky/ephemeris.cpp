@@ -26,8 +26,8 @@ double wrap360(double deg) {
 
 // Precession and nutation of a terrestrial time (two-part Julian day).
 struct Frame {
-  double rbpn[3][3];  // GCRS to the true equator and equinox of date
-  double dpsi;        // radians
+  double rbpn[3][3];     // GCRS to the true equator and equinox of date
+  double dpsi;           // radians
   double trueObliquity;  // radians
 };
 
@@ -177,8 +177,8 @@ Apparent apparentAt(const Instant& at) {
   a.trusted = sunOfDate(tt.a, tt.b, f, p, r);
   a.sun = placeFromEquatorial(p, f.trueObliquity, r);
   const double T = centuriesTT(at.jdTT());
-  a.moon = placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity,
-                             astro::moonDistance(T) / kKmPerAu);
+  a.moon =
+      placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity, astro::moonDistance(T) / kKmPerAu);
   a.gastHours = eraAnp(eraGst06(at.jdUT, 0.0, tt.a, tt.b, f.rbpn)) * kDegPerRad / 15.0;
   return a;
 }
