@@ -16,6 +16,7 @@
 
 #include "cli/cli.h"
 #include "core/outfile.h"
+#include "support.h"
 
 namespace {
 
@@ -63,13 +64,6 @@ namespace korvel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 struct Faults : ::testing::Test {
   Faults() {
