@@ -20,12 +20,7 @@ namespace sky = korvel::sky;
 
 constexpr double kArcsec = 1.0 / 3600.0;
 
-double wrap180(double d) {
-  d = std::fmod(d, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
+using sky::wrap180;
 
 // ---- calendar and time scales ------------------------------------------------
 

@@ -19,11 +19,6 @@ constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
 // The constant of aberration, degrees (20.49552″).
 constexpr double kAberrationDeg = 20.49552 / 3600.0;
 
-double wrap360(double deg) {
-  const double r = std::fmod(deg, 360.0);
-  return r < 0 ? r + 360.0 : r;
-}
-
 // Precession and nutation of a terrestrial time (two-part Julian day).
 struct Frame {
   double rbpn[3][3];     // GCRS to the true equator and equinox of date
@@ -130,6 +125,18 @@ TwoPart ttOf(const Instant& at) { return {at.jdUT, at.deltaTSeconds / 86400.0}; 
 double moonLongitudeAt(double T) { return astro::moonLongitude(astro::moonMeanLongitude(T), T); }
 
 }  // namespace
+
+double wrap360(double degrees) {
+  const double r = std::fmod(degrees, 360.0);
+  return r < 0 ? r + 360.0 : r;
+}
+
+double wrap180(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
 
 double programJulianDay(double jd0h, int hour, int minute, int second, double deltaT) {
   return jd0h + astro::dayFractionDays(hour, minute, second, deltaT);

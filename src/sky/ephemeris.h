@@ -76,6 +76,10 @@ double apparentElongationDeg(const Instant& at);
 // at a terrestrial time (Julian day). Cheap: what a search brackets with.
 double programElongationDeg(double jdTT);
 
+// An angle in degrees reduced to 0 <= x < 360, and to -180 < x <= 180.
+double wrap360(double degrees);
+double wrap180(double degrees);
+
 // Julian centuries of TT from J2000.0.
 inline double centuriesTT(double jdTT) { return (jdTT - 2451545.0) / 36525.0; }
 
