@@ -7,8 +7,6 @@
 #include <exception>
 #include <optional>
 
-#include "astro/julian.h"
-#include "astro/series.h"
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/phases_format.h"
@@ -16,6 +14,7 @@
 #include "core/app.h"
 #include "core/outfile.h"
 #include "core/phases.h"
+#include "sky/ephemeris.h"
 #include "korvel/version.h"
 
 namespace korvel::cli {
@@ -229,21 +228,22 @@ constexpr ResultField kResultFields[] = {
 // the window's texts under "text"; an empty field is null.
 std::string resultObject(const App& app, const std::optional<LocalTime>& newMoon, bool withNewMoon) {
   const core::AppState& st = app.st;
-  const double phase = astro::phaseAngle(st.mlong, st.slong);
+  // The numbers of the instant as the model last read it, from the sky library.
+  const sky::ProgramValues v = sky::evaluateFrom(st.jd, st.hour, st.minute, st.second, st.deltat);
   const bool hasReference = !app.Text13.text().empty();
   const std::pair<const char*, std::string> numbers[] = {
       {"delta_t", jsonNumber(st.deltat)},
-      {"julian_day", jsonNumber(st.jd + astro::dayFractionDays(st.hour, st.minute, st.second, st.deltat))},
-      {"sun_longitude", jsonNumber(st.slong)},
-      {"sun_distance", jsonNumber(st.sundist)},
-      {"moon_longitude", jsonNumber(st.mlong)},
-      {"moon_latitude", jsonNumber(st.mlat)},
-      {"moon_distance", jsonNumber(st.mdist)},
-      {"phase_angle", jsonNumber(phase)},
-      {"illuminated_fraction", jsonNumber(astro::illuminatedFraction(phase))},
-      // The age is the difference of the two Julian days as the fields hold them.
+      {"julian_day", jsonNumber(v.julianDay)},
+      {"sun_longitude", jsonNumber(v.sunLongitudeDeg)},
+      {"sun_distance", jsonNumber(v.sunDistanceAu)},
+      {"moon_longitude", jsonNumber(v.moonLongitudeDeg)},
+      {"moon_latitude", jsonNumber(v.moonLatitudeDeg)},
+      {"moon_distance", jsonNumber(v.moonDistanceKm)},
+      {"phase_angle", jsonNumber(v.phaseAngleDeg)},
+      {"illuminated_fraction", jsonNumber(v.illuminatedFraction)},
+      // The age is the difference of the two Julian days as shown.
       {"reference", hasReference ? jsonNumber(app.Text13.value()) : "null"},
-      {"age", hasReference ? jsonNumber(app.Text4.value() - app.Text13.value()) : "null"},
+      {"age", hasReference ? jsonNumber(st.shownJd - app.Text13.value()) : "null"},
   };
   std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(app.instant()))));
   for (const auto& [key, value] : numbers) json += std::string(", \"") + key + "\": " + value;
