@@ -113,9 +113,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the programs themselves; the labels need a
-# Japanese font (and the English ones DejaVu Sans) and Qt's own dialogs its
-# Japanese translations.
+# The libraries (Qt, ERFA's liberfa1) come from the programs themselves
+# through dpkg-shlibdeps; the labels need a Japanese font (and the English
+# ones DejaVu Sans) and Qt's own dialogs its Japanese translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

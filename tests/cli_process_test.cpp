@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support.h"
 
 namespace korvel::test {
 
@@ -32,39 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string fixture(const std::string& name) { return readAll(fs::path(KORVEL_TEST_DATA) / name); }
-
-class TempDir {
- public:
-  TempDir() {
-    static int n = 0;
-    path_ = fs::temp_directory_path() / ("korvel-cli-proc-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& e : fs::directory_iterator(path_)) all.push_back(e.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
- private:
-  fs::path path_;
-};
 
 // The same command run in this process, for the expected output.
 std::string expectedOutput(const std::vector<std::string>& args) {
@@ -276,7 +244,7 @@ TEST(CliProcess, NoSignalLeavesANewFile) {
 
 // A hang-up ignored by the caller (nohup) stays ignored.
 TEST(CliProcess, AnIgnoredHangUpStaysIgnored) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   TempDir logs;
   std::vector<std::string> args = kLongTable;
   args.insert(args.end(), {"--output", dir / "moon.csv"});
@@ -401,7 +369,7 @@ TEST(CliProcess, AWriteProtectedFileIsRefused) {
 // Two runs into one file at the same time: each writes its own temporary
 // file, and the file ends as one whole table, never a mix.
 TEST(CliProcess, RunsAtTheSameTimeEachLeaveOneWholeTable) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   TempDir logs;
   const std::vector<std::string> csv = {"table", "2024-01-01", "--unit", "minute", "--count", "50000"};
   std::vector<std::string> tsv = csv;

@@ -18,6 +18,7 @@
 #include "cli/cli.h"
 #include "cli/json.h"
 #include "core/jst_clock.h"
+#include "support.h"
 
 namespace korvel::test {
 
@@ -45,19 +46,6 @@ CliRun cli(const std::vector<std::string>& args) {
   const int status = cli::run(args, out, err);
   return {status, drain(out), drain(err)};
 }
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string fixture(const std::string& name) { return readAll(std::filesystem::path(KORVEL_TEST_DATA) / name); }
 
 // The text in double quotes.
 std::string quoted(const std::string& text) {
@@ -102,29 +90,6 @@ std::vector<std::string> jsonKeys(const std::string& json) {
   return keys;
 }
 
-// A folder of its own for one test.
-class TempDir {
- public:
-  TempDir() {
-    static int n = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) all.push_back(e.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -545,7 +510,7 @@ TEST(Cli, TableStopsAtTheEndsOfTheRange) {
 }
 
 TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.tsv";
   const CliRun r = cli({"table", "2024-07-05", "08:09:03", "--format", "tsv", "--output", path});
   EXPECT_EQ(r.status, 0);
@@ -556,7 +521,7 @@ TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
 
 // A table that stops early leaves the old file exactly as it was.
 TEST(Cli, AFailedTableLeavesTheOldFile) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.csv";
   writeAll(path, "old table\n");
   const CliRun r = cli({"table", "32767-12-30", "--count", "4", "--output", path});
@@ -566,7 +531,7 @@ TEST(Cli, AFailedTableLeavesTheOldFile) {
 }
 
 TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string target = dir / "moon.csv";
   writeAll(target, "old");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -593,7 +558,7 @@ TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
 
 // A file that merely has the old temporary name is someone else's.
 TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   writeAll(dir / "moon.csv.part", "not ours");
   EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--output", dir / "moon.csv"}).status, 0);
   EXPECT_EQ(readAll(dir / "moon.csv.part"), "not ours");
@@ -601,7 +566,7 @@ TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
 }
 
 TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   writeAll(dir / "plain", "a file");
   std::filesystem::create_directory(dir / "folder");
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -624,21 +589,22 @@ TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
 
 // The phases command: a span, a count or the year from FROM, in four forms.
 // The instants are the phase engine's own (each checked against the
-// program's phase angle in phases_test.cpp); the new moon of 2027-01-07
-// 20:24 UTC agrees with published almanac tables to the minute.
+// apparent elongation in phases_test.cpp and against libnova in
+// accuracy_test.cpp); the new moon of 2027-01-07 20:24 UTC agrees with
+// published almanac tables to the minute.
 TEST(Cli, PhasesSpanCountAndYear) {
   const CliRun counted = cli({"phases", "2027-01-01", "--count", "3"});
   EXPECT_EQ(counted.status, 0);
   EXPECT_EQ(counted.out,
-            "2027-01-08 05:24:06  新月\n"
-            "2027-01-16 05:34:27  上弦\n"
-            "2027-01-22 21:17:06  満月\n");
+            "2027-01-08 05:24:16  新月\n"
+            "2027-01-16 05:34:40  上弦\n"
+            "2027-01-22 21:17:23  満月\n");
   // TO is left out of the span; FROM at a phase's second is in it.
-  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:06", "2027-01-22T21:17:06"}).out,
-            "2027-01-08 05:24:06  新月\n2027-01-16 05:34:27  上弦\n");
+  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:16", "2027-01-22T21:17:23"}).out,
+            "2027-01-08 05:24:16  新月\n2027-01-16 05:34:40  上弦\n");
   // The same instant in universal time.
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:06Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:06+09:00,2461413.3511401284,93\n");
+  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:16Z", "--count=1", "--format=csv"}).out,
+            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:16+09:00,2461413.3509810953,69.0182962986476\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
@@ -652,7 +618,7 @@ TEST(Cli, PhasesCalendarIsStampedReproducibly) {
   const CliRun r = cli({"phases", "2027-01-01", "--count", "1", "--format", "ics"});
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202406Z\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202416Z\r\n"), std::string::npos);
   EXPECT_NE(r.out.find("\r\nSUMMARY:新月 New moon\r\n"), std::string::npos);
 }
 
@@ -711,11 +677,12 @@ TEST(Cli, PhasesCalendarEndsWithTheYear9999) {
       {{"phases", "9999-12-20", "--count", "3"}, 2, 0},
       {{"phases", "2024-01-01", "--count", "1000000"}, 2, 0},
       {{"phases", "32767-12-01"}, 2, 0},
-      // The new moon of 9999-12-31 01:56:35 JST (9999-12-30 16:56:35 UTC) is
-      // the last phase a calendar holds.
+      // The new moon of 9999-12-28 16:42:11 JST (07:42:11 UTC) is the last
+      // phase a calendar holds; the next, a first quarter, falls on
+      // 10000-01-05 10:57:58 UTC.
       {{"phases", "9999-12-20", "--count", "2"}, 0, 2},
-      {{"phases", "9999-12-01", "10000-01-01T09:00:00"}, 0, 5},
-      {{"phases", "9999-12-01", "10000-01-08"}, 0, 5},
+      {{"phases", "9999-12-01", "10000-01-01T09:00:00"}, 0, 4},
+      {{"phases", "9999-12-01", "10000-01-05"}, 0, 4},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -739,10 +706,10 @@ TEST(Cli, PhasesCalendarEndsWithTheYear9999) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"moon.ics"});
   // Text in a span that reaches year 10000 keeps its instants in line.
   EXPECT_EQ(cli({"phases", "9999-12-20", "--count", "4"}).out,
-            " 9999-12-23 18:42:49  下弦\n"
-            " 9999-12-31 01:56:35  新月\n"
-            "10000-01-08 05:12:24  上弦\n"
-            "10000-01-15 10:33:08  満月\n");
+            " 9999-12-21 09:28:29  下弦\n"
+            " 9999-12-28 16:42:11  新月\n"
+            "10000-01-05 19:57:58  上弦\n"
+            "10000-01-13 01:18:49  満月\n");
 }
 
 }  // namespace korvel::test

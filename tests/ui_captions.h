@@ -30,9 +30,9 @@ inline std::vector<Caption> captionsOf(QWidget& window) {
   std::vector<Caption> captions;
   const auto widest = [](const QFont& font, const QString& text) {
     const QFontMetrics fm(font);
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
+    int most = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) most = std::max(most, fm.horizontalAdvance(line));
+    return most;
   };
   for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
     if (b->text().isEmpty()) continue;

@@ -8,8 +8,6 @@
 #include <exception>
 #include <optional>
 
-#include "astro/julian.h"
-#include "astro/series.h"
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/phases_format.h"
@@ -17,6 +15,7 @@
 #include "core/app.h"
 #include "core/outfile.h"
 #include "core/phases.h"
+#include "sky/ephemeris.h"
 #include "korvel/version.h"
 
 namespace korvel::cli {
@@ -133,10 +132,10 @@ constexpr const char* kPhasesHelp =
     "                         [--output FILE]\n"
     "\n"
     "Lists the principal phases of the Moon with FROM <= instant < TO: 新月 new moon, 上弦 first\n"
-    "quarter, 満月 full moon and 下弦 last quarter, the instants at which the phase angle the\n"
-    "program computes (the Moon's longitude minus the Sun's) reaches 0, 90, 180 and 270 degrees.\n"
-    "Each is found on the program's own series and given in Japan Standard Time, rounded to\n"
-    "the second. Without TO or --count: the year from FROM.\n"
+    "quarter, 満月 full moon and 下弦 last quarter, the instants at which the Moon's apparent\n"
+    "longitude minus the Sun's reaches 0, 90, 180 and 270 degrees, as almanacs define them.\n"
+    "Each is given in Japan Standard Time, rounded to the second. Without TO or --count: the\n"
+    "year from FROM.\n"
     "\n"
     "Options:\n"
     "  --count N          the next N phases at or after FROM instead of a span, 1-1000000.\n"
@@ -148,7 +147,7 @@ constexpr const char* kPhasesHelp =
     "                     Default: text.\n"
     "  --delta-t SECONDS  one Delta-T for every phase, -1000000000 to 1000000000 (below 1\n"
     "                     counts as 0).\n"
-    "                     Default: automatic, each phase's year minus 1934 (0 up to 1934).\n"
+    "                     Default: the observed and predicted Delta-T (69 s in 2018-2026).\n"
     "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
     "                     A file is replaced only by a complete list and keeps its mode, as\n"
     "                     with table.\n"
@@ -240,21 +239,22 @@ constexpr ResultField kResultFields[] = {
 // the window's texts under "text"; an empty field is null.
 std::string resultObject(const App& app, const std::optional<LocalTime>& newMoon, bool withNewMoon) {
   const core::AppState& st = app.st;
-  const double phase = astro::phaseAngle(st.mlong, st.slong);
+  // The numbers of the instant as the model last read it, from the sky library.
+  const sky::ProgramValues v = sky::evaluateFrom(st.jd, st.hour, st.minute, st.second, st.deltat);
   const bool hasReference = !app.Text13.text().empty();
   const std::pair<const char*, std::string> numbers[] = {
       {"delta_t", jsonNumber(st.deltat)},
-      {"julian_day", jsonNumber(st.jd + astro::dayFractionDays(st.hour, st.minute, st.second, st.deltat))},
-      {"sun_longitude", jsonNumber(st.slong)},
-      {"sun_distance", jsonNumber(st.sundist)},
-      {"moon_longitude", jsonNumber(st.mlong)},
-      {"moon_latitude", jsonNumber(st.mlat)},
-      {"moon_distance", jsonNumber(st.mdist)},
-      {"phase_angle", jsonNumber(phase)},
-      {"illuminated_fraction", jsonNumber(astro::illuminatedFraction(phase))},
-      // The age is the difference of the two Julian days as the fields hold them.
+      {"julian_day", jsonNumber(v.julianDay)},
+      {"sun_longitude", jsonNumber(v.sunLongitudeDeg)},
+      {"sun_distance", jsonNumber(v.sunDistanceAu)},
+      {"moon_longitude", jsonNumber(v.moonLongitudeDeg)},
+      {"moon_latitude", jsonNumber(v.moonLatitudeDeg)},
+      {"moon_distance", jsonNumber(v.moonDistanceKm)},
+      {"phase_angle", jsonNumber(v.phaseAngleDeg)},
+      {"illuminated_fraction", jsonNumber(v.illuminatedFraction)},
+      // The age is the difference of the two Julian days as shown.
       {"reference", hasReference ? jsonNumber(app.Text13.value()) : "null"},
-      {"age", hasReference ? jsonNumber(app.Text4.value() - app.Text13.value()) : "null"},
+      {"age", hasReference ? jsonNumber(st.shownJd - app.Text13.value()) : "null"},
   };
   std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(app.instant()))));
   for (const auto& [key, value] : numbers) json += std::string(", \"") + key + "\": " + value;

@@ -50,7 +50,7 @@ TEST_P(GraphWindowsInLanguage, CaptionsFitTheirControls) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GraphWindowsInLanguage,
                          ::testing::Values(ui::Language::Japanese, ui::Language::English),
-                         [](const auto& info) { return info.param == ui::Language::English ? "English" : "Japanese"; });
+                         [](const auto& paramInfo) { return paramInfo.param == ui::Language::English ? "English" : "Japanese"; });
 
 }  // namespace
 }  // namespace korvel::test

@@ -150,10 +150,10 @@ class TimePad : public SecondaryWindow {
       QPushButton* b = button(a.number, a.caption, a.left, a.top, 312, 312);
       b->setFont(small);
       // Command1..Command12: ▲ and ▼ of year, month, day, hour, minute, second.
-      static const char* const kUnits[] = {
+      static const char* const kUnitNames[] = {
           QT_TRANSLATE_NOOP("TimePad", "年"), QT_TRANSLATE_NOOP("TimePad", "月"), QT_TRANSLATE_NOOP("TimePad", "日"),
           QT_TRANSLATE_NOOP("TimePad", "時"), QT_TRANSLATE_NOOP("TimePad", "分"), QT_TRANSLATE_NOOP("TimePad", "秒")};
-      const QString unit = QCoreApplication::translate("TimePad", kUnits[(a.number - 1) / 2]);
+      const QString unit = QCoreApplication::translate("TimePad", kUnitNames[(a.number - 1) / 2]);
       b->setAccessibleName(a.number % 2 ? QCoreApplication::translate("TimePad", "%1を1増やす").arg(unit)
                                         : QCoreApplication::translate("TimePad", "%1を1減らす").arg(unit));
       connect(b, &QPushButton::clicked, this, [this, n = a.number] {
