@@ -136,6 +136,25 @@ TEST(RiseSetTest, HighLatitudesKeepEveryEventInOrder) {
   EXPECT_LT(rises, 300);
 }
 
+// The window's day: the same events as the list, and a path that crosses
+// the threshold where the events are.
+TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
+  const sky::Observer tokyo{35.658099, 139.741357, 0};
+  const sky::SkyDay day = sky::skyDay(tokyo, {2006, 10, 15, 18, 0, 0}, 10, 65.0);
+  const DayEvents moon = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  const DayEvents sun = sky::riseTransitSet(Body::Sun, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  ASSERT_TRUE(day.moon.rise() && day.moon.set() && day.sun.rise() && day.sun.set());
+  EXPECT_NEAR(day.moon.rise()->jdUT, moon.rise()->jdUT, 1e-7);
+  EXPECT_NEAR(day.moon.set()->jdUT, moon.set()->jdUT, 1e-7);
+  EXPECT_NEAR(day.sun.rise()->jdUT, sun.rise()->jdUT, 1e-7);
+  ASSERT_EQ(day.moonPath.size(), 145u);
+  EXPECT_EQ(day.moonPath.back().minutes, 1440);
+  // 13:50 set: up at 13:40, down at 14:00.
+  EXPECT_GT(day.moonPath[82].altitudeDeg, 0);
+  EXPECT_LT(day.moonPath[84].altitudeDeg, 0);
+  EXPECT_TRUE(sky::skyDay(tokyo, {2006, 10, 15, 0, 0, 0}, 0).moonPath.empty());
+}
+
 TEST(SkyTest, TheMoonAtItsPublishedRiseStandsAtTheThreshold) {
   const sky::Observer tokyo{35.658099, 139.741357, 0};
   const DayEvents day = sky::riseTransitSet(Body::Moon, tokyo, {2006, 9, 22, 0, 0, 0}, 1, 65.0)[0];

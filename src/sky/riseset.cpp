@@ -19,18 +19,22 @@ constexpr double kKmPerAu = 149597870.7;
 constexpr double kSiderealHoursPerDay = 24.0 * 1.00273781191135448;
 
 // The apparent places of the Moon and the Sun, and the sidereal time, on a
-// grid of instants, read in between by cubic (four-point Lagrange)
-// interpolation of the equatorial vectors of date. Over the grid's three
-// hours the Moon's place is held to a small fraction of an arc second, far
-// below what a rise time of a second needs, while the ephemeris is
-// evaluated eight times a day instead of at every step of a search.
+// grid of one day, read in between by eight-point Lagrange interpolation of
+// the equatorial vectors of date. The error of such an interpolation is
+// f⁽⁸⁾/8! times the product of the distances to the nodes: for the Moon's
+// vector, whose fastest large terms turn at under 0.7 radian a day, that is
+// below 0.01″ for the motion itself and 0.1″ for the variation, far below
+// what a rise time of a second needs (the Moon moves 0.5″ a second). The
+// ephemeris is then evaluated once a day instead of at every step of a
+// search.
 class Track {
  public:
-  static constexpr double kStepDays = 0.125;
+  static constexpr double kStepDays = 1.0;
+  static constexpr int kPoints = 8;
 
   Track(double fromJdUT, double toJdUT, std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {
-    first_ = std::floor(fromJdUT / kStepDays) * kStepDays - 2 * kStepDays;
-    const auto count = static_cast<std::size_t>(std::ceil((toJdUT - first_) / kStepDays)) + 4;
+    first_ = std::floor(fromJdUT / kStepDays) * kStepDays - kPoints / 2 * kStepDays;
+    const auto count = static_cast<std::size_t>(std::ceil((toJdUT - first_) / kStepDays)) + kPoints / 2 + 1;
     nodes_.reserve(count);
     double gastUnwrapped = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -53,36 +57,44 @@ class Track {
   }
 
   struct State {
-    BodyOfDate moon, sun;
+    BodyOfDate body;
     double gastHours;
-    double deltaTSeconds;
   };
 
-  State at(double jdUT) const {
+  // The one body's place and the sidereal time.
+  State at(double jdUT, Body body) const {
     const double x = (jdUT - first_) / kStepDays;
-    auto i = static_cast<std::ptrdiff_t>(std::floor(x)) - 1;
-    i = std::max<std::ptrdiff_t>(0, std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(nodes_.size()) - 4));
-    const double u = x - static_cast<double>(i);  // position among nodes i..i+3, 1 <= u <= 2 inside
-    // Lagrange weights for the nodes at 0, 1, 2, 3.
-    const double w0 = -(u - 1) * (u - 2) * (u - 3) / 6.0;
-    const double w1 = u * (u - 2) * (u - 3) / 2.0;
-    const double w2 = -u * (u - 1) * (u - 3) / 2.0;
-    const double w3 = u * (u - 1) * (u - 2) / 6.0;
+    // The nodes around the instant: three before the interval, four after it.
+    auto i = static_cast<std::ptrdiff_t>(std::floor(x)) - (kPoints / 2 - 1);
+    i = std::max<std::ptrdiff_t>(0, std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(nodes_.size()) - kPoints));
+    const double u = x - static_cast<double>(i);
+    // Lagrange weights for the nodes at 0 .. kPoints-1: the product of
+    // (u - k) over all k but j, over the product of (j - k).
+    std::array<double, kPoints> w;
+    for (int j = 0; j < kPoints; ++j) {
+      double num = 1, den = 1;
+      for (int k = 0; k < kPoints; ++k) {
+        if (k == j) continue;
+        num *= u - k;
+        den *= j - k;
+      }
+      w[static_cast<std::size_t>(j)] = num / den;
+    }
     const Node* n = &nodes_[static_cast<std::size_t>(i)];
-    auto mix = [&](const std::array<double, 3> Node::*v) {
-      std::array<double, 3> r{};
-      for (int k = 0; k < 3; ++k)
-        r[k] = w0 * (n[0].*v)[k] + w1 * (n[1].*v)[k] + w2 * (n[2].*v)[k] + w3 * (n[3].*v)[k];
-      return r;
-    };
-    State s;
-    s.moon = bodyOf(mix(&Node::moon));
-    s.sun = bodyOf(mix(&Node::sun));
-    const double g = w0 * n[0].gast + w1 * n[1].gast + w2 * n[2].gast + w3 * n[3].gast;
-    s.gastHours = g - 24.0 * std::floor(g / 24.0);
-    s.deltaTSeconds = fixed_ ? *fixed_ : instantAt(jdUT).deltaTSeconds;
-    return s;
+    const std::array<double, 3> Node::*member = body == Body::Moon ? &Node::moon : &Node::sun;
+    std::array<double, 3> v{};
+    double g = 0;
+    for (std::size_t j = 0; j < kPoints; ++j) {
+      const std::array<double, 3>& p = n[j].*member;
+      v[0] += w[j] * p[0];
+      v[1] += w[j] * p[1];
+      v[2] += w[j] * p[2];
+      g += w[j] * n[j].gast;
+    }
+    return {bodyOf(v), g - 24.0 * std::floor(g / 24.0)};
   }
+
+  double deltaTSeconds(double jdUT) const { return fixed_ ? *fixed_ : instantAt(jdUT).deltaTSeconds; }
 
  private:
   struct Node {
@@ -115,63 +127,95 @@ class Track {
   std::vector<Node> nodes_;
 };
 
-Horizontal seen(const Observer& place, const Track::State& s, Body body) {
-  return topocentric(place, body == Body::Moon ? s.moon : s.sun, s.gastHours);
-}
+Horizontal seen(const Observer& place, const Track::State& s) { return topocentric(place, s.body, s.gastHours); }
 
 // The airless altitude of a rise or set: the Moon's centre, the Sun's upper limb.
 double thresholdDeg(Body body, const Track::State& s) {
   if (body == Body::Moon) return -kHorizontalRefractionDeg;
-  return -kHorizontalRefractionDeg - kSunSemiDiameterArcsecAu / s.sun.distanceAu / 3600.0;
+  return -kHorizontalRefractionDeg - kSunSemiDiameterArcsecAu / s.body.distanceAu / 3600.0;
+}
+
+}  // namespace
+
+namespace {
+
+LocalTime startOfDay(LocalTime t) {
+  t.hour = t.minute = t.second = 0;
+  return t;
+}
+
+// The events of `days` days from the JST day that starts at `day0`, on a
+// track that covers them.
+std::vector<DayEvents> eventsOn(const Track& track, Body body, const Observer& place, const LocalTime& day0,
+                                int days) {
+  std::vector<DayEvents> out;
+  const double from = jdUTFromJst(day0);
+  const double to = from + days;
+  out.resize(static_cast<std::size_t>(days));
+  const std::int64_t firstCount = daysFromCivil(day0.year, day0.month, day0.day);
+  for (int d = 0; d < days; ++d) out[static_cast<std::size_t>(d)].date = civilFromDays(firstCount + d);
+
+  // Below 55° of latitude neither body (declination within 28.7°) stays up
+  // or down for less than five hours, so three hours between samples never
+  // hold a rise and a set together; further out the samples come closer.
+  // Upper and lower transits are twelve hours apart and more: six hours
+  // between samples part them anywhere.
+  const double scan = std::fabs(place.latitudeDeg) < 55 ? 1.0 / 8.0 : 1.0 / 144.0;
+  const double transitScan = 0.25;
+  auto dayOf = [&](double jd) { return static_cast<std::ptrdiff_t>(std::floor(jd - from)); };
+  auto record = [&](EventKind kind, double jd, const Horizontal& h) {
+    const std::ptrdiff_t d = dayOf(jd);
+    if (d < 0 || d >= days) return;
+    DayEvents& day = out[static_cast<std::size_t>(d)];
+    const SkyEvent e{kind, jd, track.deltaTSeconds(jd), h.azimuthFromNorthDeg, h.altitudeDeg};
+    (kind == EventKind::Rise ? day.rises : kind == EventKind::Set ? day.sets : day.transits).push_back(e);
+  };
+
+  const auto height = [&](double jd) {
+    const Track::State s = track.at(jd, body);
+    return seen(place, s).altitudeDeg - thresholdDeg(body, s);
+  };
+  for (double jd : findRoots(height, from, to, scan)) {
+    // Rising where the height above the threshold grows.
+    const double dt = 30.0 / 86400.0;
+    const bool rising = height(jd + dt) > height(jd - dt);
+    record(rising ? EventKind::Rise : EventKind::Set, jd, seen(place, track.at(jd, body)));
+  }
+
+  // The upper transit: the hour angle through 0 (sin H rises through 0 with
+  // cos H > 0; the lower transit has cos H < 0).
+  const auto hourAngleSine = [&](double jd) {
+    return std::sin(seen(place, track.at(jd, body)).hourAngleHours * 15.0 * kDeg);
+  };
+  for (double jd : findRoots(hourAngleSine, from, to, transitScan)) {
+    const Horizontal h = seen(place, track.at(jd, body));
+    if (std::cos(h.hourAngleHours * 15.0 * kDeg) > 0) record(EventKind::Transit, jd, h);
+  }
+  return out;
 }
 
 }  // namespace
 
 std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const LocalTime& firstDay, int days,
                                       std::optional<double> fixedDeltaTSeconds) {
-  std::vector<DayEvents> out;
-  if (days <= 0) return out;
-  LocalTime day0 = firstDay;
-  day0.hour = day0.minute = day0.second = 0;
+  if (days <= 0) return {};
+  const LocalTime day0 = startOfDay(firstDay);
   const double from = jdUTFromJst(day0);
-  const double to = from + days;
-  const Track track(from, to, fixedDeltaTSeconds);
-  out.resize(static_cast<std::size_t>(days));
-  const std::int64_t firstCount = daysFromCivil(day0.year, day0.month, day0.day);
-  for (int d = 0; d < days; ++d) out[static_cast<std::size_t>(d)].date = civilFromDays(firstCount + d);
+  const Track track(from, from + days, fixedDeltaTSeconds);
+  return eventsOn(track, body, place, day0, days);
+}
 
-  // Two hours between samples cannot hide a rise and a set together except
-  // where the body only just clears the horizon, which at latitudes below
-  // 55° the Moon and the Sun never do; further out the samples come closer.
-  const double scan = std::fabs(place.latitudeDeg) < 55 ? 1.0 / 12.0 : 1.0 / 144.0;
-  auto dayOf = [&](double jd) { return static_cast<std::ptrdiff_t>(std::floor(jd - from)); };
-  auto record = [&](EventKind kind, double jd, const Horizontal& h) {
-    const std::ptrdiff_t d = dayOf(jd);
-    if (d < 0 || d >= days) return;
-    DayEvents& day = out[static_cast<std::size_t>(d)];
-    const SkyEvent e{kind, jd, track.at(jd).deltaTSeconds, h.azimuthFromNorthDeg, h.altitudeDeg};
-    (kind == EventKind::Rise ? day.rises : kind == EventKind::Set ? day.sets : day.transits).push_back(e);
-  };
-
-  const auto height = [&](double jd) {
-    const Track::State s = track.at(jd);
-    return seen(place, s, body).altitudeDeg - thresholdDeg(body, s);
-  };
-  for (double jd : findRoots(height, from, to, scan)) {
-    // Rising where the height above the threshold grows.
-    const double dt = 30.0 / 86400.0;
-    const bool rising = height(jd + dt) > height(jd - dt);
-    record(rising ? EventKind::Rise : EventKind::Set, jd, seen(place, track.at(jd), body));
-  }
-
-  // The upper transit: the hour angle through 0 (sin H rises through 0 with
-  // cos H > 0; the lower transit has cos H < 0).
-  const auto hourAngleSine = [&](double jd) {
-    return std::sin(seen(place, track.at(jd), body).hourAngleHours * 15.0 * kDeg);
-  };
-  for (double jd : findRoots(hourAngleSine, from, to, scan)) {
-    const Horizontal h = seen(place, track.at(jd), body);
-    if (std::cos(h.hourAngleHours * 15.0 * kDeg) > 0) record(EventKind::Transit, jd, h);
+SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,
+              std::optional<double> fixedDeltaTSeconds) {
+  const LocalTime day0 = startOfDay(day);
+  const double from = jdUTFromJst(day0);
+  const Track track(from, from + 1, fixedDeltaTSeconds);
+  SkyDay out;
+  out.moon = eventsOn(track, Body::Moon, place, day0, 1).front();
+  out.sun = eventsOn(track, Body::Sun, place, day0, 1).front();
+  for (int m = 0; pathStepMinutes > 0 && m <= 1440; m += pathStepMinutes) {
+    const Horizontal h = seen(place, track.at(from + m / 1440.0, Body::Moon));
+    out.moonPath.push_back({static_cast<double>(m), h.altitudeDeg, h.azimuthFromNorthDeg});
   }
   return out;
 }
@@ -196,21 +240,6 @@ SkyView skyAt(const Observer& place, const Instant& at) {
   const double fromZenith = v.moonBrightLimbAngleDeg - v.moonParallacticAngleDeg;
   v.moonBrightLimbFromZenithDeg = fromZenith - 360.0 * std::floor(fromZenith / 360.0);
   return v;
-}
-
-std::vector<PathPoint> moonPath(const Observer& place, const LocalTime& day, int stepMinutes,
-                                std::optional<double> fixedDeltaTSeconds) {
-  std::vector<PathPoint> out;
-  if (stepMinutes <= 0) return out;
-  LocalTime day0 = day;
-  day0.hour = day0.minute = day0.second = 0;
-  const double from = jdUTFromJst(day0);
-  const Track track(from, from + 1, fixedDeltaTSeconds);
-  for (int m = 0; m <= 1440; m += stepMinutes) {
-    const Horizontal h = seen(place, track.at(from + m / 1440.0), Body::Moon);
-    out.push_back({static_cast<double>(m), h.altitudeDeg, h.azimuthFromNorthDeg});
-  }
-  return out;
 }
 
 }  // namespace korvel::sky

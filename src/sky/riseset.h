@@ -70,14 +70,21 @@ struct SkyView {
 
 SkyView skyAt(const Observer& place, const Instant& at);
 
-// The Moon's airless altitude and azimuth through one day of Japan
-// Standard Time, every `stepMinutes` from 00:00 to 24:00 inclusive.
+// The Moon's airless altitude and azimuth at one moment of a day.
 struct PathPoint {
-  double minutes;  // since 00:00
+  double minutes;  // since 00:00 of Japan Standard Time
   double altitudeDeg;
   double azimuthDeg;
 };
-std::vector<PathPoint> moonPath(const Observer& place, const LocalTime& day, int stepMinutes,
-                                std::optional<double> fixedDeltaTSeconds = std::nullopt);
+
+// One day of Japan Standard Time at a place, all from one evaluation of
+// the ephemeris: the Moon's and the Sun's events, and the Moon's path every
+// `pathStepMinutes` from 00:00 to 24:00 inclusive (none for 0).
+struct SkyDay {
+  DayEvents moon, sun;
+  std::vector<PathPoint> moonPath;
+};
+SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,
+              std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
 }  // namespace korvel::sky
