@@ -205,19 +205,32 @@ std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const Lo
   return eventsOn(track, body, place, day0, days);
 }
 
-SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,
-              std::optional<double> fixedDeltaTSeconds) {
-  const LocalTime day0 = startOfDay(day);
+std::vector<SkyDay> skyDays(const Observer& place, const LocalTime& firstDay, int days, int pathStepMinutes,
+                           std::optional<double> fixedDeltaTSeconds) {
+  std::vector<SkyDay> out;
+  if (days <= 0) return out;
+  const LocalTime day0 = startOfDay(firstDay);
   const double from = jdUTFromJst(day0);
-  const Track track(from, from + 1, fixedDeltaTSeconds);
-  SkyDay out;
-  out.moon = eventsOn(track, Body::Moon, place, day0, 1).front();
-  out.sun = eventsOn(track, Body::Sun, place, day0, 1).front();
-  for (int m = 0; pathStepMinutes > 0 && m <= 1440; m += pathStepMinutes) {
-    const Horizontal h = seen(place, track.at(from + m / 1440.0, Body::Moon));
-    out.moonPath.push_back({static_cast<double>(m), h.altitudeDeg, h.azimuthFromNorthDeg});
+  const Track track(from, from + days, fixedDeltaTSeconds);
+  const std::vector<DayEvents> moon = eventsOn(track, Body::Moon, place, day0, days);
+  const std::vector<DayEvents> sun = eventsOn(track, Body::Sun, place, day0, days);
+  out.resize(static_cast<std::size_t>(days));
+  for (std::size_t d = 0; d < out.size(); ++d) {
+    SkyDay& day = out[d];
+    day.moon = moon[d];
+    day.sun = sun[d];
+    const double start = jdUTFromJst(day.moon.date);
+    for (int m = 0; pathStepMinutes > 0 && m <= 1440; m += pathStepMinutes) {
+      const Horizontal h = seen(place, track.at(start + m / 1440.0, Body::Moon));
+      day.moonPath.push_back({static_cast<double>(m), h.altitudeDeg, h.azimuthFromNorthDeg});
+    }
   }
   return out;
+}
+
+SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,
+              std::optional<double> fixedDeltaTSeconds) {
+  return skyDays(place, day, 1, pathStepMinutes, fixedDeltaTSeconds).front();
 }
 
 SkyView skyAt(const Observer& place, const Instant& at) {

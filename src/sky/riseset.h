@@ -86,5 +86,8 @@ struct SkyDay {
 };
 SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,
               std::optional<double> fixedDeltaTSeconds = std::nullopt);
+// The same for `days` consecutive days, cheaper than one at a time.
+std::vector<SkyDay> skyDays(const Observer& place, const LocalTime& firstDay, int days, int pathStepMinutes,
+                            std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
 }  // namespace korvel::sky

@@ -16,6 +16,7 @@
 #include "ui/graph/graph_windows.h"
 #include "ui/pads/pads.h"
 #include "ui/qt_platform.h"
+#include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
 #include "korvel/version.h"
 
@@ -131,6 +132,7 @@ int main(int argc, char* argv[]) {
 
   korvel::ui::WindowHost host(app, &platform);
   korvel::ui::attachTimePad(app, host.mainWindow());
+  korvel::ui::attachRiseSetWindow(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.start();
   return QApplication::exec();
