@@ -203,11 +203,13 @@ void RiseSetWindow::buildControls() {
   picture_ = new SkyPicture(this);
   picture_->setGeometry(pxRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
   const char* hours[] = {"0", "6", "12", "18", "24"};
+  // The hours under the picture; the two ends stay inside its width.
   for (int i = 0; i < 5; ++i) {
     const int x = kPictureLeft + kPictureWidth * i / 4;
+    const int left = i == 0 ? kPictureLeft : i == 4 ? x - 600 : x - 300;
     QLabel* hour = label(QString::fromLatin1(hours[i]) + text(QT_TRANSLATE_NOOP("RiseSetWindow", "時")),
-                         {x - 300, kPictureTop + kPictureHeight + 30, 600, 252});
-    hour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                         {left, kPictureTop + kPictureHeight + 30, 600, 252});
+    hour->setAlignment((i == 0 ? Qt::AlignLeft : i == 4 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop);
   }
 }
 
