@@ -105,7 +105,10 @@ std::optional<RiseSetFormat> riseSetFormatNamed(std::string_view name) {
 
 std::string riseSetText(const RiseSetDays& days) {
   std::string out = "# " + placeHeading(days.place) + ", Japan Standard Time\n";
-  out += "date        moonrise (az)   transit (alt)   moonset (az)";
+  // Years of five digits widen the date: every column moves with it.
+  std::size_t width = 10;
+  for (const DayEvents& d : days.moon) width = std::max(width, dateText(d.date).size());
+  out += "date" + std::string(width - 4, ' ') + "  moonrise (az)   transit (alt)   moonset (az)";
   if (days.sun) out += "    sunrise (az)    transit (alt)   sunset (az)";
   out += "\n";
   auto cells = [](const DayEvents& day, const Column (&columns)[3]) {
@@ -122,7 +125,8 @@ std::string riseSetText(const RiseSetDays& days) {
     return s;
   };
   for (std::size_t i = 0; i < days.moon.size(); ++i) {
-    std::string line = dateText(days.moon[i].date) + cells(days.moon[i], kMoonColumns);
+    const std::string date = dateText(days.moon[i].date);
+    std::string line = date + std::string(width - date.size(), ' ') + cells(days.moon[i], kMoonColumns);
     if (days.sun) line += cells((*days.sun)[i], kSunColumns);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\n";
