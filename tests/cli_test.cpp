@@ -575,21 +575,22 @@ TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
 
 // The phases command: a span, a count or the year from FROM, in four forms.
 // The instants are the phase engine's own (each checked against the
-// program's phase angle in phases_test.cpp); the new moon of 2027-01-07
-// 20:24 UTC agrees with published almanac tables to the minute.
+// apparent elongation in phases_test.cpp and against libnova in
+// accuracy_test.cpp); the new moon of 2027-01-07 20:24 UTC agrees with
+// published almanac tables to the minute.
 TEST(Cli, PhasesSpanCountAndYear) {
   const CliRun counted = cli({"phases", "2027-01-01", "--count", "3"});
   EXPECT_EQ(counted.status, 0);
   EXPECT_EQ(counted.out,
-            "2027-01-08 05:24:06  新月\n"
-            "2027-01-16 05:34:27  上弦\n"
-            "2027-01-22 21:17:06  満月\n");
+            "2027-01-08 05:24:16  新月\n"
+            "2027-01-16 05:34:40  上弦\n"
+            "2027-01-22 21:17:23  満月\n");
   // TO is left out of the span; FROM at a phase's second is in it.
-  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:06", "2027-01-22T21:17:06"}).out,
-            "2027-01-08 05:24:06  新月\n2027-01-16 05:34:27  上弦\n");
+  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:16", "2027-01-22T21:17:23"}).out,
+            "2027-01-08 05:24:16  新月\n2027-01-16 05:34:40  上弦\n");
   // The same instant in universal time.
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:06Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:06+09:00,2461413.3511401284,93\n");
+  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:16Z", "--count=1", "--format=csv"}).out,
+            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:16+09:00,2461413.3509810953,69.0182962986476\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
@@ -603,7 +604,7 @@ TEST(Cli, PhasesCalendarIsStampedReproducibly) {
   const CliRun r = cli({"phases", "2027-01-01", "--count", "1", "--format", "ics"});
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202406Z\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202416Z\r\n"), std::string::npos);
   EXPECT_NE(r.out.find("\r\nSUMMARY:新月 New moon\r\n"), std::string::npos);
 }
 

@@ -19,6 +19,7 @@
 #include "korvel/version.h"
 #include "render/drawings.h"
 #include "render/surface.h"
+#include "sky/ephemeris.h"
 
 namespace korvel::core {
 
@@ -170,11 +171,6 @@ class App {
   void calcn();
   void dtread();
   void jdcalc();
-  void sunlon();
-  void moonlon();
-  void moonyh();
-  void sundis();
-  void moondis();
   void agecalc();
 
   // ---- field rules ----------------------------------------------------------
@@ -308,8 +304,12 @@ class App {
   void ruleR(int code, int depth);
   bool acceptWhole(TextField& field);
   double monthLength(double month, double year) const;
-  void timeSteps();
-  void showPhase();
+  // The sky library's values of the instant as last read, and the result
+  // fields they fill.
+  sky::ProgramValues evaluateEntered(bool full) const;
+  void showJulianDay(double julianDay);
+  void showPhaseResults(const sky::ProgramValues& v);
+  void showOtherResults(const sky::ProgramValues& v);
   void showAge();
   void fillFromClock();
   bool searchNewMoon(bool live);

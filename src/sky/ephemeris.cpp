@@ -131,11 +131,18 @@ double moonLongitudeAt(double T) { return astro::moonLongitude(astro::moonMeanLo
 
 }  // namespace
 
-ProgramValues evaluatePhase(const LocalTime& jst, double deltaT) {
+double programJulianDay(double jd0h, int hour, int minute, int second, double deltaT) {
+  return jd0h + astro::dayFractionDays(hour, minute, second, deltaT);
+}
+
+double programCenturies(double jd0h, int hour, int minute, int second, double deltaT) {
+  return astro::centuriesOf(jd0h) + astro::dayFractionCenturies(hour, minute, second, deltaT);
+}
+
+ProgramValues evaluatePhaseFrom(double jd0h, int hour, int minute, int second, double deltaT) {
   ProgramValues v{};
-  const double jd = astro::julianDay0h(jst.year, jst.month, jst.day);
-  v.julianDay = jd + astro::dayFractionDays(jst.hour, jst.minute, jst.second, deltaT);
-  v.T = astro::centuriesOf(jd) + astro::dayFractionCenturies(jst.hour, jst.minute, jst.second, deltaT);
+  v.julianDay = programJulianDay(jd0h, hour, minute, second, deltaT);
+  v.T = programCenturies(jd0h, hour, minute, second, deltaT);
   v.sunLongitudeDeg = astro::sunLongitude(v.T);
   v.moonLongitudeDeg = astro::moonLongitude(astro::moonMeanLongitude(v.T), v.T);
   v.phaseAngleDeg = astro::phaseAngle(v.moonLongitudeDeg, v.sunLongitudeDeg);
@@ -143,12 +150,20 @@ ProgramValues evaluatePhase(const LocalTime& jst, double deltaT) {
   return v;
 }
 
-ProgramValues evaluate(const LocalTime& jst, double deltaT) {
-  ProgramValues v = evaluatePhase(jst, deltaT);
+ProgramValues evaluateFrom(double jd0h, int hour, int minute, int second, double deltaT) {
+  ProgramValues v = evaluatePhaseFrom(jd0h, hour, minute, second, deltaT);
   v.moonLatitudeDeg = astro::moonLatitude(v.T);
   v.sunDistanceAu = astro::sunDistance(v.T);
   v.moonDistanceKm = astro::moonDistance(v.T);
   return v;
+}
+
+ProgramValues evaluatePhase(const LocalTime& jst, double deltaT) {
+  return evaluatePhaseFrom(astro::julianDay0h(jst.year, jst.month, jst.day), jst.hour, jst.minute, jst.second, deltaT);
+}
+
+ProgramValues evaluate(const LocalTime& jst, double deltaT) {
+  return evaluateFrom(astro::julianDay0h(jst.year, jst.month, jst.day), jst.hour, jst.minute, jst.second, deltaT);
 }
 
 Apparent apparentAt(const Instant& at) {

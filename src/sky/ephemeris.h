@@ -26,6 +26,16 @@ ProgramValues evaluate(const LocalTime& jst, double deltaTSeconds);
 // and the distances are left 0). What a search over the phase repeats.
 ProgramValues evaluatePhase(const LocalTime& jst, double deltaTSeconds);
 
+// The window's time steps from the Julian day of the date at 0h UT (as the
+// window holds it) and the clock's time of day: the Julian day with Delta-T
+// it shows, and the T the series take.
+double programJulianDay(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+double programCenturies(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+
+// evaluate and evaluatePhase from those parts.
+ProgramValues evaluateFrom(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+ProgramValues evaluatePhaseFrom(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+
 // A body's apparent geocentric place: true equator and equinox of date.
 struct BodyOfDate {
   double longitudeDeg;          // ecliptic of date, 0 <= x < 360
