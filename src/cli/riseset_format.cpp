@@ -237,8 +237,8 @@ std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
       }
     }
   };
-  events(days.moon, {"moonrise", "月の出", "Moonrise"}, {"moonset", "月の入り", "Moonset"});
-  if (days.sun) events(*days.sun, {"sunrise", "日の出", "Sunrise"}, {"sunset", "日の入り", "Sunset"});
+  events(days.moon, {"moonrise", "月の出", "Moonrise"}, {"moonset", "月の入", "Moonset"});
+  if (days.sun) events(*days.sun, {"sunrise", "日の出", "Sunrise"}, {"sunset", "日の入", "Sunset"});
   line("END:VCALENDAR");
   return out;
 }
