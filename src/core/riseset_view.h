@@ -46,8 +46,8 @@ class RiseSetView {
  private:
   // Days are worked out in blocks, so that stepping day by day evaluates the
   // ephemeris about once a day instead of ten times.
-  static constexpr int kBlockDays = 8;
-  static constexpr int kBlockBefore = 3;
+  static constexpr int kBlockDays = 16;
+  static constexpr int kBlockBefore = 4;
 
   sky::Place place_;
   std::optional<LocalTime> day_;  // the day shown, 00:00

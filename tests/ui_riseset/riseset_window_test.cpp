@@ -42,7 +42,7 @@ class RiseSetWindowTest : public ::testing::Test {
     for (int i = 0; i < 6; ++i) fields[i]->setText(std::to_string(values[i]));
     app.Command1_Click();
   }
-  QString shown(const char* name) { return window->findChild<QLineEdit*>(name)->text(); }
+  QString shown(const char* name) { return window->findChild<QLabel*>(name)->text(); }
   QString settingsFile() { return dir.filePath("korvel.conf"); }
 
   QTemporaryDir dir;
@@ -60,6 +60,8 @@ TEST_F(RiseSetWindowTest, OpensFromTheMenuWithAFixedTwipsLayout) {
   EXPECT_EQ(window->size(), QSize(420, 416));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   for (QLineEdit* field : window->findChildren<QLineEdit*>()) EXPECT_FALSE(field->accessibleName().isEmpty());
+  for (const char* name : {"MoonriseTime", "MoonriseAzimuth", "MoonTransitAltitude", "SunsetTime", "MoonAltitudeNow"})
+    EXPECT_FALSE(window->findChild<QLabel*>(name)->accessibleName().isEmpty()) << name;
 }
 
 // The almanac's minutes for Tokyo (2006-10-15 and 16: rise 23:58 at 63.8°,

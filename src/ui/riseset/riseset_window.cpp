@@ -126,20 +126,29 @@ void RiseSetWindow::buildControls() {
     l->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return l;
   };
-  auto field = [this](const char* name, QRect twips, bool result) {
+  // A result: blue on white in a sunken box, as the main window shows its
+  // results, drawn as a label (it changes on every step of a run).
+  auto result = [this](const char* name, QRect twips) {
+    auto* box = new QLabel(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    box->setFont(fieldFont());
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setIndent(4);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, kResultText);
+    palette.setColor(QPalette::Window, kResultBackground);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    return box;
+  };
+  auto field = [this](const char* name, QRect twips) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     edit->setFont(fieldFont());
-    if (result) {
-      edit->setReadOnly(true);
-      edit->setCursor(Qt::ArrowCursor);
-      edit->setAlignment(Qt::AlignRight);
-      QPalette palette = edit->palette();
-      palette.setColor(QPalette::Text, kResultText);
-      palette.setColor(QPalette::Base, kResultBackground);
-      edit->setPalette(palette);
-    }
     return edit;
   };
 
@@ -157,9 +166,9 @@ void RiseSetWindow::buildControls() {
   connect(places_, &QComboBox::activated, this, [this](int index) { pickListed(index); });
 
   QLabel* latLabel = label(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度")), {120, 660, 600, 252});
-  latitude_ = field("Latitude", {780, 600, 1500, 336}, false);
+  latitude_ = field("Latitude", {780, 600, 1500, 336});
   QLabel* lonLabel = label(text(QT_TRANSLATE_NOOP("RiseSetWindow", "経度")), {2460, 660, 600, 252});
-  longitude_ = field("Longitude", {3060, 600, 1620, 336}, false);
+  longitude_ = field("Longitude", {3060, 600, 1620, 336});
   latLabel->setBuddy(latitude_);
   lonLabel->setBuddy(longitude_);
   latitude_->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度（北が正、度）")));
@@ -190,9 +199,9 @@ void RiseSetWindow::buildControls() {
     const Row& r = kRows[i];
     const int top = 1680 + i * 330;
     QLabel* caption = label(text(r.caption), {360, top + 36, 1200, 252});
-    fields_[2 * i] = field(r.timeName, {1620, top, 1080, 300}, true);
+    fields_[2 * i] = result(r.timeName, {1620, top, 1080, 300});
     QLabel* angle = label(text(r.angleCaption), {2940, top + 36, 600, 252});
-    fields_[2 * i + 1] = field(r.angleName, {3600, top, 1200, 300}, true);
+    fields_[2 * i + 1] = result(r.angleName, {3600, top, 1200, 300});
     caption->setBuddy(fields_[2 * i]);
     angle->setBuddy(fields_[2 * i + 1]);
     const QString subject = i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月")) : text(r.caption);

@@ -81,7 +81,7 @@ class RiseSetWindow : public QWidget {
   QPushButton* apply_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* date_ = nullptr;
-  QLineEdit* fields_[12] = {};
+  QLabel* fields_[12] = {};
   QWidget* picture_ = nullptr;
 };
 
