@@ -16,6 +16,7 @@
 #include "cli/args.h"
 #include "cli/cli.h"
 #include "core/jst_clock.h"
+#include "support.h"
 
 namespace korvel::test {
 
@@ -43,19 +44,6 @@ CliRun cli(const std::vector<std::string>& args) {
   const int status = cli::run(args, out, err);
   return {status, drain(out), drain(err)};
 }
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string fixture(const std::string& name) { return readAll(std::filesystem::path(KORVEL_TEST_DATA) / name); }
 
 // The text in double quotes.
 std::string quoted(const std::string& text) {
@@ -100,29 +88,6 @@ std::vector<std::string> jsonKeys(const std::string& json) {
   return keys;
 }
 
-// A folder of its own for one test.
-class TempDir {
- public:
-  TempDir() {
-    static int n = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) all.push_back(e.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -496,7 +461,7 @@ TEST(Cli, TableStopsAtTheEndsOfTheRange) {
 }
 
 TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.tsv";
   const CliRun r = cli({"table", "2024-07-05", "08:09:03", "--format", "tsv", "--output", path});
   EXPECT_EQ(r.status, 0);
@@ -507,7 +472,7 @@ TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
 
 // A table that stops early leaves the old file exactly as it was.
 TEST(Cli, AFailedTableLeavesTheOldFile) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.csv";
   writeAll(path, "old table\n");
   const CliRun r = cli({"table", "32767-12-30", "--count", "4", "--output", path});
@@ -517,7 +482,7 @@ TEST(Cli, AFailedTableLeavesTheOldFile) {
 }
 
 TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string target = dir / "moon.csv";
   writeAll(target, "old");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -544,7 +509,7 @@ TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
 
 // A file that merely has the old temporary name is someone else's.
 TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   writeAll(dir / "moon.csv.part", "not ours");
   EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--output", dir / "moon.csv"}).status, 0);
   EXPECT_EQ(readAll(dir / "moon.csv.part"), "not ours");
@@ -552,7 +517,7 @@ TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
 }
 
 TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   writeAll(dir / "plain", "a file");
   std::filesystem::create_directory(dir / "folder");
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -631,7 +596,7 @@ TEST(Cli, PhasesRefusalsAndTheEndOfTheRange) {
   EXPECT_EQ(end.status, 1);
   EXPECT_EQ(std::count(end.out.begin(), end.out.end(), '\n'), 4);
   EXPECT_NE(end.err.find("32767-12-31 23:59:59"), std::string::npos);
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.ics";
   writeAll(path, "old calendar\n");
   EXPECT_EQ(cli({"phases", "32767-12-01", "--format", "ics", "--output", path}).status, 1);

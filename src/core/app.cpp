@@ -309,9 +309,8 @@ void App::optionSpeedClick() {
 void App::startContinuous() {
   endEditing();
   const OptionButton* units[6] = {&Option3, &Option4, &Option5, &Option6, &Option7, &Option8};
-  const int codes[6] = {1, 2, 3, 7, 8, 9};
   for (int i = 0; i < 6; ++i)
-    if (units[i]->selected()) st.stepunit = static_cast<std::int16_t>(codes[i]);
+    if (units[i]->selected()) st.stepunit = static_cast<std::int16_t>(kDateTimeFieldCodes[i]);
   if (Option9.selected()) st.stepval = static_cast<std::int16_t>(-st.stepsize);
   if (Option10.selected()) st.stepval = st.stepsize;
   st.interval = static_cast<std::int16_t>(speedInterval());
@@ -400,8 +399,7 @@ void App::unitmark() {
 
 void App::Form7_Arrow(int command) {
   if (command < 1 || command > 12) return;
-  static const int codes[6] = {1, 2, 3, 7, 8, 9};
-  const int code = codes[(command - 1) / 2];
+  const int code = kDateTimeFieldCodes[(command - 1) / 2];
   st.fieldcode = static_cast<std::int16_t>(code);
   add(*fieldOf(code), command % 2 == 1 ? 1 : -1);
 }

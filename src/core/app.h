@@ -30,6 +30,11 @@ inline constexpr const char* kListHeading =
 inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
 inline constexpr const char* kFileInitialName = "Moondata";
 
+// The codes of the fields, by the number of their control (Text1 is 1): the
+// date and time, year to second, and every entry field.
+inline constexpr std::array<int, 6> kDateTimeFieldCodes = {1, 2, 3, 7, 8, 9};
+inline constexpr std::array<int, 9> kEntryFieldCodes = {1, 2, 3, 7, 8, 9, 12, 17, 18};
+
 // A text typed into a numeric field with its full-width digits, signs,
 // points and exponent letters (as a Japanese input method gives them) in
 // their ASCII forms; every other character stays as it is.
@@ -291,8 +296,10 @@ class App {
   void Form7_Label_Click(int label);  // Label1..Label6
   void Form7_Step(int amount);        // Command16 (+1), Command17 (-1)
 
-  // The field of a code (1 2 3 7 8 9 12 17 18), or nullptr.
+  // The field of a code (kEntryFieldCodes), or nullptr.
   TextField* fieldOf(int code);
+  // The date and time fields, year to second.
+  std::array<TextField*, 6> dateTimeFields();
   int fieldCode(const TextField& field);
 
   // The numeric value of a field rounded to a state integer.

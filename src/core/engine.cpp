@@ -218,7 +218,7 @@ bool App::searchCanStart() {
 
 void App::putInstantBack(const LocalTime& t) {
   const int values[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  TextField* fields[6] = {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9};
+  const std::array<TextField*, 6> fields = dateTimeFields();
   for (int i = 0; i < 6; ++i) fields[i]->setText(astro::plainText(values[i]));
   calcn();
 }
@@ -243,7 +243,7 @@ void App::Command35_Click() {
     // No new moon within the years the Julian day admits: the entered
     // instant comes back and nothing else changes.
     putInstantBack(entered);
-    for (TextField* f : {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9}) platform_.repaintField(*f);
+    for (TextField* f : dateTimeFields()) platform_.repaintField(*f);
   }
   platform_.setBusy(false);
   platform_.beep();

@@ -41,13 +41,6 @@ constexpr double kMarginDays = 0.1;
 // millisecond over it).
 constexpr double kSettledDays = 600.0 / 86400.0;
 
-double wrap180(double d) {
-  d = std::fmod(d, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
-
 // The instants of the principal phases by the almanac's definition: the
 // Moon's apparent geocentric longitude minus the Sun's is 0, 90, 180 or 270
 // degrees, with the modern Delta-T (or a fixed one).
@@ -83,8 +76,8 @@ class PhaseFinder {
   double refine(double rough, double target) const {
     double estimate = rough;
     for (int i = 0; i < 4; ++i) {
-      const double correction = wrap180(sky::apparentElongationDeg(instant(estimate)) - programElongation(estimate));
-      const auto offset = [&](double jd) { return wrap180(programElongation(jd) + correction - target); };
+      const double correction = sky::wrap180(sky::apparentElongationDeg(instant(estimate)) - programElongation(estimate));
+      const auto offset = [&](double jd) { return sky::wrap180(programElongation(jd) + correction - target); };
       // The Moon gains on the Sun by at least 10 degrees a day: a tenth of a
       // day either side holds a correction of up to a degree.
       const std::optional<double> root = sky::findRoot(offset, estimate - 0.1, estimate + 0.1);

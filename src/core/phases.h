@@ -50,8 +50,8 @@ class PhaseError : public std::runtime_error {
 // the phases that lie inside, in order; the message names the limit.
 class PhaseRangeError : public PhaseError {
  public:
-  PhaseRangeError(const std::string& message, std::vector<PrincipalPhase> found)
-      : PhaseError(message), found(std::move(found)) {}
+  PhaseRangeError(const std::string& message, std::vector<PrincipalPhase> inside)
+      : PhaseError(message), found(std::move(inside)) {}
   std::vector<PrincipalPhase> found;
 };
 

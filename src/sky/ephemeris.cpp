@@ -19,15 +19,10 @@ constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
 // The constant of aberration, degrees (20.49552″).
 constexpr double kAberrationDeg = 20.49552 / 3600.0;
 
-double wrap360(double deg) {
-  const double r = std::fmod(deg, 360.0);
-  return r < 0 ? r + 360.0 : r;
-}
-
 // Precession and nutation of a terrestrial time (two-part Julian day).
 struct Frame {
-  double rbpn[3][3];  // GCRS to the true equator and equinox of date
-  double dpsi;        // radians
+  double rbpn[3][3];     // GCRS to the true equator and equinox of date
+  double dpsi;           // radians
   double trueObliquity;  // radians
 };
 
@@ -131,6 +126,18 @@ double moonLongitudeAt(double T) { return astro::moonLongitude(astro::moonMeanLo
 
 }  // namespace
 
+double wrap360(double degrees) {
+  const double r = std::fmod(degrees, 360.0);
+  return r < 0 ? r + 360.0 : r;
+}
+
+double wrap180(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
 double programJulianDay(double jd0h, int hour, int minute, int second, double deltaT) {
   return jd0h + astro::dayFractionDays(hour, minute, second, deltaT);
 }
@@ -177,8 +184,8 @@ Apparent apparentAt(const Instant& at) {
   a.trusted = sunOfDate(tt.a, tt.b, f, p, r);
   a.sun = placeFromEquatorial(p, f.trueObliquity, r);
   const double T = centuriesTT(at.jdTT());
-  a.moon = placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity,
-                             astro::moonDistance(T) / kKmPerAu);
+  a.moon =
+      placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity, astro::moonDistance(T) / kKmPerAu);
   a.gastHours = eraAnp(eraGst06(at.jdUT, 0.0, tt.a, tt.b, f.rbpn)) * kDegPerRad / 15.0;
   return a;
 }
