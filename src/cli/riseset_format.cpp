@@ -60,8 +60,8 @@ constexpr Column kSunColumns[] = {
 };
 
 std::string placeHeading(const sky::Place& p) {
-  const std::string where = std::string(p.latitudeDeg < 0 ? "S " : "N ") + fixed(std::fabs(p.latitudeDeg), 4) +
-                            ", " + (p.longitudeDeg < 0 ? "W " : "E ") + fixed(std::fabs(p.longitudeDeg), 4);
+  const std::string where = std::string(p.latitudeDeg < 0 ? "S " : "N ") + fixed(std::fabs(p.latitudeDeg), 4) + ", " +
+                            (p.longitudeDeg < 0 ? "W " : "E ") + fixed(std::fabs(p.longitudeDeg), 4);
   return p.name.empty() ? where : p.name + " (" + where + ")";
 }
 
@@ -111,14 +111,15 @@ std::string riseSetText(const RiseSetDays& days) {
   out += "date" + std::string(width - 4, ' ') + "  moonrise (az)   transit (alt)   moonset (az)";
   if (days.sun) out += "    sunrise (az)    transit (alt)   sunset (az)";
   out += "\n";
-  auto cells = [](const DayEvents& day, const Column (&columns)[3]) {
+  auto cells = [](const DayEvents& day, const Column(&columns)[3]) {
     std::string s;
     for (const Column& c : columns) {
       const SkyEvent* e = (day.*c.pick)();
       std::string cell = "none";
       if (e) {
         const double a = angleOf(*e);
-        cell = minuteText(day, *e) + " (" + (e->kind == sky::EventKind::Transit && a >= 0 ? "+" : "") + fixed(a, 1) + ")";
+        cell =
+            minuteText(day, *e) + " (" + (e->kind == sky::EventKind::Transit && a >= 0 ? "+" : "") + fixed(a, 1) + ")";
       }
       s += "  " + cell + std::string(cell.size() < 14 ? 14 - cell.size() : 0, ' ');
     }
@@ -136,7 +137,7 @@ std::string riseSetText(const RiseSetDays& days) {
 
 std::string riseSetCsv(const RiseSetDays& days) {
   std::string out = "date";
-  auto heading = [&](const Column (&columns)[3]) {
+  auto heading = [&](const Column(&columns)[3]) {
     for (const Column& c : columns) out += std::string(",") + c.timeKey;
     for (const Column& c : columns) out += std::string(",") + c.angleKey;
   };
@@ -150,8 +151,9 @@ std::string riseSetCsv(const RiseSetDays& days) {
     for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     name = quoted + "\"";
   }
-  const std::string place = name + "," + shortestText(days.place.latitudeDeg) + "," + shortestText(days.place.longitudeDeg);
-  auto row = [](const DayEvents& day, const Column (&columns)[3]) {
+  const std::string place =
+      name + "," + shortestText(days.place.latitudeDeg) + "," + shortestText(days.place.longitudeDeg);
+  auto row = [](const DayEvents& day, const Column(&columns)[3]) {
     std::string s;
     for (const Column& c : columns) {
       const SkyEvent* e = (day.*c.pick)();
@@ -178,7 +180,7 @@ std::string riseSetCsv(const RiseSetDays& days) {
 std::string riseSetJson(const RiseSetDays& days) {
   if (days.moon.empty()) return "[]\n";
   const std::string place = jsonPlace(days.place);
-  auto members = [](const DayEvents& day, const Column (&columns)[3]) {
+  auto members = [](const DayEvents& day, const Column(&columns)[3]) {
     std::string s;
     for (const Column& c : columns) {
       const SkyEvent* e = (day.*c.pick)();
@@ -261,12 +263,12 @@ struct BodyFields {
 
 BodyFields fieldsOf(const sky::BodyView& b, bool moon) {
   const sky::Horizontal& h = b.topocentric;
-  return {h.altitudeDeg,         b.altitudeRefractedDeg, h.azimuthFromNorthDeg, h.rightAscensionHours,
-          h.declinationDeg,      moon ? h.distanceKm : h.distanceKm / 149597870.7};
+  return {h.altitudeDeg,         b.altitudeRefractedDeg, h.azimuthFromNorthDeg,
+          h.rightAscensionHours, h.declinationDeg,       moon ? h.distanceKm : h.distanceKm / 149597870.7};
 }
 
-constexpr const char* kBodyKeys[] = {"altitude", "altitude_refracted", "azimuth", "right_ascension", "declination",
-                                     "distance"};
+constexpr const char* kBodyKeys[] = {"altitude",        "altitude_refracted", "azimuth",
+                                     "right_ascension", "declination",        "distance"};
 
 }  // namespace
 

@@ -90,6 +90,7 @@ void RiseSetView::update(const LocalTime& instant) {
     const double start = sky::jdUTFromJst(day);
     auto minutesOf = [&](const std::vector<sky::SkyEvent>& events) {
       std::vector<double> out;
+      out.reserve(events.size());
       for (const sky::SkyEvent& e : events) out.push_back((e.jdUT - start) * 1440.0);
       return out;
     };

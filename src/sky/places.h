@@ -22,8 +22,8 @@ struct Place {
 // in the Latin alphabet (Hepburn, long vowels unmarked) and the position of
 // the prefectural office.
 struct PrefecturalCapital {
-  const char* prefecture;      // "北海道"
-  const char* capital;         // "札幌市"
+  const char* prefecture;        // "北海道"
+  const char* capital;           // "札幌市"
   const char* prefectureRomaji;  // "hokkaido"
   const char* capitalRomaji;     // "sapporo"
   double latitudeDeg;

@@ -31,10 +31,11 @@ class Track {
  public:
   static constexpr double kStepDays = 1.0;
   static constexpr int kPoints = 8;
+  static constexpr int kNodesBefore = kPoints / 2;  // nodes before the span, and after it
 
   Track(double fromJdUT, double toJdUT, std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {
-    first_ = std::floor(fromJdUT / kStepDays) * kStepDays - kPoints / 2 * kStepDays;
-    const auto count = static_cast<std::size_t>(std::ceil((toJdUT - first_) / kStepDays)) + kPoints / 2 + 1;
+    first_ = std::floor(fromJdUT / kStepDays) * kStepDays - kNodesBefore * kStepDays;
+    const auto count = static_cast<std::size_t>(std::ceil((toJdUT - first_) / kStepDays)) + kNodesBefore + 1;
     nodes_.reserve(count);
     double gastUnwrapped = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -65,7 +66,7 @@ class Track {
   State at(double jdUT, Body body) const {
     const double x = (jdUT - first_) / kStepDays;
     // The nodes around the instant: three before the interval, four after it.
-    auto i = static_cast<std::ptrdiff_t>(std::floor(x)) - (kPoints / 2 - 1);
+    auto i = static_cast<std::ptrdiff_t>(std::floor(x)) - (kNodesBefore - 1);
     i = std::max<std::ptrdiff_t>(0, std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(nodes_.size()) - kPoints));
     const double u = x - static_cast<double>(i);
     // Lagrange weights for the nodes at 0 .. kPoints-1: the product of
@@ -146,8 +147,7 @@ LocalTime startOfDay(LocalTime t) {
 
 // The events of `days` days from the JST day that starts at `day0`, on a
 // track that covers them.
-std::vector<DayEvents> eventsOn(const Track& track, Body body, const Observer& place, const LocalTime& day0,
-                                int days) {
+std::vector<DayEvents> eventsOn(const Track& track, Body body, const Observer& place, const LocalTime& day0, int days) {
   std::vector<DayEvents> out;
   const double from = jdUTFromJst(day0);
   const double to = from + days;
@@ -206,7 +206,7 @@ std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const Lo
 }
 
 std::vector<SkyDay> skyDays(const Observer& place, const LocalTime& firstDay, int days, int pathStepMinutes,
-                           std::optional<double> fixedDeltaTSeconds) {
+                            std::optional<double> fixedDeltaTSeconds) {
   std::vector<SkyDay> out;
   if (days <= 0) return out;
   const LocalTime day0 = startOfDay(firstDay);

@@ -51,8 +51,8 @@ std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const Lo
 
 // A body as seen from a place at one instant.
 struct BodyView {
-  BodyOfDate geocentric;    // apparent, of date
-  Horizontal topocentric;   // airless
+  BodyOfDate geocentric;   // apparent, of date
+  Horizontal topocentric;  // airless
   double altitudeRefractedDeg;
 };
 

@@ -39,13 +39,19 @@ struct Row {
   const char* angleName;
 };
 const Row kRows[] = {
-    {QT_TRANSLATE_NOOP("RiseSetWindow", "月の出"), "MoonriseTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "MoonriseAzimuth"},
-    {QT_TRANSLATE_NOOP("RiseSetWindow", "南中"), "MoonTransitTime", QT_TRANSLATE_NOOP("RiseSetWindow", "高度"), "MoonTransitAltitude"},
-    {QT_TRANSLATE_NOOP("RiseSetWindow", "月の入"), "MoonsetTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "MoonsetAzimuth"},
-    {QT_TRANSLATE_NOOP("RiseSetWindow", "日の出"), "SunriseTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "SunriseAzimuth"},
-    {QT_TRANSLATE_NOOP("RiseSetWindow", "日の入"), "SunsetTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "SunsetAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "月の出"), "MoonriseTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "MoonriseAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "南中"), "MoonTransitTime", QT_TRANSLATE_NOOP("RiseSetWindow", "高度"),
+     "MoonTransitAltitude"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "月の入"), "MoonsetTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "MoonsetAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "日の出"), "SunriseTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "SunriseAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "日の入"), "SunsetTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "SunsetAzimuth"},
     // The Moon at the main window's instant: its altitude where the others have a time.
-    {QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月　高度"), "MoonAltitudeNow", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "MoonAzimuthNow"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月　高度"), "MoonAltitudeNow",
+     QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "MoonAzimuthNow"},
 };
 
 }  // namespace
@@ -195,19 +201,21 @@ void RiseSetWindow::buildControls() {
   date_ = label(QString(), {120, 1320, 6060, 252});
   date_->setObjectName(QStringLiteral("DayCaption"));
 
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     const Row& r = kRows[i];
-    const int top = 1680 + i * 330;
+    const int top = 1680 + static_cast<int>(i) * 330;
+    QLabel*& timeBox = fields_[2 * i];
+    QLabel*& angleBox = fields_[2 * i + 1];
     QLabel* caption = label(text(r.caption), {360, top + 36, 1200, 252});
-    fields_[2 * i] = result(r.timeName, {1620, top, 1080, 300});
+    timeBox = result(r.timeName, {1620, top, 1080, 300});
     QLabel* angle = label(text(r.angleCaption), {2940, top + 36, 600, 252});
-    fields_[2 * i + 1] = result(r.angleName, {3600, top, 1200, 300});
-    caption->setBuddy(fields_[2 * i]);
-    angle->setBuddy(fields_[2 * i + 1]);
+    angleBox = result(r.angleName, {3600, top, 1200, 300});
+    caption->setBuddy(timeBox);
+    angle->setBuddy(angleBox);
     const QString subject = i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月")) : text(r.caption);
-    fields_[2 * i]->setAccessibleName(subject + (i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "の高度"))
-                                                        : text(QT_TRANSLATE_NOOP("RiseSetWindow", "の時刻"))));
-    fields_[2 * i + 1]->setAccessibleName(subject + QStringLiteral("の") + text(r.angleCaption));
+    timeBox->setAccessibleName(subject + (i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "の高度"))
+                                                 : text(QT_TRANSLATE_NOOP("RiseSetWindow", "の時刻"))));
+    angleBox->setAccessibleName(subject + QStringLiteral("の") + text(r.angleCaption));
   }
   picture_ = new SkyPicture(this);
   picture_->setGeometry(pxRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
@@ -273,16 +281,15 @@ void RiseSetWindow::rememberPlace() { savePlace(settingsFile_, view_.place()); }
 void RiseSetWindow::refresh() {
   view_.update(app_.instant());
   const core::RiseSetTexts& t = view_.texts();
-  const std::string* values[12] = {&t.moonrise,      &t.moonriseAzimuth, &t.moonTransit, &t.moonTransitAltitude,
-                                   &t.moonset,       &t.moonsetAzimuth,  &t.sunrise,     &t.sunriseAzimuth,
-                                   &t.sunset,        &t.sunsetAzimuth,   &t.moonAltitude, &t.moonAzimuth};
+  const std::string* values[12] = {&t.moonrise, &t.moonriseAzimuth, &t.moonTransit,  &t.moonTransitAltitude,
+                                   &t.moonset,  &t.moonsetAzimuth,  &t.sunrise,      &t.sunriseAzimuth,
+                                   &t.sunset,   &t.sunsetAzimuth,   &t.moonAltitude, &t.moonAzimuth};
   for (int i = 0; i < 12; ++i) {
     const QString v = utf8(*values[i]);
     if (fields_[i]->text() != v) fields_[i]->setText(v);
   }
-  const QString place = view_.place().name.empty()
-                            ? QStringLiteral("%1, %2").arg(latitude_->text(), longitude_->text())
-                            : utf8(view_.place().name);
+  const QString place = view_.place().name.empty() ? QStringLiteral("%1, %2").arg(latitude_->text(), longitude_->text())
+                                                   : utf8(view_.place().name);
   const QString caption = utf8(t.date) + text(QT_TRANSLATE_NOOP("RiseSetWindow", "（日本標準時）　")) + place;
   if (date_->text() != caption) date_->setText(caption);
   redraw();
