@@ -9,7 +9,7 @@ _korvel_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            calc | table | phases)
+            calc | table | phases | riseset | sky)
                 command=${words[i]}
                 break
                 ;;
@@ -22,7 +22,7 @@ _korvel_cli()
             return
             ;;
         --format)
-            if [[ $command == phases ]]; then
+            if [[ $command == phases || $command == riseset ]]; then
                 COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
             else
                 COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
@@ -38,6 +38,17 @@ _korvel_cli()
             [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)
             return
             ;;
+        --place)
+            # The prefectures and their capitals in Latin letters; LAT,LON is typed.
+            COMPREPLY=($(compgen -W 'tokyo shinjuku hokkaido sapporo aomori iwate morioka
+                miyagi sendai akita yamagata fukushima ibaraki mito tochigi utsunomiya gunma
+                maebashi saitama chiba kanagawa yokohama niigata toyama ishikawa kanazawa
+                fukui yamanashi kofu nagano gifu shizuoka aichi nagoya mie tsu shiga otsu
+                kyoto osaka hyogo kobe nara wakayama tottori shimane matsue okayama hiroshima
+                yamaguchi tokushima kagawa takamatsu ehime matsuyama kochi fukuoka saga
+                nagasaki kumamoto oita miyazaki kagoshima okinawa naha' -- "$cur"))
+            return
+            ;;
         --step | --count | --delta-t | --reference)
             # A number: nothing to offer.
             return
@@ -46,7 +57,7 @@ _korvel_cli()
     $split && return
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'calc table phases --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'calc table phases riseset sky --help --version' -- "$cur"))
         return
     fi
 
@@ -57,6 +68,8 @@ _korvel_cli()
             table) options='--unit --step --past --count --format --encoding
                 --delta-t --reference --rebase --output --help' ;;
             phases) options='--count --format --delta-t --output --help' ;;
+            riseset) options='--place --sun --format --delta-t --output --help' ;;
+            sky) options='--place --delta-t --json --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return

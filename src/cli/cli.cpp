@@ -11,12 +11,16 @@
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/phases_format.h"
+#include "cli/riseset_format.h"
 #include "cli/sink.h"
 #include "core/app.h"
 #include "core/outfile.h"
 #include "core/phases.h"
 #include "sky/ephemeris.h"
 #include "korvel/version.h"
+#include "sky/delta_t.h"
+#include "sky/places.h"
+#include "sky/riseset.h"
 
 namespace korvel::cli {
 
@@ -54,6 +58,10 @@ constexpr const char* kGeneralHelp =
     "         program's file output (csv, tsv) or data window (list) writes it, or JSON Lines\n"
     "  phases the principal phases (new moon, first quarter, full moon, last quarter) between\n"
     "         two instants, as text, CSV, JSON or an iCalendar file\n"
+    "  riseset  moonrise, transit and moonset (and with --sun sunrise and sunset) a day for a\n"
+    "         place, as the Japanese almanac defines them\n"
+    "  sky    the Moon and the Sun seen from a place at one instant: altitude, azimuth, right\n"
+    "         ascension, declination, distance, and the angles of the Moon's lit side\n"
     "\n";
 
 constexpr const char* kCalcHelp =
@@ -166,6 +174,77 @@ constexpr const char* kPhasesHelp =
     "  korvel-cli phases now --count 4\n"
     "  korvel-cli phases 2027-01-01 --format ics --output moon-2027.ics\n"
     "  korvel-cli phases 2025-01-01 2025-04-01 --format json\n"
+    "\n";
+
+constexpr const char* kPlaceHelp =
+    "Places: a prefecture or its capital, in Japanese or in Latin letters (東京, 東京都, tokyo,\n"
+    "大阪府, 大阪, osaka, 札幌, sapporo, hokkaido; tokyo is the almanac's Tokyo, the former Tokyo\n"
+    "Observatory at Azabudai, and shinjuku the Tokyo Metropolitan Government), or LAT,LON with\n"
+    "an optional ,NAME: decimal degrees, north and east positive or with N/S and E/W after the\n"
+    "number (35.6581,139.7414 or 43.06N,141.35E,札幌). Default: tokyo.\n";
+
+constexpr const char* kRiseSetHelp =
+    "usage: korvel-cli riseset FROM [TO] [--place PLACE] [--sun] [--format FORMAT]\n"
+    "                          [--delta-t SECONDS] [--output FILE]\n"
+    "\n"
+    "Lists a line a day of Japan Standard Time (00:00 to 24:00) from the day of FROM to the\n"
+    "day of TO, both included (without TO: the day of FROM), with the Moon's rise, transit\n"
+    "and set at the place, as the Japanese almanac defines them: rise and set when the\n"
+    "Moon's centre, seen from the place at height 0 m, stands 35'08\" (the horizontal\n"
+    "refraction) below the airless horizon; transit when it crosses the meridian. Rises and\n"
+    "sets come with their azimuth (degrees from north through east), the transit with the\n"
+    "airless altitude. A day may have no rise, no transit or no set.\n"
+    "\n"
+    "Options:\n"
+    "  --place PLACE      where (see Places below). Default: tokyo.\n"
+    "  --sun              also sunrise, the Sun's transit and sunset: the Sun's upper limb at\n"
+    "                     -35'08\".\n"
+    "  --format FORMAT    text: a line a day, times rounded to the minute as the almanac prints\n"
+    "                     them, degrees to 0.1, none for no event; csv: a heading line and the\n"
+    "                     columns of json, times to the second, degrees to 0.01, empty for\n"
+    "                     none; json: an array, an object a day with date, moonrise,\n"
+    "                     moon_transit, moonset (ISO 8601, +09:00, to the second),\n"
+    "                     moonrise_azimuth, moon_transit_altitude, moonset_azimuth (degrees at\n"
+    "                     full precision), the same for the Sun with --sun, null for no event,\n"
+    "                     and place {name, latitude, longitude}; ics: an iCalendar (RFC 5545)\n"
+    "                     calendar with an event a rise and a set. Default: text.\n"
+    "  --delta-t SECONDS  one Delta-T for every day, a finite number of seconds (the almanac of\n"
+    "                     2006 used 65). Default: the modern Delta-T of the date.\n"
+    "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
+    "                     A file is replaced only by a complete list and keeps its mode.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "At most 36600 days (about a century) at a time. The iCalendar file stamps its events\n"
+    "(DTSTAMP) with the present moment, or with SOURCE_DATE_EPOCH when that is set.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli riseset now\n"
+    "  korvel-cli riseset 2027-01-01 2027-12-31 --place sapporo --sun --format csv\n"
+    "  korvel-cli riseset 2027-01-01 2027-01-31 --place 35.0,135.75,自宅 --format ics --output moon.ics\n"
+    "\n";
+
+constexpr const char* kSkyHelp =
+    "usage: korvel-cli sky INSTANT [--place PLACE] [--delta-t SECONDS] [--json]\n"
+    "\n"
+    "Prints the Moon and the Sun as seen from the place at the instant: the topocentric\n"
+    "altitude (airless, and with the standard refraction), the azimuth from north through\n"
+    "east, the right ascension (hours) and declination of date, and the distance from the\n"
+    "place (km for the Moon, au for the Sun); for the Moon also the parallactic angle and\n"
+    "the position angle of its bright limb (degrees from north through east), which turn a\n"
+    "picture of the Moon as the sky shows it. One \"key<TAB>value\" line each, or JSON.\n"
+    "\n"
+    "Options:\n"
+    "  --place PLACE      where (see Places below). Default: tokyo.\n"
+    "  --delta-t SECONDS  Delta-T, a finite number of seconds. Default: the modern Delta-T.\n"
+    "  --json             one JSON object: instant, delta_t, place {name, latitude, longitude},\n"
+    "                     moon and sun, each with altitude, altitude_refracted, azimuth,\n"
+    "                     right_ascension, declination and distance, and for the Moon\n"
+    "                     parallactic_angle and bright_limb_angle, as numbers at full precision.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli sky now\n"
+    "  korvel-cli sky 2006-09-22 05:00 --place tokyo --json\n"
     "\n";
 
 // Writes a whole text to standard output, checked.
@@ -534,6 +613,64 @@ int phases(const CommandLine& line, std::FILE* out) {
   return kExitDone;
 }
 
+// ---- riseset and sky ----------------------------------------------------------------
+
+const std::vector<OptionSpec> kRiseSetOptions = {
+    {"--place", true}, {"--sun", false}, {"--format", true}, {"--delta-t", true}, {"--output", true}};
+const std::vector<OptionSpec> kSkyOptions = {{"--place", true}, {"--delta-t", true}, {"--json", false}};
+
+constexpr long long kMaxRiseSetDays = 36600;
+
+sky::Place placeOption(const CommandLine& line) {
+  const auto given = line.value("--place");
+  if (!given) return sky::almanacTokyo();
+  std::string error;
+  if (std::optional<sky::Place> place = sky::parsePlace(*given, &error)) return *place;
+  throw UsageError("--place: " + error);
+}
+
+sky::Observer observerAt(const sky::Place& place) { return {place.latitudeDeg, place.longitudeDeg, 0}; }
+
+int riseset(const CommandLine& line, std::FILE* out) {
+  const std::vector<LocalTime> instants = parseInstants(line.operands);
+  if (instants.empty()) throw UsageError("a day FROM is needed (see korvel-cli riseset --help)");
+  if (instants.size() > 2) throw UsageError("riseset takes FROM and at most TO");
+  const std::string formatName = line.value("--format").value_or("text");
+  const auto format = riseSetFormatNamed(formatName);
+  if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
+  const sky::Place place = placeOption(line);
+  std::optional<double> deltaT;
+  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
+  const LocalTime& from = instants[0];
+  const LocalTime& to = instants.size() == 2 ? instants[1] : instants[0];
+  const long long days = sky::daysFromCivil(to.year, to.month, to.day) - sky::daysFromCivil(from.year, from.month, from.day) + 1;
+  if (days < 1) throw UsageError("TO lies before FROM");
+  if (days > kMaxRiseSetDays) throw UsageError("at most 36600 days at a time; " + std::to_string(days) + " asked for");
+  const std::int64_t stamp = *format == RiseSetFormat::Ics ? calendarStamp() : 0;
+
+  RiseSetDays result;
+  result.place = place;
+  const sky::Observer where = observerAt(place);
+  result.moon = sky::riseTransitSet(sky::Body::Moon, where, from, static_cast<int>(days), deltaT);
+  if (line.has("--sun")) result.sun = sky::riseTransitSet(sky::Body::Sun, where, from, static_cast<int>(days), deltaT);
+
+  OutputSink sink(out, line.value("--output").value_or("-"));
+  sink.write(formatRiseSet(*format, result, stamp));
+  sink.finish();
+  return kExitDone;
+}
+
+int skyCommand(const CommandLine& line, std::FILE* out) {
+  const LocalTime instant = oneInstant(line);
+  const sky::Place place = placeOption(line);
+  std::optional<double> deltaT;
+  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  const sky::SkyView view = sky::skyAt(observerAt(place), sky::instantAt(sky::jdUTFromJst(instant), deltaT));
+  print(out, line.has("--json") ? skyJson(place, view) : skyText(place, view));
+  return kExitDone;
+}
+
 // ---- the commands ------------------------------------------------------------------
 
 struct Command {
@@ -547,10 +684,14 @@ const Command kCommands[] = {
     {"calc", kCalcHelp, &kCalcOptions, calc},
     {"table", kTableHelp, &kTableOptions, table},
     {"phases", kPhasesHelp, &kPhasesOptions, phases},
+    {"riseset", kRiseSetHelp, &kRiseSetOptions, riseset},
+    {"sky", kSkyHelp, &kSkyOptions, skyCommand},
 };
 
 std::string commandHelp(const Command& c) {
-  return std::string(c.help) + kInstantsHelp + "\n" + kConventionsHelp + "\n" + kExitHelp;
+  const bool placed = c.run == riseset || c.run == skyCommand;
+  return std::string(c.help) + kInstantsHelp + "\n" + (placed ? std::string(kPlaceHelp) + "\n" : std::string()) +
+         kConventionsHelp + "\n" + kExitHelp;
 }
 
 std::string generalHelp() {
@@ -558,7 +699,7 @@ std::string generalHelp() {
 }
 
 int dispatch(const std::vector<std::string>& args, std::FILE* out) {
-  if (args.empty()) throw UsageError("a command is needed: calc, table or phases (see korvel-cli --help)");
+  if (args.empty()) throw UsageError("a command is needed: calc, table, phases, riseset or sky (see korvel-cli --help)");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     if (args[0] == "help" && args.size() > 1) {
       for (const Command& c : kCommands)
@@ -566,7 +707,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
           print(out, commandHelp(c));
           return kExitDone;
         }
-      throw UsageError("unknown command: \"" + args[1] + "\" (calc, table or phases)");
+      throw UsageError("unknown command: \"" + args[1] + "\" (calc, table, phases, riseset or sky)");
     }
     print(out, generalHelp());
     return kExitDone;
@@ -584,7 +725,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
     }
     return c.run(line, out);
   }
-  throw UsageError("unknown command: \"" + args[0] + "\" (calc, table or phases; see korvel-cli --help)");
+  throw UsageError("unknown command: \"" + args[0] + "\" (calc, table, phases, riseset or sky; see korvel-cli --help)");
 }
 
 }  // namespace

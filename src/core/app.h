@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/controls.h"
@@ -256,6 +258,10 @@ class App {
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
   // The instant as the last reading of the fields took it.
+  // Told after every recalculation: 推算, each step of the continuous
+  // calculation, a new instant. Windows that follow the instant listen here.
+  std::vector<std::function<void()>> calculatedListeners;
+
   LocalTime instant() const { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
 
   // ---- data window ------------------------------------------------------------

@@ -104,6 +104,8 @@ void App::recalc() {
   moondraw();
   if (st.faceopen == 1) facedraw();
   if (st.orbitopen == 1) orbitdraw();
+  for (const std::function<void()>& told : calculatedListeners)
+    if (told) told();
 }
 
 // ---- new-moon search ---------------------------------------------------------

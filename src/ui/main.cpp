@@ -18,6 +18,7 @@
 #include "ui/language.h"
 #include "ui/pads/pads.h"
 #include "ui/qt_platform.h"
+#include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
 #include "korvel/version.h"
 
@@ -189,6 +190,7 @@ int main(int argc, char* argv[]) {
 
   korvel::ui::WindowHost host(app, &platform);
   korvel::ui::attachTimePad(app, host.mainWindow());
+  korvel::ui::attachRiseSetWindow(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.start();
   return QApplication::exec();

@@ -37,7 +37,7 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<EOT
-korvel-cli |--help --version calc phases table
+korvel-cli |--help --version calc phases riseset sky table
 korvel-cli t|table
 korvel-cli --|--help --version
 korvel-cli calc --|--age --delta-t --help --json --reference
@@ -52,6 +52,13 @@ korvel-cli table now --count |
 korvel-cli calc |$today now
 korvel-cli calc 2024-01-05 |00:00:00
 korvel-cli phases n|now
+korvel-cli r|riseset
+korvel-cli riseset --|--delta-t --format --help --output --place --sun
+korvel-cli sky --|--delta-t --help --json --place
+korvel-cli riseset now --format |csv ics json text
+korvel-cli riseset now --place sa|saga saitama sapporo
+korvel-cli sky now --place=os|osaka
+korvel-cli sky 2006-09-22 |00:00:00
 korvel-cli table now --format=t|tsv
 korvel-cli phases now --format=i|ics
 EOT

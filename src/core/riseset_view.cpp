@@ -1,0 +1,141 @@
+#include "core/riseset_view.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "sky/delta_t.h"
+
+namespace korvel::core {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kPathStepMinutes = 20;
+
+bool sameDay(const LocalTime& a, const LocalTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+// The illuminated fraction from the apparent places: (1 - cos E) / 2 with E
+// the elongation of the Moon from the Sun.
+double fractionOf(const sky::BodyOfDate& moon, const sky::BodyOfDate& sun) {
+  const double d = kPi / 180.0;
+  const double cosE = std::sin(moon.declinationDeg * d) * std::sin(sun.declinationDeg * d) +
+                      std::cos(moon.declinationDeg * d) * std::cos(sun.declinationDeg * d) *
+                          std::cos((moon.rightAscensionHours - sun.rightAscensionHours) * 15 * d);
+  return (1 - cosE) / 2;
+}
+
+std::string formatted(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+}  // namespace
+
+std::string eventTimeText(const sky::DayEvents& day, const sky::SkyEvent* event) {
+  if (!event) return "--:--";
+  const double minutes = (event->jdUT - sky::jdUTFromJst(day.date)) * 1440.0;
+  const long m = std::lround(minutes);
+  const int clamped = static_cast<int>(m < 0 ? 0 : m > 1440 ? 1440 : m);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", clamped / 60, clamped % 60);
+  return buf;
+}
+
+std::string degreesText(double degrees, bool withSign) {
+  std::string text = formatted(withSign ? "%+.1f" : "%.1f", degrees);
+  if (text == "-0.0") text = withSign ? "+0.0" : "0.0";
+  return text + "°";
+}
+
+void RiseSetView::setPlace(const sky::Place& place) {
+  place_ = place;
+  day_.reset();
+  block_.clear();
+}
+
+void RiseSetView::update(const LocalTime& instant) {
+  const sky::Observer where{place_.latitudeDeg, place_.longitudeDeg, 0};
+  LocalTime day = instant;
+  day.hour = day.minute = day.second = 0;
+  if (!day_ || !sameDay(*day_, day)) {
+    day_ = day;
+    const std::int64_t count = sky::daysFromCivil(day.year, day.month, day.day);
+    if (block_.empty() || count < blockFirst_ || count >= blockFirst_ + kBlockDays) {
+      blockFirst_ = count - kBlockBefore;
+      block_ = sky::skyDays(where, sky::civilFromDays(blockFirst_), kBlockDays, kPathStepMinutes);
+    }
+    const sky::SkyDay& today = block_[static_cast<std::size_t>(count - blockFirst_)];
+    ++dayVersion_;
+    const sky::DayEvents& moon = today.moon;
+    const sky::DayEvents& sun = today.sun;
+    char date[48];
+    std::snprintf(date, sizeof date, "%d年%d月%d日", day.year, day.month, day.day);
+    texts_.date = date;
+    texts_.moonrise = eventTimeText(moon, moon.rise());
+    texts_.moonriseAzimuth = moon.rise() ? degreesText(moon.rise()->azimuthDeg, false) : "";
+    texts_.moonTransit = eventTimeText(moon, moon.transit());
+    texts_.moonTransitAltitude = moon.transit() ? degreesText(moon.transit()->altitudeDeg, true) : "";
+    texts_.moonset = eventTimeText(moon, moon.set());
+    texts_.moonsetAzimuth = moon.set() ? degreesText(moon.set()->azimuthDeg, false) : "";
+    texts_.sunrise = eventTimeText(sun, sun.rise());
+    texts_.sunriseAzimuth = sun.rise() ? degreesText(sun.rise()->azimuthDeg, false) : "";
+    texts_.sunset = eventTimeText(sun, sun.set());
+    texts_.sunsetAzimuth = sun.set() ? degreesText(sun.set()->azimuthDeg, false) : "";
+
+    picture_.path.clear();
+    for (const sky::PathPoint& p : today.moonPath) picture_.path.push_back({p.minutes, p.altitudeDeg});
+    const double start = sky::jdUTFromJst(day);
+    auto minutesOf = [&](const std::vector<sky::SkyEvent>& events) {
+      std::vector<double> out;
+      out.reserve(events.size());
+      for (const sky::SkyEvent& e : events) out.push_back((e.jdUT - start) * 1440.0);
+      return out;
+    };
+    picture_.riseMinutes = minutesOf(moon.rises);
+    picture_.setMinutes = minutesOf(moon.sets);
+  }
+
+  const double jd = sky::jdUTFromJst(instant);
+  const sky::SkyView now = sky::skyAt(where, sky::instantAt(jd));
+  texts_.moonAltitude = degreesText(now.moon.topocentric.altitudeDeg, true);
+  texts_.moonAzimuth = degreesText(now.moon.topocentric.azimuthFromNorthDeg, false);
+  picture_.showMoon = true;
+  picture_.moon = {(jd - sky::jdUTFromJst(day)) * 1440.0, now.moon.topocentric.altitudeDeg};
+  picture_.illuminatedFraction = fractionOf(now.moon.geocentric, now.sun.geocentric);
+  picture_.brightLimbFromZenithDeg = now.moonBrightLimbFromZenithDeg;
+}
+
+std::optional<sky::Place> placeFromFields(const std::string& latitude, const std::string& longitude,
+                                          const std::string& name, std::string& error) {
+  std::string english;
+  std::optional<sky::Place> place = sky::parsePlace(latitude + "," + longitude, &english);
+  if (!place) {
+    if (english.find("latitude") != std::string::npos)
+      error = "緯度は -90 から 90 までの度数で入力してください。";
+    else if (english.find("longitude") != std::string::npos)
+      error = "経度は -180 から 180 までの度数で入力してください。";
+    else
+      error = "緯度と経度を度の数値で入力してください (例: 35.6581 と 139.7414)。";
+    return std::nullopt;
+  }
+  place->name = name;
+  return place;
+}
+
+std::string placeSetting(const sky::Place& place) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.9g,%.9g", place.latitudeDeg, place.longitudeDeg);
+  return place.name.empty() ? std::string(buf) : std::string(buf) + "," + place.name;
+}
+
+std::optional<sky::Place> placeFromSetting(const std::string& text) {
+  // Only the LAT,LON form is remembered; a bare name would follow a table
+  // that may change.
+  if (text.find(',') == std::string::npos) return std::nullopt;
+  return sky::parsePlace(text);
+}
+
+}  // namespace korvel::core

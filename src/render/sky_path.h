@@ -1,0 +1,50 @@
+// The Moon's path across the sky through one day, drawn on any surface:
+// altitude (up, -90° to 90°) against the time of day (across, 00:00 to
+// 24:00), the horizon marked, and the Moon where it stands now, lit as the
+// eye sees it.
+#pragma once
+
+#include <vector>
+
+#include "render/surface.h"
+
+namespace korvel::render {
+
+struct SkyPathPicture {
+  struct Point {
+    double minutes;      // since 00:00
+    double altitudeDeg;  // airless
+  };
+  std::vector<Point> path;
+  std::vector<double> riseMinutes, setMinutes;
+  bool showMoon = false;  // the instant falls on the day
+  Point moon{0, 0};
+  double illuminatedFraction = 0;  // 0 new … 1 full
+  // The lit limb's direction from the zenith, degrees, counted towards the
+  // east (to the left for an observer facing the Moon).
+  double brightLimbFromZenithDeg = 0;
+};
+
+inline constexpr Rgb kSkyGrid{60, 64, 96};
+inline constexpr Rgb kSkyHorizon{170, 170, 170};
+inline constexpr Rgb kPathAbove{255, 236, 140};
+inline constexpr Rgb kPathBelow{105, 105, 140};
+inline constexpr Rgb kRiseSetMark{255, 160, 0};
+inline constexpr Rgb kMoonDark{64, 64, 64};
+inline constexpr Rgb kMoonLit{255, 255, 0};
+
+// The whole picture over the surface (its scale units); the surface's
+// background is the night.
+void drawSkyPath(Surface& s, const SkyPathPicture& picture);
+// Its two layers: the grid, the horizon, the path and the marks of rise and
+// set (cleared first), which change with the day; and the Moon alone where
+// it stands (nothing else drawn), which changes with the instant.
+void drawSkyPathBackground(Surface& s, const SkyPathPicture& picture);
+void drawSkyMoon(Surface& s, const SkyPathPicture& picture);
+
+// A Moon of radius r at (x, y): a dark disc, the lit part from the limb
+// towards `brightLimbFromZenithDeg` to the terminator of the fraction k,
+// filled with lines across the axis of the lit limb.
+void drawLitMoon(Surface& s, double x, double y, double r, double k, double brightLimbFromZenithDeg);
+
+}  // namespace korvel::render

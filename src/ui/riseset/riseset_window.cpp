@@ -1,0 +1,348 @@
+#include "ui/riseset/riseset_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/app.h"
+#include "ui/app_setup.h"
+#include "ui/main/main_window.h"
+#include "ui/twips.h"
+
+namespace korvel::ui {
+
+namespace {
+
+QString text(const char* source) { return QCoreApplication::translate("RiseSetWindow", source); }
+QString utf8(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kResultText(0, 0, 255);
+const QColor kResultBackground(255, 255, 255);
+const QColor kNight(16, 20, 48);
+const QColor kErrorText(192, 0, 0);
+constexpr const char* kPlaceKey = "riseset/place";
+
+// The rows of results: caption, the field of the time, the caption of the
+// angle and its field.
+struct Row {
+  const char* caption;
+  const char* timeName;
+  const char* angleCaption;
+  const char* angleName;
+};
+const Row kRows[] = {
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "月の出"), "MoonriseTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "MoonriseAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "南中"), "MoonTransitTime", QT_TRANSLATE_NOOP("RiseSetWindow", "高度"),
+     "MoonTransitAltitude"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "月の入"), "MoonsetTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "MoonsetAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "日の出"), "SunriseTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "SunriseAzimuth"},
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "日の入"), "SunsetTime", QT_TRANSLATE_NOOP("RiseSetWindow", "方位"),
+     "SunsetAzimuth"},
+    // The Moon at the main window's instant: its altitude where the others have a time.
+    {QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月　高度"), "MoonAltitudeNow",
+     QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "MoonAzimuthNow"},
+};
+
+}  // namespace
+
+// The picture of the path, copied from the surface.
+class SkyPicture : public QWidget {
+ public:
+  explicit SkyPicture(RiseSetWindow* window) : QWidget(window), window_(window) {
+    setObjectName(QStringLiteral("SkyPicture"));
+    setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "月の通り道（横軸は時刻、縦軸は高度）")));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    window_->paintPicture(p, rect());
+  }
+
+ private:
+  RiseSetWindow* window_;
+};
+
+QString placeSettingsFile() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QStringLiteral("korvel/korvel.conf"));
+}
+
+sky::Place loadPlace(const QString& file) {
+  if (file.isEmpty() || !QFileInfo(file).isFile()) return sky::almanacTokyo();
+  QSettings settings(file, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return sky::almanacTokyo();
+  const QVariant value = settings.value(QString::fromLatin1(kPlaceKey));
+  if (!value.canConvert<QString>()) return sky::almanacTokyo();
+  return core::placeFromSetting(value.toString().toStdString()).value_or(sky::almanacTokyo());
+}
+
+bool savePlace(const QString& file, const sky::Place& place) {
+  if (file.isEmpty()) return false;
+  QSettings settings(file, QSettings::IniFormat);
+  // A file QSettings cannot read would be written over without its
+  // entries: it is left as it is.
+  if (settings.status() != QSettings::NoError) return false;
+  settings.setValue(QString::fromLatin1(kPlaceKey), utf8(core::placeSetting(place)));
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& settingsFile)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      app_(app),
+      view_(loadPlace(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile)),
+      pathSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0,
+                   kNight),
+      moonSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0),
+      settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile) {
+  setObjectName(QStringLiteral("RiseSetWindow"));
+  setWindowTitle(text(QT_TRANSLATE_NOOP("RiseSetWindow", "Korvel - 月の出入り -")));
+  setWindowIcon(programIcon());
+  setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+  pathSurface_.setAntialiasing(true);
+  moonSurface_.setAntialiasing(true);
+  buildControls();
+  showPlaceInFields();
+  listener_ = app_.calculatedListeners.size();
+  app_.calculatedListeners.push_back([this] {
+    if (isVisible()) refresh();
+  });
+}
+
+RiseSetWindow::~RiseSetWindow() {
+  if (listener_ < app_.calculatedListeners.size()) app_.calculatedListeners[listener_] = nullptr;
+}
+
+void RiseSetWindow::buildControls() {
+  auto label = [this](const QString& caption, QRect twips) {
+    auto* l = new QLabel(caption, this);
+    l->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return l;
+  };
+  // A result: blue on white in a sunken box, as the main window shows its
+  // results, drawn as a label (it changes on every step of a run).
+  auto result = [this](const char* name, QRect twips) {
+    auto* box = new QLabel(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    box->setFont(fieldFont());
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setIndent(4);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, kResultText);
+    palette.setColor(QPalette::Window, kResultBackground);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    return box;
+  };
+  auto field = [this](const char* name, QRect twips) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    edit->setFont(fieldFont());
+    return edit;
+  };
+
+  QLabel* placeLabel = label(text(QT_TRANSLATE_NOOP("RiseSetWindow", "地点")), {120, 180, 600, 252});
+  places_ = new QComboBox(this);
+  places_->setObjectName(QStringLiteral("PlaceList"));
+  places_->setGeometry(pxRect(780, 120, 5400, 336));
+  places_->addItem(text(QT_TRANSLATE_NOOP("RiseSetWindow", "東京（旧東京天文台、暦の基準地点）")));
+  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals())
+    places_->addItem(QStringLiteral("%1（%2）").arg(QString::fromUtf8(c.prefecture), QString::fromUtf8(c.capital)));
+  places_->addItem(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度・経度で指定")));
+  places_->setMaxVisibleItems(16);
+  placeLabel->setBuddy(places_);
+  places_->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "地点")));
+  connect(places_, &QComboBox::activated, this, [this](int index) { pickListed(index); });
+
+  QLabel* latLabel = label(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度")), {120, 660, 600, 252});
+  latitude_ = field("Latitude", {780, 600, 1500, 336});
+  QLabel* lonLabel = label(text(QT_TRANSLATE_NOOP("RiseSetWindow", "経度")), {2460, 660, 600, 252});
+  longitude_ = field("Longitude", {3060, 600, 1620, 336});
+  latLabel->setBuddy(latitude_);
+  lonLabel->setBuddy(longitude_);
+  latitude_->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度（北が正、度）")));
+  longitude_->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "経度（東が正、度）")));
+  latitude_->setToolTip(text(QT_TRANSLATE_NOOP("RiseSetWindow", "北緯は正、南緯は負の度数 (例: 35.6581)")));
+  longitude_->setToolTip(text(QT_TRANSLATE_NOOP("RiseSetWindow", "東経は正、西経は負の度数 (例: 139.7414)")));
+  apply_ = new QPushButton(text(QT_TRANSLATE_NOOP("RiseSetWindow", "設定")), this);
+  apply_->setObjectName(QStringLiteral("ApplyPlace"));
+  apply_->setGeometry(pxRect(4860, 588, 1320, 360));
+  apply_->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度・経度を設定")));
+  apply_->setAutoDefault(false);
+  connect(apply_, &QPushButton::clicked, this, [this] { applyTypedPlace(); });
+  connect(latitude_, &QLineEdit::returnPressed, this, [this] { applyTypedPlace(); });
+  connect(longitude_, &QLineEdit::returnPressed, this, [this] { applyTypedPlace(); });
+
+  message_ = label(QString(), {120, 1020, 6060, 252});
+  message_->setObjectName(QStringLiteral("PlaceMessage"));
+  QPalette red = message_->palette();
+  red.setColor(QPalette::WindowText, kErrorText);
+  red.setColor(QPalette::Window, kResultBackground);
+  message_->setPalette(red);
+  message_->setAutoFillBackground(false);
+
+  date_ = label(QString(), {120, 1320, 6060, 252});
+  date_->setObjectName(QStringLiteral("DayCaption"));
+
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Row& r = kRows[i];
+    const int top = 1680 + static_cast<int>(i) * 330;
+    QLabel*& timeBox = fields_[2 * i];
+    QLabel*& angleBox = fields_[2 * i + 1];
+    QLabel* caption = label(text(r.caption), {360, top + 36, 1200, 252});
+    timeBox = result(r.timeName, {1620, top, 1080, 300});
+    QLabel* angle = label(text(r.angleCaption), {2940, top + 36, 600, 252});
+    angleBox = result(r.angleName, {3600, top, 1200, 300});
+    caption->setBuddy(timeBox);
+    angle->setBuddy(angleBox);
+    const QString subject = i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月")) : text(r.caption);
+    timeBox->setAccessibleName(subject + (i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "の高度"))
+                                                 : text(QT_TRANSLATE_NOOP("RiseSetWindow", "の時刻"))));
+    angleBox->setAccessibleName(subject + QStringLiteral("の") + text(r.angleCaption));
+  }
+  picture_ = new SkyPicture(this);
+  picture_->setGeometry(pxRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
+  const char* hours[] = {"0", "6", "12", "18", "24"};
+  // The hours under the picture; the two ends stay inside its width.
+  for (int i = 0; i < 5; ++i) {
+    const int x = kPictureLeft + kPictureWidth * i / 4;
+    const int left = i == 0 ? kPictureLeft : i == 4 ? x - 600 : x - 300;
+    QLabel* hour = label(QString::fromLatin1(hours[i]) + text(QT_TRANSLATE_NOOP("RiseSetWindow", "時")),
+                         {left, kPictureTop + kPictureHeight + 30, 600, 252});
+    hour->setAlignment((i == 0 ? Qt::AlignLeft : i == 4 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop);
+  }
+}
+
+void RiseSetWindow::showPlaceInFields() {
+  const sky::Place& place = view_.place();
+  latitude_->setText(QString::number(place.latitudeDeg, 'f', 4));
+  longitude_->setText(QString::number(place.longitudeDeg, 'f', 4));
+  const sky::Place tokyo = sky::almanacTokyo();
+  int index = places_->count() - 1;  // typed
+  if (place.latitudeDeg == tokyo.latitudeDeg && place.longitudeDeg == tokyo.longitudeDeg) index = 0;
+  const auto capitals = sky::prefecturalCapitals();
+  for (std::size_t i = 0; i < capitals.size(); ++i)
+    if (place.latitudeDeg == capitals[i].latitudeDeg && place.longitudeDeg == capitals[i].longitudeDeg)
+      index = static_cast<int>(i) + 1;
+  places_->setCurrentIndex(index);
+}
+
+void RiseSetWindow::pickListed(int index) {
+  message_->clear();
+  const auto capitals = sky::prefecturalCapitals();
+  if (index == 0) {
+    choosePlace(sky::almanacTokyo());
+  } else if (index >= 1 && index <= static_cast<int>(capitals.size())) {
+    choosePlace(sky::placeOf(capitals[static_cast<std::size_t>(index - 1)]));
+  } else {
+    latitude_->setFocus();
+    latitude_->selectAll();
+  }
+}
+
+void RiseSetWindow::applyTypedPlace() {
+  std::string error;
+  const std::optional<sky::Place> place =
+      core::placeFromFields(latitude_->text().toStdString(), longitude_->text().toStdString(), std::string(), error);
+  if (!place) {
+    message_->setText(utf8(error));
+    return;
+  }
+  message_->clear();
+  choosePlace(*place);
+}
+
+void RiseSetWindow::choosePlace(const sky::Place& place) {
+  view_.setPlace(place);
+  showPlaceInFields();
+  rememberPlace();
+  if (isVisible()) refresh();
+}
+
+void RiseSetWindow::rememberPlace() { savePlace(settingsFile_, view_.place()); }
+
+void RiseSetWindow::refresh() {
+  view_.update(app_.instant());
+  const core::RiseSetTexts& t = view_.texts();
+  const std::string* values[12] = {&t.moonrise, &t.moonriseAzimuth, &t.moonTransit,  &t.moonTransitAltitude,
+                                   &t.moonset,  &t.moonsetAzimuth,  &t.sunrise,      &t.sunriseAzimuth,
+                                   &t.sunset,   &t.sunsetAzimuth,   &t.moonAltitude, &t.moonAzimuth};
+  for (int i = 0; i < 12; ++i) {
+    const QString v = utf8(*values[i]);
+    if (fields_[i]->text() != v) fields_[i]->setText(v);
+  }
+  const QString place = view_.place().name.empty() ? QStringLiteral("%1, %2").arg(latitude_->text(), longitude_->text())
+                                                   : utf8(view_.place().name);
+  const QString caption = utf8(t.date) + text(QT_TRANSLATE_NOOP("RiseSetWindow", "（日本標準時）　")) + place;
+  if (date_->text() != caption) date_->setText(caption);
+  redraw();
+}
+
+// The picture at the screen's pixel density: a window moved to a screen of
+// another density draws it again.
+bool RiseSetWindow::fitSurfaceDensity() {
+  const qreal dpr = devicePixelRatioF();
+  if (qFuzzyCompare(pathSurface_.devicePixelRatio(), dpr)) return false;
+  const QSize pixels = pxRect(0, 0, kPictureWidth, kPictureHeight).size();
+  pathSurface_.resize(QSizeF(kPictureWidth, kPictureHeight), pixels, dpr);
+  moonSurface_.resize(QSizeF(kPictureWidth, kPictureHeight), pixels, dpr);
+  drawnDay_ = -1;
+  return true;
+}
+
+// The path layer only when the day or the place changed; the Moon's layer
+// every time.
+void RiseSetWindow::redraw() {
+  fitSurfaceDensity();
+  if (drawnDay_ != view_.dayVersion()) {
+    render::drawSkyPathBackground(target_ ? *target_ : pathSurface_, view_.picture());
+    drawnDay_ = view_.dayVersion();
+  }
+  if (!target_) moonSurface_.clear();
+  render::drawSkyMoon(target_ ? *target_ : moonSurface_, view_.picture());
+  picture_->update();
+}
+
+void RiseSetWindow::paintPicture(QPainter& p, const QRect& area) {
+  if (fitSurfaceDensity()) {
+    render::drawSkyPathBackground(pathSurface_, view_.picture());
+    render::drawSkyMoon(moonSurface_, view_.picture());
+    drawnDay_ = view_.dayVersion();
+  }
+  p.drawImage(area, pathSurface_.image());
+  p.drawImage(area, moonSurface_.image());
+}
+
+void RiseSetWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refresh();
+}
+
+RiseSetWindow* attachRiseSetWindow(core::App& app, Form1& mainWindow) {
+  auto* window = new RiseSetWindow(app, &mainWindow);
+  mainWindow.onRiseSetWindow = [window] {
+    window->show();
+    window->raise();
+    window->activateWindow();
+  };
+  return window;
+}
+
+}  // namespace korvel::ui

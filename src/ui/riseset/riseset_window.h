@@ -1,0 +1,103 @@
+// The window 月の出入り: for the main window's date at a chosen place, the
+// Moon's rise, transit and set with their azimuths and altitude, sunrise
+// and sunset, the Moon's altitude and azimuth at the main window's instant,
+// and a picture of the Moon's path across that day. It follows every
+// calculation of the main window while it is open; the place is remembered.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "core/riseset_view.h"
+#include "ui/qt_surface.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korvel::core {
+class App;
+}  // namespace korvel::core
+
+namespace korvel::ui {
+
+class Form1;
+
+class RiseSetWindow : public QWidget {
+ public:
+  // Client area in twips.
+  static constexpr int kClientWidthTwips = 6300;
+  static constexpr int kClientHeightTwips = 6240;
+  // The picture, in twips within the client area.
+  static constexpr int kPictureLeft = 120, kPictureTop = 3660, kPictureWidth = 6060, kPictureHeight = 2160;
+
+  // `settingsFile`: where the place is remembered (empty: the user's
+  // configuration, see placeSettingsFile()).
+  RiseSetWindow(core::App& app, QWidget* parent = nullptr, const QString& settingsFile = QString());
+  RiseSetWindow(const RiseSetWindow&) = delete;
+  RiseSetWindow& operator=(const RiseSetWindow&) = delete;
+  ~RiseSetWindow() override;
+
+  // Works the day of the main window's instant out again and shows it.
+  void refresh();
+
+  const core::RiseSetView& view() const { return view_; }
+  // The picture's two layers: the day's path, and the Moon over it.
+  QtSurface& pathSurface() { return pathSurface_; }
+  QtSurface& moonSurface() { return moonSurface_; }
+  // Draws through `target` instead of the window's own picture (a test's
+  // recorder); nothing gives the picture back.
+  void setDrawingSurface(render::Surface* target) { target_ = target; }
+
+  // Chooses a place as the picker does, and remembers it.
+  void choosePlace(const sky::Place& place);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  friend class SkyPicture;
+  void buildControls();
+  void applyTypedPlace();
+  void pickListed(int index);
+  void showPlaceInFields();
+  void redraw();
+  bool fitSurfaceDensity();
+  void paintPicture(QPainter& p, const QRect& area);
+  void rememberPlace();
+
+  core::App& app_;
+  core::RiseSetView view_;
+  QtSurface pathSurface_;
+  QtSurface moonSurface_;
+  render::Surface* target_ = nullptr;
+  int drawnDay_ = -1;  // the view's day version the path layer shows
+  QString settingsFile_;
+  std::size_t listener_ = 0;
+  QComboBox* places_ = nullptr;
+  QLineEdit* latitude_ = nullptr;
+  QLineEdit* longitude_ = nullptr;
+  QPushButton* apply_ = nullptr;
+  QLabel* message_ = nullptr;
+  QLabel* date_ = nullptr;
+  QLabel* fields_[12] = {};
+  QWidget* picture_ = nullptr;
+};
+
+// The file that remembers the place: Korvel's configuration file in the
+// user's configuration folder ($XDG_CONFIG_HOME/korvel/korvel.conf, by
+// default ~/.config/korvel/korvel.conf).
+QString placeSettingsFile();
+
+// The remembered place: the almanac's Tokyo when the file is missing,
+// unreadable or holds no valid place.
+sky::Place loadPlace(const QString& file);
+// Remembers the place, keeping every other entry of the file; a file that
+// cannot be read as settings is left alone. False when nothing was written.
+bool savePlace(const QString& file, const sky::Place& place);
+
+// Gives the main window's "月の出入り" its window; returns it (created hidden).
+RiseSetWindow* attachRiseSetWindow(core::App& app, Form1& mainWindow);
+
+}  // namespace korvel::ui

@@ -1,0 +1,299 @@
+// The rise, transit and set: the almanac's published minutes, the days
+// without an event, high latitudes, and the riseset and sky commands.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/cli.h"
+#include "cli/riseset_format.h"
+#include "sky/delta_t.h"
+#include "sky/places.h"
+#include "sky/riseset.h"
+
+namespace korvel {
+namespace {
+
+using sky::Body;
+using sky::DayEvents;
+using sky::SkyEvent;
+
+// The minute of the day an event rounds to, as the almanac prints it.
+int roundedMinute(const DayEvents& day, const SkyEvent& e) {
+  return static_cast<int>(std::lround((e.jdUT - sky::jdUTFromJst(day.date)) * 1440));
+}
+
+constexpr int kNone = -1;
+struct AlmanacDay {
+  int month, day;
+  int rise;  // minutes after 00:00 JST, or kNone
+  double riseAzimuth;  // NaN when not published
+  int set;
+  double setAzimuth;
+};
+constexpr double kNoAzimuth = NAN;
+constexpr int hm(int h, int m) { return h * 60 + m; }
+
+// Moonrise and moonset at Tokyo, 2006, from the national almanac's tables
+// (Delta-T 65 s): minutes of Japan Standard Time, azimuths in degrees from
+// north through east.
+const AlmanacDay kTokyo2006[] = {
+    {1, 21, hm(23, 16), kNoAzimuth, hm(10, 9), kNoAzimuth},
+    {1, 22, kNone, kNoAzimuth, hm(10, 33), kNoAzimuth},
+    {1, 23, hm(0, 16), kNoAzimuth, hm(11, 0), kNoAzimuth},
+    {9, 22, hm(5, 0), 85.7, hm(17, 29), 270.6},
+    {9, 30, hm(12, 55), 126.5, hm(22, 9), 233.9},
+    {10, 7, hm(17, 15), 79.9, hm(5, 24), 275.7},
+    {10, 14, hm(22, 55), 59.0, hm(13, 12), 302.6},
+    {10, 15, hm(23, 58), 63.8, hm(13, 50), 298.3},
+    {10, 16, kNone, kNoAzimuth, hm(14, 21), 292.9},
+    {10, 17, hm(0, 58), 69.8, hm(14, 48), 286.7},
+};
+
+TEST(RiseSetTest, TokyoMinutesAndAzimuthsOfTheAlmanac2006) {
+  const sky::Observer tokyo{sky::almanacTokyo().latitudeDeg, sky::almanacTokyo().longitudeDeg, 0};
+  for (const AlmanacDay& a : kTokyo2006) {
+    SCOPED_TRACE("2006-" + std::to_string(a.month) + "-" + std::to_string(a.day));
+    const std::vector<DayEvents> days = sky::riseTransitSet(Body::Moon, tokyo, {2006, a.month, a.day, 0, 0, 0}, 1, 65.0);
+    ASSERT_EQ(days.size(), 1u);
+    const DayEvents& d = days[0];
+    EXPECT_EQ(d.date.month, a.month);
+    EXPECT_EQ(d.date.day, a.day);
+    if (a.rise == kNone) {
+      EXPECT_EQ(d.rise(), nullptr);
+    } else {
+      ASSERT_NE(d.rise(), nullptr);
+      EXPECT_EQ(d.rises.size(), 1u);
+      EXPECT_EQ(roundedMinute(d, *d.rise()), a.rise);
+      if (!std::isnan(a.riseAzimuth)) {
+        EXPECT_NEAR(d.rise()->azimuthDeg, a.riseAzimuth, 0.1);
+      }
+    }
+    ASSERT_NE(d.set(), nullptr);
+    EXPECT_EQ(d.sets.size(), 1u);
+    EXPECT_EQ(roundedMinute(d, *d.set()), a.set);
+    if (!std::isnan(a.setAzimuth)) {
+      EXPECT_NEAR(d.set()->azimuthDeg, a.setAzimuth, 0.1);
+    }
+    EXPECT_EQ(d.transits.size(), 1u);
+  }
+}
+
+// The same days as one run of a month: a day's events do not depend on the
+// span asked for.
+TEST(RiseSetTest, ASpanGivesTheSameEventsAsSingleDays) {
+  const sky::Observer tokyo{35.658099, 139.741357, 0};
+  const std::vector<DayEvents> month = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 1, 12, 34, 56}, 31, 65.0);
+  ASSERT_EQ(month.size(), 31u);
+  EXPECT_EQ(month[0].date.day, 1);
+  EXPECT_EQ(month[0].date.hour, 0);
+  for (int d : {6, 13, 15, 30}) {
+    const DayEvents one = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, d + 1, 0, 0, 0}, 1, 65.0)[0];
+    ASSERT_EQ(one.rises.size(), month[d].rises.size());
+    ASSERT_EQ(one.sets.size(), month[d].sets.size());
+    for (std::size_t i = 0; i < one.sets.size(); ++i) EXPECT_NEAR(one.sets[i].jdUT, month[d].sets[i].jdUT, 1e-7);
+  }
+  EXPECT_TRUE(sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 1, 0, 0, 0}, 0).empty());
+}
+
+// The Sun at Tokyo by the almanac's definition (upper limb at -35'08").
+// Reference minutes: the national almanac's sunrise and sunset for Tokyo,
+// 2006-10-15 (5:47, 17:06).
+TEST(RiseSetTest, SunriseAndSunsetOfTheUpperLimb) {
+  const sky::Observer tokyo{35.658099, 139.741357, 0};
+  const DayEvents day = sky::riseTransitSet(Body::Sun, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  ASSERT_NE(day.rise(), nullptr);
+  ASSERT_NE(day.set(), nullptr);
+  EXPECT_EQ(roundedMinute(day, *day.rise()), hm(5, 47));
+  EXPECT_EQ(roundedMinute(day, *day.set()), hm(17, 6));
+  // The threshold of the centre: refraction and the semi-diameter below.
+  EXPECT_NEAR(day.rise()->altitudeDeg, -(35.0 + 8.0 / 60) / 60 - 0.2686, 0.002);
+}
+
+// Far north the Sun stays up or down for days, and the Moon can rise twice
+// or not at all in one day: nothing is lost, nothing invented.
+TEST(RiseSetTest, HighLatitudesKeepEveryEventInOrder) {
+  const sky::Observer north{78.22, 15.65, 0};  // Longyearbyen
+  const std::vector<DayEvents> june = sky::riseTransitSet(Body::Sun, north, {2025, 6, 1, 0, 0, 0}, 30);
+  for (const DayEvents& d : june) {
+    EXPECT_TRUE(d.rises.empty());
+    EXPECT_TRUE(d.sets.empty());
+    EXPECT_EQ(d.transits.size(), 1u);
+    EXPECT_GT(d.transit()->altitudeDeg, 30);
+  }
+  const std::vector<DayEvents> year = sky::riseTransitSet(Body::Moon, north, {2025, 1, 1, 0, 0, 0}, 365);
+  int rises = 0, sets = 0;
+  for (const DayEvents& d : year) {
+    rises += static_cast<int>(d.rises.size());
+    sets += static_cast<int>(d.sets.size());
+    for (std::size_t i = 1; i < d.rises.size(); ++i) EXPECT_LT(d.rises[i - 1].jdUT, d.rises[i].jdUT);
+  }
+  // Every rise is followed by a set: the counts differ by one at most.
+  EXPECT_LE(std::abs(rises - sets), 1);
+  EXPECT_GT(rises, 100);
+  EXPECT_LT(rises, 300);
+}
+
+// The window's day: the same events as the list, and a path that crosses
+// the threshold where the events are.
+TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
+  const sky::Observer tokyo{35.658099, 139.741357, 0};
+  const sky::SkyDay day = sky::skyDay(tokyo, {2006, 10, 15, 18, 0, 0}, 10, 65.0);
+  const DayEvents moon = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  const DayEvents sun = sky::riseTransitSet(Body::Sun, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  ASSERT_TRUE(day.moon.rise() && day.moon.set() && day.sun.rise() && day.sun.set());
+  EXPECT_NEAR(day.moon.rise()->jdUT, moon.rise()->jdUT, 1e-7);
+  EXPECT_NEAR(day.moon.set()->jdUT, moon.set()->jdUT, 1e-7);
+  EXPECT_NEAR(day.sun.rise()->jdUT, sun.rise()->jdUT, 1e-7);
+  ASSERT_EQ(day.moonPath.size(), 145u);
+  EXPECT_EQ(day.moonPath.back().minutes, 1440);
+  // 13:50 set: up at 13:40, down at 14:00.
+  EXPECT_GT(day.moonPath[82].altitudeDeg, 0);
+  EXPECT_LT(day.moonPath[84].altitudeDeg, 0);
+  EXPECT_TRUE(sky::skyDay(tokyo, {2006, 10, 15, 0, 0, 0}, 0).moonPath.empty());
+}
+
+TEST(SkyTest, TheMoonAtItsPublishedRiseStandsAtTheThreshold) {
+  const sky::Observer tokyo{35.658099, 139.741357, 0};
+  const DayEvents day = sky::riseTransitSet(Body::Moon, tokyo, {2006, 9, 22, 0, 0, 0}, 1, 65.0)[0];
+  const sky::SkyView v = sky::skyAt(tokyo, sky::instantAt(day.rise()->jdUT, 65.0));
+  EXPECT_NEAR(v.moon.topocentric.altitudeDeg, -sky::kHorizontalRefractionDeg, 0.001);
+  EXPECT_NEAR(v.moon.topocentric.azimuthFromNorthDeg, 85.7, 0.1);
+  // Refraction lifts the Moon to about the horizon.
+  EXPECT_NEAR(v.moon.altitudeRefractedDeg, 0, 0.1);
+  EXPECT_GE(v.moonBrightLimbFromZenithDeg, 0);
+  EXPECT_LT(v.moonBrightLimbFromZenithDeg, 360);
+  EXPECT_GT(v.moon.topocentric.distanceKm, 350000);
+  EXPECT_LT(v.moon.topocentric.distanceKm, 410000);
+}
+
+// ---- the commands ------------------------------------------------------------
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun runCli(const std::vector<std::string>& args) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  CliRun r;
+  r.status = cli::run(args, out, err);
+  for (auto [file, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
+    std::rewind(file);
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) text->append(buf, n);
+    std::fclose(file);
+  }
+  return r;
+}
+
+TEST(RiseSetCommandTest, TextRoundsToTheMinuteAsTheAlmanacPrints) {
+  const CliRun r = runCli({"riseset", "2006-10-15", "2006-10-16", "--delta-t", "65"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "# 東京 (N 35.6581, E 139.7414), Japan Standard Time\n"
+            "date        moonrise (az)   transit (alt)   moonset (az)\n"
+            "2006-10-15  23:58 (63.8)    06:27 (+78.1)   13:50 (298.3)\n"
+            "2006-10-16  none            07:14 (+74.0)   14:21 (292.9)\n");
+}
+
+TEST(RiseSetCommandTest, JsonHasAnObjectADayWithNullForNone) {
+  const CliRun r = runCli({"riseset", "2006-10-16", "--delta-t", "65", "--format", "json", "--sun"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string& j = r.out;
+  EXPECT_EQ(j.substr(0, 34), "[\n  {\"date\": \"2006-10-16\", \"moonri");
+  EXPECT_NE(j.find("\"moonrise\": null"), std::string::npos);
+  EXPECT_NE(j.find("\"moonrise_azimuth\": null"), std::string::npos);
+  EXPECT_NE(j.find("\"moonset\": \"2006-10-16T14:2"), std::string::npos);
+  EXPECT_NE(j.find("\"sunrise\": \"2006-10-16T05:4"), std::string::npos);
+  EXPECT_NE(j.find("\"place\": {\"name\": \"東京\", \"latitude\": 35.658099"), std::string::npos);
+  // The keys in their order.
+  std::size_t at = 0;
+  for (const char* key : {"date", "moonrise", "moon_transit", "moonset", "moonrise_azimuth", "moon_transit_altitude",
+                          "moonset_azimuth", "sunrise", "sun_transit", "sunset", "sunrise_azimuth",
+                          "sun_transit_altitude", "sunset_azimuth", "place"}) {
+    const std::size_t found = j.find(std::string("\"") + key + "\":", at);
+    ASSERT_NE(found, std::string::npos) << key;
+    at = found;
+  }
+}
+
+TEST(RiseSetCommandTest, CsvHasTheColumnsOfJsonEmptyForNone) {
+  const CliRun r = runCli({"riseset", "2006-10-16", "--delta-t", "65", "--format", "csv", "--place", "35.5,139.5,a \"b\", c"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t eol = r.out.find('\n');
+  EXPECT_EQ(r.out.substr(0, eol),
+            "date,moonrise,moon_transit,moonset,moonrise_azimuth,moon_transit_altitude,moonset_azimuth,place,latitude,"
+            "longitude");
+  const std::string row = r.out.substr(eol + 1);
+  EXPECT_EQ(row.substr(0, 12), "2006-10-16,,");
+  EXPECT_NE(row.find(",\"a \"\"b\"\", c\",35.5,139.5\n"), std::string::npos) << row;
+}
+
+TEST(RiseSetCommandTest, IcsHasAnEventARiseAndASetWithStableUids) {
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  const CliRun a = runCli({"riseset", "2006-10-14", "2006-10-17", "--delta-t", "65", "--format", "ics"});
+  const CliRun b = runCli({"riseset", "2006-10-14", "2006-10-17", "--delta-t", "65", "--format", "ics"});
+  unsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  std::size_t events = 0;
+  for (std::size_t at = a.out.find("BEGIN:VEVENT"); at != std::string::npos; at = a.out.find("BEGIN:VEVENT", at + 1))
+    ++events;
+  EXPECT_EQ(events, 7u);  // three rises, four sets
+  EXPECT_NE(a.out.find("UID:moonset-20061014T041"), std::string::npos);
+  std::string unfolded = a.out;
+  for (std::size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
+  EXPECT_NE(unfolded.find("方位 302.6°"), std::string::npos);
+  EXPECT_NE(a.out.find("\r\n"), std::string::npos);
+}
+
+TEST(RiseSetCommandTest, BadPlacesAndSpansAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"riseset", "2006-10-16", "--place", "atlantis"}, "--place: unknown place 'atlantis'"},
+      {{"riseset", "2006-10-16", "--place", "91,0"}, "beyond ±90"},
+      {{"sky", "2006-10-16", "--place", "0,-200"}, "beyond ±180"},
+      {{"riseset", "2006-10-16", "2006-10-15"}, "TO lies before FROM"},
+      {{"riseset", "2000-01-01", "2200-01-01"}, "at most 36600 days"},
+      {{"riseset", "2006-10-16", "--format", "xml"}, "unknown --format"},
+      {{"riseset"}, "a day FROM is needed"},
+      {{"sky"}, ""},
+      {{"sky", "2006-10-16", "--delta-t", "nan"}, "--delta-t"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.status, 2) << c.args[0] << " " << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    if (c.args.size() > 2 && c.args[2] == "--place") {
+      EXPECT_NE(r.err.find("LAT,LON"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST(SkyCommandTest, JsonGivesBothBodiesWithTheirKeys) {
+  const CliRun r = runCli({"sky", "2006-09-22", "05:00:00", "--place", "東京", "--delta-t", "65", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 45), "{\"instant\": \"2006-09-22T05:00:00+09:00\", \"del");
+  for (const char* key : {"\"place\": {\"name\": \"東京\"", "\"moon\": {\"altitude\": ", "\"altitude_refracted\": ",
+                          "\"right_ascension\": ", "\"parallactic_angle\": ", "\"bright_limb_angle\": ",
+                          "\"sun\": {\"altitude\": "})
+    EXPECT_NE(r.out.find(key), std::string::npos) << key;
+  const CliRun text = runCli({"sky", "2006-09-22", "05:00:00", "--delta-t", "65"});
+  ASSERT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("moon_azimuth\t85.7"), std::string::npos) << text.out;
+  const CliRun help = runCli({"sky", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Places:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,215 @@
+// The window 月の出入り over the model: the almanac's minutes for the main
+// window's date, following every calculation, the place picker and the
+// remembered place, and the picture drawn through a recording surface.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../ui_graph/recording_surface.h"
+#include "core/app.h"
+#include "render/sky_path.h"
+#include "ui/main/main_window.h"
+#include "ui/riseset/riseset_window.h"
+#include "ui/window_host.h"
+
+namespace korvel {
+namespace {
+
+class RiseSetWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    platform.clock = {2006, 10, 15, 12, 0, 0};
+    host.start();
+    window = ui::attachRiseSetWindow(app, host.mainWindow());
+  }
+
+  // The main window's date and time as a user types them, then 推算.
+  void calculate(int y, int mo, int d, int h, int mi) {
+    const int values[] = {y, mo, d, h, mi, 0};
+    core::TextField* fields[] = {&app.Text1, &app.Text2, &app.Text3, &app.Text7, &app.Text8, &app.Text9};
+    for (int i = 0; i < 6; ++i) fields[i]->setText(std::to_string(values[i]));
+    app.Command1_Click();
+  }
+  QString shown(const char* name) { return window->findChild<QLabel*>(name)->text(); }
+  QString settingsFile() { return dir.filePath("korvel.conf"); }
+
+  QTemporaryDir dir;
+  core::HeadlessPlatform platform;
+  core::App app{platform};
+  ui::WindowHost host{app, nullptr};
+  ui::RiseSetWindow* window = nullptr;
+};
+
+TEST_F(RiseSetWindowTest, OpensFromTheMenuWithAFixedTwipsLayout) {
+  EXPECT_FALSE(window->isVisible());
+  host.mainWindow().riseSetAction()->trigger();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Korvel - 月の出入り -"));
+  EXPECT_EQ(window->size(), QSize(420, 416));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  for (QLineEdit* field : window->findChildren<QLineEdit*>()) EXPECT_FALSE(field->accessibleName().isEmpty());
+  for (const char* name : {"MoonriseTime", "MoonriseAzimuth", "MoonTransitAltitude", "SunsetTime", "MoonAltitudeNow"})
+    EXPECT_FALSE(window->findChild<QLabel*>(name)->accessibleName().isEmpty()) << name;
+}
+
+// The almanac's minutes for Tokyo (2006-10-15 and 16: rise 23:58 at 63.8°,
+// set 13:50 at 298.3°; no rise, set 14:21 at 292.9°), with the program's
+// modern Delta-T of 2006.
+TEST_F(RiseSetWindowTest, ShowsTheAlmanacMinutesOfTheMainWindowsDate) {
+  window->show();
+  calculate(2006, 10, 15, 12, 0);
+  EXPECT_EQ(shown("MoonriseTime"), "23:58");
+  EXPECT_EQ(shown("MoonriseAzimuth"), QString::fromUtf8("63.8°"));
+  EXPECT_EQ(shown("MoonsetTime"), "13:50");
+  EXPECT_EQ(shown("MoonsetAzimuth"), QString::fromUtf8("298.3°"));
+  EXPECT_EQ(shown("SunriseTime"), "05:47");
+  EXPECT_EQ(shown("SunsetTime"), "17:06");
+  EXPECT_TRUE(shown("MoonTransitAltitude").startsWith("+"));
+  EXPECT_TRUE(window->findChild<QLabel*>("DayCaption")->text().startsWith(QString::fromUtf8("2006年10月15日")));
+  calculate(2006, 10, 16, 14, 21);
+  EXPECT_EQ(shown("MoonriseTime"), "--:--");
+  EXPECT_EQ(shown("MoonriseAzimuth"), "");
+  EXPECT_EQ(shown("MoonsetTime"), "14:21");
+  // At its set the Moon stands at the threshold, about half a degree down.
+  const double altitude = shown("MoonAltitudeNow").chopped(1).toDouble();
+  EXPECT_NEAR(altitude, -0.6, 0.3);
+}
+
+TEST_F(RiseSetWindowTest, FollowsEveryStepOfTheContinuousCalculation) {
+  window->show();
+  calculate(2006, 10, 14, 0, 0);
+  app.Option5.select();  // 日
+  app.Command19_Click();
+  const QString days[] = {"2006年10月15日", "2006年10月16日", "2006年10月17日"};
+  for (const QString& day : days) {
+    app.Timer1_Timer();
+    EXPECT_TRUE(window->findChild<QLabel*>("DayCaption")->text().startsWith(day));
+  }
+  EXPECT_EQ(shown("MoonriseTime"), "00:58");  // 10-17 of the almanac
+  app.Command18_Click();
+}
+
+TEST_F(RiseSetWindowTest, AClosedWindowCostsNothing) {
+  calculate(2006, 10, 15, 12, 0);
+  EXPECT_EQ(shown("MoonriseTime"), "");
+}
+
+TEST_F(RiseSetWindowTest, PickerAndTypedPlacesAreRememberedInTheSettingsFile) {
+  ui::RiseSetWindow own(app, nullptr, settingsFile());
+  own.show();
+  auto* places = own.findChild<QComboBox*>("PlaceList");
+  ASSERT_EQ(places->count(), 49);
+  EXPECT_EQ(places->currentIndex(), 0);  // Tokyo without a file
+  places->setCurrentIndex(1);
+  emit places->activated(1);  // 北海道（札幌市）
+  EXPECT_EQ(own.view().place().name, "北海道");
+  EXPECT_EQ(own.findChild<QLineEdit*>("Latitude")->text(), "43.0640");
+  {
+    ui::RiseSetWindow again(app, nullptr, settingsFile());
+    EXPECT_EQ(again.view().place().name, "北海道");
+    EXPECT_EQ(again.findChild<QComboBox*>("PlaceList")->currentIndex(), 1);
+  }
+  // Typed with the main window's rules: full-width digits count.
+  own.findChild<QLineEdit*>("Latitude")->setText(QString::fromUtf8("３４．５"));
+  own.findChild<QLineEdit*>("Longitude")->setText("133.25");
+  own.findChild<QPushButton*>("ApplyPlace")->click();
+  EXPECT_DOUBLE_EQ(own.view().place().latitudeDeg, 34.5);
+  EXPECT_EQ(places->currentIndex(), 48);  // 緯度・経度で指定
+  EXPECT_DOUBLE_EQ(ui::loadPlace(settingsFile()).longitudeDeg, 133.25);
+  // A latitude beyond 90: a message, the place stays.
+  own.findChild<QLineEdit*>("Latitude")->setText("95");
+  QTest::keyClick(own.findChild<QLineEdit*>("Latitude"), Qt::Key_Return);
+  EXPECT_TRUE(own.findChild<QLabel*>("PlaceMessage")->text().contains(QString::fromUtf8("緯度")));
+  EXPECT_DOUBLE_EQ(own.view().place().latitudeDeg, 34.5);
+}
+
+// A damaged or foreign settings file: Tokyo, and the file is not lost.
+TEST_F(RiseSetWindowTest, ABadSettingsFileFallsBackToTokyoAndIsKept) {
+  struct Case {
+    const char* name;
+    QByteArray content;
+  };
+  const Case cases[] = {
+      {"value", "[riseset]\nplace=\"north pole,somewhere\"\nother=1\n"},
+      {"range", "[riseset]\nplace=\"95,10,x\"\n"},
+      {"name only", "[riseset]\nplace=tokyo\n"},
+      {"binary", QByteArray("\0\1\2\3[riseset\n\xff\xfe", 13)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.content);
+    file.close();
+    const sky::Place place = ui::loadPlace(settingsFile());
+    EXPECT_EQ(place.name, "東京");
+    EXPECT_DOUBLE_EQ(place.latitudeDeg, sky::almanacTokyo().latitudeDeg);
+  }
+  // A file QSettings cannot read is not written over.
+  EXPECT_FALSE(ui::savePlace(settingsFile(), sky::almanacTokyo()) &&
+               QSettings(settingsFile(), QSettings::IniFormat).status() != QSettings::NoError);
+  EXPECT_EQ(ui::loadPlace(dir.filePath("missing/korvel.conf")).name, "東京");
+  // Other entries of a good file survive a save.
+  QFile good(settingsFile());
+  ASSERT_TRUE(good.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  good.write("[other]\nkept=yes\n");
+  good.close();
+  ASSERT_TRUE(ui::savePlace(settingsFile(), *sky::findPlace("naha")));
+  EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("other/kept").toString(), "yes");
+  EXPECT_EQ(ui::loadPlace(settingsFile()).name, "沖縄県");
+  EXPECT_NEAR(ui::loadPlace(settingsFile()).latitudeDeg, 26.212401, 1e-6);
+}
+
+// The picture through a recording surface: the path, the horizon, and the
+// Moon lit on the side its bright limb faces.
+TEST_F(RiseSetWindowTest, ThePictureIsDrawnThroughTheSurface) {
+  test::RecordingSurface recorder(nullptr, ui::RiseSetWindow::kPictureWidth, ui::RiseSetWindow::kPictureHeight);
+  window->setDrawingSurface(&recorder);
+  window->show();
+  calculate(2006, 10, 14, 21, 0);  // another day first: the path is drawn anew below
+  recorder.forget();
+  calculate(2006, 10, 15, 21, 0);  // a waning Moon, low in the east
+  const render::SkyPathPicture& picture = window->view().picture();
+  ASSERT_TRUE(picture.showMoon);
+  int horizon = 0, lit = 0;
+  double sx = 0, sy = 0;
+  const double moonX = picture.moon.minutes / 1440 * ui::RiseSetWindow::kPictureWidth;
+  const double moonY = ui::RiseSetWindow::kPictureHeight / 2.0 * (1 - picture.moon.altitudeDeg / 90);
+  for (const test::DrawnLine& l : recorder.lines) {
+    if (l.colour == render::kSkyHorizon) ++horizon;
+    if (l.colour == render::kMoonLit) {
+      ++lit;
+      sx += l.x2 - moonX;
+      sy += l.y2 - moonY;
+    }
+  }
+  EXPECT_EQ(recorder.clears, 1);
+  EXPECT_EQ(horizon, 1);
+  EXPECT_GT(lit, 10);
+  // The lit ends lie towards the bright limb, turned from the zenith.
+  const double t = picture.brightLimbFromZenithDeg * M_PI / 180;
+  const double cosine = (sx * -std::sin(t) + sy * -std::cos(t)) / std::hypot(sx, sy);
+  EXPECT_GT(cosine, 0.99);
+  EXPECT_GT(picture.illuminatedFraction, 0.3);
+  EXPECT_LT(picture.illuminatedFraction, 0.5);
+  // A new instant on the same day draws the Moon again, not the path.
+  recorder.forget();
+  calculate(2006, 10, 15, 22, 0);
+  EXPECT_EQ(recorder.clears, 0);
+  EXPECT_GT(recorder.lines.size(), 10u);
+}
+
+}  // namespace
+}  // namespace korvel
