@@ -26,10 +26,11 @@ WindowHost::~WindowHost() {
 void WindowHost::start() {
   // The model centres the window by its outer size; the frame is not known
   // before the window is shown, so the caption bar is estimated.
-  const QSize client = Form1::clientPixels();
+  // The window's own size holds the client area and the menu bar.
+  const QSize window = form1_->size();
   const int caption = form1_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  app_.form1.setWidth(client.width() * kTwipsPerPixel);
-  app_.form1.setHeight((client.height() + caption) * kTwipsPerPixel);
+  app_.form1.setWidth(window.width() * kTwipsPerPixel);
+  app_.form1.setHeight((window.height() + caption) * kTwipsPerPixel);
   app_.Form_Load();
   form1_->show();
 }

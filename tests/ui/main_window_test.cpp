@@ -16,6 +16,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,12 +131,98 @@ TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnClose) {
 }
 
 TEST_F(MainWindowTest, WindowHasAFixedSizeAndNoMaximiseButton) {
-  EXPECT_EQ(window().size(), QSize(546, 433));
+  // The client area keeps the layout's size; the menu bar comes on top.
+  EXPECT_EQ(window().clientArea()->geometry(), QRect(0, window().menuBar()->height(), 546, 433));
+  EXPECT_EQ(window().size(), QSize(546, 433 + window().menuBar()->height()));
+  EXPECT_GT(window().menuBar()->height(), 0);
   EXPECT_EQ(window().minimumSize(), window().maximumSize());
   const Qt::WindowFlags flags = window().windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+// The menu bar sits over the layout, not on it: what the window shows below
+// the bar is the client area as it draws itself alone, and every control
+// keeps its place within the client area.
+TEST_F(MainWindowTest, MenuBarLeavesTheClientAreaAsItIs) {
+  QCoreApplication::processEvents();
+  const QImage whole = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage client = window().clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal dpr = whole.devicePixelRatio();
+  const QRect below(QPoint(0, int(window().clientArea()->y() * dpr)), client.size());
+  EXPECT_EQ(whole.copy(below), client);
+  EXPECT_EQ(button(1)->parentWidget(), window().clientArea());
+  EXPECT_EQ(button(1)->geometry(), QRect(448, 16, 89, 29));  // 推　算 at 6720, 240, 1332 x 432 twips
+  EXPECT_EQ(field("Text5")->geometry(), QRect(8, 112, 113, 19));
+}
+
+QAction* menuItem(QWidget& window, const char* name) { return window.findChild<QAction*>(QString::fromUtf8(name)); }
+
+TEST_F(MainWindowTest, MenusNameEveryWindowAndCommand) {
+  const std::pair<const char*, const char*> menus[] = {
+      {"FileMenu", "ファイル(&F)"}, {"ViewMenu", "表示(&V)"}, {"HelpMenu", "ヘルプ(&H)"}};
+  const QList<QAction*> bar = window().menuBar()->actions();
+  ASSERT_EQ(bar.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(bar[i]->menu()->objectName(), menus[i].first);
+    EXPECT_EQ(bar[i]->text(), QString::fromUtf8(menus[i].second));
+  }
+  const std::pair<const char*, const char*> items[] = {
+      {"OutputFileItem", "出力ファイル(&O)…"},  {"PrintDataItem", "データ印刷(&P)…"},
+      {"QuitItem", "終了(&X)"},                 {"DataWindowItem", "データフォーム(&D)"},
+      {"GraphWindowItem", "グラフフォーム(&G)"}, {"MoonFaceWindowItem", "月相拡大(&M)"},
+      {"OrbitWindowItem", "軌道表示(&O)"},       {"RiseSetWindowItem", "月の出入り(&R)"},
+      {"AboutItem", "バージョン情報(&A)"},
+  };
+  for (const auto& [name, text] : items) {
+    QAction* item = menuItem(window(), name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->text(), QString::fromUtf8(text)) << name;
+  }
+  EXPECT_EQ(menuItem(window(), "RiseSetWindowItem"), window().riseSetAction());
+}
+
+// Each item does what its button does, through the same model call.
+TEST_F(MainWindowTest, MenuItemsDoWhatTheButtonsDo) {
+  EXPECT_FALSE(app.form3.visible());
+  menuItem(window(), "DataWindowItem")->trigger();
+  EXPECT_TRUE(app.form3.visible());
+  menuItem(window(), "GraphWindowItem")->trigger();
+  EXPECT_TRUE(app.form4.visible());
+  menuItem(window(), "MoonFaceWindowItem")->trigger();
+  EXPECT_TRUE(app.form5.visible());
+  menuItem(window(), "OrbitWindowItem")->trigger();
+  EXPECT_TRUE(app.form6.visible());
+
+  menuItem(window(), "PrintDataItem")->trigger();
+  ASSERT_EQ(platform.questions.size(), 1u);
+  EXPECT_EQ(platform.questions[0].first, "Korvel Data を印刷しますか ?");
+
+  int opened = 0;
+  window().onRiseSetWindow = [&] { ++opened; };
+  menuItem(window(), "RiseSetWindowItem")->trigger();
+  EXPECT_EQ(opened, 1);
+
+  // 終了 asks as 閉じる does; "No" keeps the window.
+  menuItem(window(), "QuitItem")->trigger();
+  EXPECT_EQ(platform.questions.size(), 2u);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(MainWindowTest, AboutBoxGivesTheVersionAndTheLicenceWithoutHoldingTheLoop) {
+  menuItem(window(), "AboutItem")->trigger();
+  auto* box = window().findChild<QMessageBox*>("AboutBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->text().startsWith("Korvel "));
+  EXPECT_TRUE(box->informativeText().contains("MIT"));
+  EXPECT_TRUE(box->detailedText().contains("Permission is hereby granted"));
+  // A second time raises the same box.
+  menuItem(window(), "AboutItem")->trigger();
+  EXPECT_EQ(window().findChildren<QMessageBox*>("AboutBox").size(), 1);
+  box->close();
 }
 
 TEST_F(MainWindowTest, ResultFieldsAreReadOnlyBlueWithTheArrowPointer) {
@@ -280,7 +369,8 @@ TEST_F(MainWindowTest, ClearRepaintsTheMoonFromTheEmptiedFields) {
   auto centre = [&] {
     const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
     const double dpr = shown.devicePixelRatio();
-    return QColor(shown.pixel(int((8184 / 2 + 2100) / 15.0 * dpr), int((6492 / 2 - 200) / 15.0 * dpr)));
+    const double top = window().clientArea()->y();
+    return QColor(shown.pixel(int((8184 / 2 + 2100) / 15.0 * dpr), int(((6492 / 2 - 200) / 15.0 + top) * dpr)));
   };
   ASSERT_EQ(centre(), QColor(255, 255, 0));
   button(17)->click();
@@ -407,7 +497,7 @@ TEST_F(MainWindowTest, DrawsTheLitPartOfTheMoon) {
   for (const Case& c : cases) {
     app.Text10.setText(c.phase);
     app.Text11.setText(c.fraction);
-    const QImage image = window().grab().toImage();
+    const QImage image = window().clientArea()->grab().toImage();
     const double dpr = image.devicePixelRatio();
     auto at = [&](double x) { return QColor(image.pixel(int(x * dpr), int(cy * dpr))); };
     auto name = [](Colour k) { return k == kYellow ? QColor(255, 255, 0) : QColor(0, 0, 0); };

@@ -5,12 +5,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +25,7 @@
 #include <QTimer>
 
 #include "core/app.h"
+#include "korvel/version.h"
 #include "ui/app_setup.h"
 #include "ui/main/entry_fields.h"
 #include "ui/twips.h"
@@ -119,7 +124,22 @@ QString fitCaption(const QString& caption, const QFont& font, int width) {
   return caption.left(best) + QLatin1Char('\n') + caption.mid(best);
 }
 
+QString menuText(const char* source) { return QCoreApplication::translate("Form1", source); }
+
 }  // namespace
+
+// The client area: the window as laid out in twips, below the menu bar. The
+// Moon picture and the decorations are painted on it.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(Form1* form) : QWidget(form), form_(form) { setObjectName(QStringLiteral("ClientArea")); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { form_->paintClient(event); }
+
+ private:
+  Form1* form_;
+};
 
 QSize Form1::clientPixels() { return QSize(px(kClientWidthTwips), px(kClientHeightTwips)); }
 
@@ -130,8 +150,14 @@ Form1::Form1(core::App& app, QWidget* parent)
       surface_(QSizeF(clientPixels().width() * kTwipsPerPixel, clientPixels().height() * kTwipsPerPixel),
                clientPixels()) {
   setObjectName(QStringLiteral("Form1"));
-  setFixedSize(clientPixels());
   setWindowIcon(programIcon());
+  client_ = new ClientArea(this);
+  buildMenus();
+  // The menu bar takes its own height; the client area keeps every pixel.
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, clientPixels().width(), menuHeight);
+  client_->setGeometry(QRect(QPoint(0, menuHeight), clientPixels()));
+  setFixedSize(clientPixels() + QSize(0, menuHeight));
   surface_.onChanged = [this](const QRect& area) { surfaceChanged(area); };
 
   timer_ = new QTimer(this);
@@ -230,15 +256,91 @@ QRadioButton* Form1::addOption(core::OptionButton& option, int number, const cha
 }
 
 QGroupBox* Form1::addFrame(int number, const char* caption, QRect twips) {
-  auto* frame = new Frame(qs(caption), this);
+  auto* frame = new Frame(qs(caption), client_);
   frame->setObjectName(QStringLiteral("Frame%1").arg(number));
   frame->setGeometry(pxRect(twips));
   return frame;
 }
 
+void Form1::buildMenus() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("MenuBar"));
+  auto addMenu = [this](const char* name, const char* title) {
+    QMenu* menu = menuBar_->addMenu(menuText(title));
+    menu->setObjectName(qs(name));
+    return menu;
+  };
+  auto addItem = [this](QMenu* menu, const char* name, const char* text, std::function<void()> run) {
+    QAction* action = menu->addAction(menuText(text));
+    action->setObjectName(qs(name));
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return action;
+  };
+  // The buttons' own clicks: what a button does, its menu item does.
+  auto click = [this](int number) { return [this, number] { commands_[number]->click(); }; };
+
+  fileMenu_ = addMenu("FileMenu", QT_TRANSLATE_NOOP("Form1", "ファイル(&F)"));
+  addItem(fileMenu_, "OutputFileItem", QT_TRANSLATE_NOOP("Form1", "出力ファイル(&O)…"), click(29));
+  addItem(fileMenu_, "PrintDataItem", QT_TRANSLATE_NOOP("Form1", "データ印刷(&P)…"),
+          [this] { app_.Form3_Command2_Click(); });
+  fileMenu_->addSeparator();
+  addItem(fileMenu_, "QuitItem", QT_TRANSLATE_NOOP("Form1", "終了(&X)"), click(22));
+
+  viewMenu_ = addMenu("ViewMenu", QT_TRANSLATE_NOOP("Form1", "表示(&V)"));
+  addItem(viewMenu_, "DataWindowItem", QT_TRANSLATE_NOOP("Form1", "データフォーム(&D)"), click(23));
+  addItem(viewMenu_, "GraphWindowItem", QT_TRANSLATE_NOOP("Form1", "グラフフォーム(&G)"), click(27));
+  addItem(viewMenu_, "MoonFaceWindowItem", QT_TRANSLATE_NOOP("Form1", "月相拡大(&M)"), click(32));
+  addItem(viewMenu_, "OrbitWindowItem", QT_TRANSLATE_NOOP("Form1", "軌道表示(&O)"), click(33));
+  viewMenu_->addSeparator();
+  riseSetAction_ = addItem(viewMenu_, "RiseSetWindowItem", QT_TRANSLATE_NOOP("Form1", "月の出入り(&R)"), [this] {
+    if (onRiseSetWindow) onRiseSetWindow();
+  });
+
+  helpMenu_ = addMenu("HelpMenu", QT_TRANSLATE_NOOP("Form1", "ヘルプ(&H)"));
+  addItem(helpMenu_, "AboutItem", QT_TRANSLATE_NOOP("Form1", "バージョン情報(&A)"), [this] { showAbout(); });
+}
+
+// The version, the copyright and the licence, in a box that does not hold
+// the event loop: the continuous calculation goes on behind it.
+void Form1::showAbout() {
+  if (auto* open = findChild<QMessageBox*>(QStringLiteral("AboutBox"))) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  auto* box = new QMessageBox(this);
+  box->setObjectName(QStringLiteral("AboutBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowTitle(menuText(QT_TRANSLATE_NOOP("Form1", "Korvel のバージョン情報")));
+  box->setIconPixmap(programIcon().pixmap(64, 64));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(QStringLiteral("Korvel " KORVEL_VERSION));
+  box->setInformativeText(
+      menuText(QT_TRANSLATE_NOOP("Form1", "月と太陽の位置、月齢と月相を推算します。\n\n"
+                                          "Copyright (c) 2026 The Korvel developers\n"
+                                          "MIT ライセンスのフリーソフトウェアです。")));
+  box->setDetailedText(QStringLiteral(
+      "MIT License\n\n"
+      "Copyright (c) 2026 The Korvel developers\n\n"
+      "Permission is hereby granted, free of charge, to any person obtaining a copy of this software and "
+      "associated documentation files (the \"Software\"), to deal in the Software without restriction, "
+      "including without limitation the rights to use, copy, modify, merge, publish, distribute, sublicense, "
+      "and/or sell copies of the Software, and to permit persons to whom the Software is furnished to do so, "
+      "subject to the following conditions:\n\n"
+      "The above copyright notice and this permission notice shall be included in all copies or substantial "
+      "portions of the Software.\n\n"
+      "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT NOT "
+      "LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO "
+      "EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER "
+      "IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE "
+      "USE OR OTHER DEALINGS IN THE SOFTWARE."));
+  box->setStandardButtons(QMessageBox::Ok);
+  box->open();
+}
+
 void Form1::buildControls() {
   core::App& a = app_;
-  QWidget* w = this;
+  QWidget* w = client_;
 
   // Date and time entry.
   addField(a.Text1, 1, w, entryFieldTwips(1), false);
@@ -499,7 +601,7 @@ void Form1::showField(const FieldBinding& b) {
   b.edit->setCursorPosition(editing ? std::min(cursor, static_cast<int>(text.size())) : 0);
   // The Moon picture is drawn from the phase and the fraction as the fields
   // show them (also when "クリア" empties them): it is painted anew.
-  if (b.field == &app_.Text10 || b.field == &app_.Text11) update(moonArea_);
+  if (b.field == &app_.Text10 || b.field == &app_.Text11) client_->update(moonArea_);
 }
 
 void Form1::showCheck(const CheckBinding& b) {
@@ -569,14 +671,14 @@ void Form1::surfaceChanged(const QRect& area) {
   // A repaint redraws the picture itself; that needs no further repaint.
   if (painting_) return;
   pendingMoon_ |= area;
-  update(area);
+  client_->update(area);
 }
 
 void Form1::repaintField(const core::TextField& field) {
   if (!pendingMoon_.isEmpty()) {
     const QRect area = pendingMoon_;
     pendingMoon_ = QRect();
-    repaint(area);
+    client_->repaint(area);
   }
   for (const FieldBinding& b : fields_)
     if (b.field == &field) b.edit->repaint();
@@ -589,14 +691,14 @@ void Form1::ensureSurfaceDensity() {
                   clientPixels(), dpr);
 }
 
-void Form1::paintEvent(QPaintEvent* event) {
+void Form1::paintClient(QPaintEvent* event) {
   ensureSurfaceDensity();
   painting_ = true;
   app_.Form_Paint();
   painting_ = false;
   pendingMoon_ = QRect();
 
-  QPainter p(this);
+  QPainter p(client_);
   drawDecorations(p);
   const QRect area = event->rect();
   const qreal dpr = surface_.devicePixelRatio();

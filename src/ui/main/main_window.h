@@ -13,10 +13,13 @@
 #include "render/drawings.h"
 #include "ui/qt_surface.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -49,6 +52,18 @@ class Form1 : public QWidget {
   QTimer* timer() const { return timer_; }
   QtSurface& surface() { return surface_; }
 
+  // The menu bar over the client area, and its menus. The client area is
+  // the window as it was laid out without a menu: the window is that much
+  // taller, and every control keeps its place within the client area.
+  QMenuBar* menuBar() const { return menuBar_; }
+  QWidget* clientArea() const { return client_; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  QMenu* viewMenu() const { return viewMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+  // "月の出入り" under 表示: runs `onRiseSetWindow` when one is given.
+  QAction* riseSetAction() const { return riseSetAction_; }
+  std::function<void()> onRiseSetWindow;
+
   // A double-click on an entry field (by field number); without a handler
   // the model only notes the field for the ten-key pad.
   std::function<void(int code)> onFieldDoubleClick;
@@ -57,7 +72,6 @@ class Form1 : public QWidget {
   std::function<void()> onClosed;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -78,6 +92,10 @@ class Form1 : public QWidget {
     QRadioButton* widget;
   };
 
+  friend class ClientArea;
+  void buildMenus();
+  void showAbout();
+  void paintClient(QPaintEvent* event);
   void buildControls();
   void bindModel();
   void unbindModel();
@@ -100,6 +118,12 @@ class Form1 : public QWidget {
   core::App& app_;
   QtSurface surface_;
   QTimer* timer_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* riseSetAction_ = nullptr;
   QLabel* label19_ = nullptr;
   std::vector<FieldBinding> fields_;
   std::vector<CheckBinding> checks_;
