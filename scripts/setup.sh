@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic poppler-utils
-  python3 python3-icalendar libnova-dev
+  python3 python3-icalendar libnova-dev liberfa-dev
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
   qt6-translations-l10n
   clang libfuzzer-14-dev libclang-rt-14-dev

@@ -1,5 +1,9 @@
 #include "app_fixture.h"
 
+#include "astro/textform.h"
+#include "core/calendar.h"
+#include "sky/ephemeris.h"
+
 namespace korvel::test {
 
 // The shown results are those of the series at the instants given (checked
@@ -102,6 +106,41 @@ TEST_F(AppTest, AgeIsTheDifferenceOfTheShownJulianDays) {
   app->recalc();
   // The difference of the two 15-digit texts, to twelve decimals.
   EXPECT_EQ(app->Text14.text(), " 6.465659719892");
+}
+
+}  // namespace korvel::test
+
+namespace korvel::test {
+
+// The sky library's program values are the window's numbers bit for bit: the
+// same texts for a spread of instants and Delta-T values.
+TEST_F(AppTest, ProgramValuesOfTheSkyLibraryAreTheWindowsNumbers) {
+  app->Check3.setValue(0);
+  struct Case {
+    LocalTime t;
+    int deltaT;
+  };
+  const Case cases[] = {{{2000, 1, 1, 21, 0, 0}, 0},   {{2024, 7, 5, 8, 9, 3}, 90},   {{1583, 1, 1, 0, 0, 0}, 0},
+                        {{1999, 12, 31, 23, 59, 59}, 64}, {{2100, 2, 28, 12, 30, 1}, 166}, {{9999, 12, 31, 23, 59, 59}, 0},
+                        {{2024, 1, 11, 20, 57, 25}, 90}};
+  for (const Case& c : cases) {
+    type(c.t.year, c.t.month, c.t.day, c.t.hour, c.t.minute, c.t.second);
+    app->Text12.setText(std::to_string(c.deltaT));
+    app->recalc();
+    const sky::ProgramValues v = sky::evaluate(c.t, c.deltaT);
+    const std::string at = core::instantText(c.t);
+    EXPECT_EQ(app->Text4.text(), astro::jdText(v.julianDay)) << at;
+    EXPECT_EQ(app->Text5.text(), astro::text12(v.sunLongitudeDeg)) << at;
+    EXPECT_EQ(app->Text6.text(), astro::text12(v.moonLongitudeDeg)) << at;
+    EXPECT_EQ(app->Text20.text(), astro::text12(v.moonLatitudeDeg)) << at;
+    EXPECT_EQ(app->Text15.text(), astro::text14(v.sunDistanceAu)) << at;
+    EXPECT_EQ(app->Text16.text(), astro::textKm(v.moonDistanceKm)) << at;
+    EXPECT_EQ(app->Text10.text(), astro::text12(v.phaseAngleDeg)) << at;
+    EXPECT_EQ(app->Text11.text(), astro::text12(v.illuminatedFraction)) << at;
+    EXPECT_EQ(app->st.T, v.T) << at;
+    EXPECT_EQ(app->st.slong, v.sunLongitudeDeg) << at;
+    EXPECT_EQ(app->st.mlong, v.moonLongitudeDeg) << at;
+  }
 }
 
 }  // namespace korvel::test

@@ -6,26 +6,21 @@
 #include <string>
 
 #include "core/platform.h"
+#include "sky/time.h"
 
 namespace korvel::core {
 
-bool isGregorianLeapYear(std::int64_t year);
+// The one Gregorian calendar is the sky library's.
+using sky::civilFromDays;
+using sky::daysFromCivil;
+using sky::isGregorianLeapYear;
+using sky::readingOf;
+using sky::secondsOf;
 // Days in a month of the Gregorian calendar (month 1-12).
-int gregorianMonthDays(std::int64_t year, int month);
-
-// Days from 1970-01-01 of a date; months outside 1-12 and days beyond the
-// month carry arithmetically (31 February is 3 March).
-std::int64_t daysFromCivil(std::int64_t year, int month, std::int64_t day);
-// The date of a count of days from 1970-01-01 (time of day left at 0).
-LocalTime civilFromDays(std::int64_t days);
-
-// Seconds since 1970-01-01 00:00:00 of a clock reading, days carried as above.
-std::int64_t secondsOf(const LocalTime& reading);
-// The clock reading of such a count.
-LocalTime readingOf(std::int64_t seconds);
+inline int gregorianMonthDays(std::int64_t year, int month) { return sky::daysInMonth(year, month); }
 
 // Japan Standard Time is universal time + 9 h.
-inline constexpr std::int64_t kJapanStandardTimeOffsetSeconds = 9 * 3600;
+inline constexpr std::int64_t kJapanStandardTimeOffsetSeconds = sky::kJstOffsetSeconds;
 
 // The instants the program computes, in Japan Standard Time: from
 // 1583-01-01 00:00:00 (the first year the Julian day admits) to 32767-12-31

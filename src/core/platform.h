@@ -7,18 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "sky/time.h"
+
 namespace korvel::core {
 
 class TextField;
 
-struct LocalTime {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-};
+using LocalTime = sky::LocalTime;
 
 struct SaveFileRequest {
   std::string title;

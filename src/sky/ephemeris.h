@@ -1,0 +1,72 @@
+// The Sun and the Moon as numbers: the program's own values, exactly those
+// the window shows, and apparent positions of date for almanac work.
+#pragma once
+
+#include "sky/time.h"
+
+namespace korvel::sky {
+
+// The program's own numbers for a clock reading of Japan Standard Time and
+// a Delta-T in seconds, formed with the window's time steps and series, bit
+// for bit what the window formats.
+struct ProgramValues {
+  double julianDay;            // JD 0h UT of the date + the time of day with Delta-T (the window's "Julian day")
+  double T;                    // Julian centuries from J2000.0 the series are evaluated at
+  double sunLongitudeDeg;      // 0 <= x < 360
+  double sunDistanceAu;
+  double moonLongitudeDeg;     // 0 <= x < 360
+  double moonLatitudeDeg;
+  double moonDistanceKm;
+  double phaseAngleDeg;        // 0 < p <= 360
+  double illuminatedFraction;
+};
+ProgramValues evaluate(const LocalTime& jst, double deltaTSeconds);
+
+// The light part only: longitudes, phase angle and fraction (the latitude
+// and the distances are left 0). What a search over the phase repeats.
+ProgramValues evaluatePhase(const LocalTime& jst, double deltaTSeconds);
+
+// A body's apparent geocentric place: true equator and equinox of date.
+struct BodyOfDate {
+  double longitudeDeg;          // ecliptic of date, 0 <= x < 360
+  double latitudeDeg;
+  double rightAscensionHours;   // 0 <= x < 24
+  double declinationDeg;
+  double distanceKm;
+  double distanceAu;
+};
+
+struct Apparent {
+  BodyOfDate sun;
+  BodyOfDate moon;
+  double trueObliquityDeg;
+  double gastHours;            // Greenwich apparent sidereal time, 0 <= x < 24
+  double nutationLongitudeDeg; // nutation in longitude
+  // False where the Earth's position lies outside the years its series was
+  // fitted to (1900-2100): the Sun then comes from the program's own series
+  // with nutation and aberration added, good to some arcseconds.
+  bool trusted;
+};
+
+// The Sun from ERFA: the Earth's heliocentric and barycentric position
+// (eraEpv00), light-time, annual aberration (eraAb), frame bias, precession
+// (IAU 2006) and nutation (IAU 2000B, eraNut00b), giving the apparent place
+// of date; sidereal time eraGst06. The Moon from the program's own series,
+// whose longitude already counts the nutation in longitude (measured against
+// libnova: see the README's Accuracy section), so it is taken as it stands.
+Apparent apparentAt(const Instant& at);
+
+// The Sun's apparent longitude of date, degrees, 0 <= x < 360.
+double apparentSunLongitudeDeg(const Instant& at);
+
+// The Moon's apparent longitude minus the Sun's, 0 <= x < 360.
+double apparentElongationDeg(const Instant& at);
+
+// The program's own phase angle (Moon series minus Sun series, 0 <= x < 360)
+// at a terrestrial time (Julian day). Cheap: what a search brackets with.
+double programElongationDeg(double jdTT);
+
+// Julian centuries of TT from J2000.0.
+inline double centuriesTT(double jdTT) { return (jdTT - 2451545.0) / 36525.0; }
+
+}  // namespace korvel::sky

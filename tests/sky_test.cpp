@@ -1,0 +1,302 @@
+// The sky library: calendar and time scales, Delta-T, the apparent places
+// against published almanac examples and ERFA's own calendar, the search
+// and the observer.
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "sky/delta_t.h"
+#include "sky/ephemeris.h"
+#include "sky/observer.h"
+#include "sky/search.h"
+#include "sky/time.h"
+
+namespace {
+
+namespace sky = korvel::sky;
+
+constexpr double kArcsec = 1.0 / 3600.0;
+
+double wrap180(double d) {
+  d = std::fmod(d, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+// ---- calendar and time scales ------------------------------------------------
+
+TEST(SkyTime, DayCountsAgreeWithErfaAcrossTheRange) {
+  // ERFA's own Gregorian calendar is the independent reference.
+  for (int y : {1583, 1600, 1700, 1899, 1900, 1970, 2000, 2024, 2100, 2400, 9999, 32767}) {
+    for (int m = 1; m <= 12; ++m) {
+      for (int d : {1, 28, sky::daysInMonth(y, m)}) {
+        double djm0 = 0, djm = 0;
+        ASSERT_EQ(eraCal2jd(y, m, d, &djm0, &djm), 0);
+        const std::int64_t days = sky::daysFromCivil(y, m, d);
+        EXPECT_EQ(static_cast<double>(days), djm0 + djm - sky::kUnixEpochJd) << y << "-" << m << "-" << d;
+        const sky::LocalTime back = sky::civilFromDays(days);
+        EXPECT_EQ(back.year * 10000 + back.month * 100 + back.day, y * 10000 + m * 100 + d);
+      }
+    }
+  }
+}
+
+TEST(SkyTime, LeapYearsMonthLengthsAndWeekdays) {
+  struct Case {
+    int y, m, d;
+    bool leap;
+    int monthDays, weekday;
+  };
+  const std::vector<Case> cases = {
+      {1970, 1, 1, false, 31, 4},  {2000, 1, 1, true, 31, 6},   {2000, 2, 29, true, 29, 2},
+      {1900, 2, 1, false, 28, 4},  {2100, 2, 28, false, 28, 0}, {2024, 2, 29, true, 29, 4},
+      {1583, 1, 1, false, 31, 6},  {2026, 12, 12, false, 31, 6}, {1600, 2, 1, true, 29, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sky::isGregorianLeapYear(c.y), c.leap) << c.y;
+    EXPECT_EQ(sky::daysInMonth(c.y, c.m), c.monthDays) << c.y << "-" << c.m;
+    EXPECT_EQ(sky::weekday(c.y, c.m, c.d), c.weekday) << c.y << "-" << c.m << "-" << c.d;
+  }
+  EXPECT_EQ(sky::daysInMonth(2024, 13), 0);
+  // Days beyond the month carry.
+  EXPECT_EQ(sky::daysFromCivil(2023, 2, 31), sky::daysFromCivil(2023, 3, 3));
+  EXPECT_EQ(sky::daysFromCivil(2023, 13, 1), sky::daysFromCivil(2024, 1, 1));
+}
+
+TEST(SkyTime, JulianDaysOfJapanStandardTime) {
+  // J2000.0 is 2000-01-01 12:00 UT, 21:00 in Japan.
+  EXPECT_EQ(sky::jdUTFromJst({2000, 1, 1, 21, 0, 0}), 2451545.0);
+  EXPECT_EQ(sky::jdUTFromJst({2000, 1, 1, 9, 0, 0}), 2451544.5);
+  EXPECT_DOUBLE_EQ(sky::jdUTFromJst({2000, 1, 1, 21, 0, 0}, 0.5), 2451545.0 + 0.5 / 86400);
+  EXPECT_EQ(sky::jdUTFromJst({1970, 1, 1, 9, 0, 0}), sky::kUnixEpochJd);
+  const std::vector<sky::LocalTime> readings = {
+      {1583, 1, 1, 0, 0, 0}, {1999, 12, 31, 23, 59, 59}, {2024, 2, 29, 8, 59, 59}, {32767, 12, 31, 23, 59, 59}};
+  for (const sky::LocalTime& t : readings) {
+    const sky::LocalTime back = sky::jstFromJdUT(sky::jdUTFromJst(t));
+    EXPECT_EQ(sky::secondsOf(back), sky::secondsOf(t)) << t.year;
+    // Rounded to the nearest second.
+    EXPECT_EQ(sky::secondsOf(sky::jstFromJdUT(sky::jdUTFromJst(t, 0.4))), sky::secondsOf(t));
+    EXPECT_EQ(sky::secondsOf(sky::jstFromJdUT(sky::jdUTFromJst(t, 0.6))), sky::secondsOf(t) + 1);
+  }
+  const sky::Instant at{2451545.0, 64.184};
+  EXPECT_DOUBLE_EQ(at.jdTT(), 2451545.0 + 64.184 / 86400);
+}
+
+// ---- Delta-T ---------------------------------------------------------------
+
+TEST(SkyDeltaT, ObservedTableAlmanacValueAndPolynomials) {
+  struct Case {
+    double year, seconds, tolerance;
+  };
+  const std::vector<Case> cases = {
+      {1990.0, 56.8553, 1e-9},   // table, 1 January
+      {2010.5, 66.19725, 1e-9},  // halfway between 2010 and 2011
+      {2018.0, 69, 0},  {2024.5, 69, 0}, {2026.99, 69, 0},
+      {1900.0, -2.79, 1e-9},     // Espenak-Meeus
+      {1950.0, 29.07, 1e-9},
+      {1800.0, 13.72, 1e-9},
+      {1600.0, 120, 1e-9},
+      {2050.0, 93.0, 0.01},
+      {2200.0, -20 + 32 * 3.8 * 3.8, 1e-9},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(sky::modernDeltaTSeconds(c.year), c.seconds, c.tolerance) << c.year;
+}
+
+TEST(SkyDeltaT, ContinuousWhereTheSourcesMeet) {
+  // The joins: polynomial to table, table to the almanac's value, that to
+  // the shifted polynomial, and the shift's end.
+  for (double y : {1973.0, 2018.0, 2027.0, 2050.0}) {
+    const double before = sky::modernDeltaTSeconds(y - 1e-6);
+    const double after = sky::modernDeltaTSeconds(y);
+    EXPECT_NEAR(before, after, y == 1973.0 ? 0.2 : 1e-3) << y;
+  }
+  // The Espenak-Meeus pieces meet within a second or so from 1600 on.
+  for (double y : {1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0}) {
+    EXPECT_NEAR(sky::modernDeltaTSeconds(y - 1e-6), sky::modernDeltaTSeconds(y), 1.0) << y;
+  }
+}
+
+TEST(SkyDeltaT, InstantsTakeTheModelOrTheFixedValue) {
+  const sky::Instant modern = sky::instantAt(2460676.5);  // 2025-01-01
+  EXPECT_EQ(modern.deltaTSeconds, 69);
+  EXPECT_EQ(sky::instantAt(2460676.5, 32.5).deltaTSeconds, 32.5);
+  EXPECT_NEAR(sky::decimalYearOf(2451544.5), 2000.0, 1e-12);
+}
+
+// ---- apparent places ---------------------------------------------------------
+
+// Published examples of J. Meeus, Astronomical Algorithms (2nd ed.), at
+// instants of dynamical time; Delta-T is set so that TT is the example's.
+TEST(SkyApparent, SunAgreesWithTheAlmanacExample) {
+  // Example 25.b: 1992-10-13 0h TD, apparent longitude 199°54′21.818″
+  // (VSOP87 with FK5 correction, nutation and aberration), R = 0.99760775 au.
+  // The example's series is truncated; it is held to 0.5″ and 300 km.
+  const sky::Instant at{2448908.5, 0};
+  const sky::Apparent a = sky::apparentAt(at);
+  EXPECT_TRUE(a.trusted);
+  EXPECT_NEAR(wrap180(a.sun.longitudeDeg - (199 + 54.0 / 60 + 21.818 / 3600)), 0, 0.5 * kArcsec);
+  EXPECT_NEAR(a.sun.latitudeDeg, 0.72 * kArcsec, 0.5 * kArcsec);
+  EXPECT_NEAR(a.sun.distanceAu, 0.99760775, 2e-6);
+  EXPECT_NEAR(a.sun.distanceKm, a.sun.distanceAu * 149597870.7, 1e-3);
+  EXPECT_DOUBLE_EQ(sky::apparentSunLongitudeDeg(at), a.sun.longitudeDeg);
+}
+
+TEST(SkyApparent, MoonObliquityAndElongationAgreeWithTheAlmanacExample) {
+  // Example 47.a: 1992-04-12 0h TD, apparent longitude 133.167265°,
+  // latitude -3.229126°, distance 368409.7 km, RA 134.688470°, declination
+  // 13.768368°, true obliquity 23.440636° (IAU 1980; IAU 2006 reads 0.04″
+  // lower). The program's series is a
+  // shorter one than the example's, so it is held to its stated accuracy.
+  const sky::Instant at{2448724.5, 0};
+  const sky::Apparent a = sky::apparentAt(at);
+  EXPECT_NEAR(a.trueObliquityDeg, 23.440636, 0.1 * kArcsec);
+  EXPECT_NEAR(wrap180(a.moon.longitudeDeg - 133.167265), 0, 15 * kArcsec);
+  EXPECT_NEAR(a.moon.latitudeDeg, -3.229126, 15 * kArcsec);
+  EXPECT_NEAR(a.moon.distanceKm, 368409.7, 20);
+  EXPECT_NEAR(wrap180(a.moon.rightAscensionHours * 15 - 134.688470), 0, 20 * kArcsec);
+  EXPECT_NEAR(a.moon.declinationDeg, 13.768368, 20 * kArcsec);
+  EXPECT_NEAR(sky::apparentElongationDeg(at), std::fmod(a.moon.longitudeDeg - a.sun.longitudeDeg + 360, 360), 1e-9);
+}
+
+TEST(SkyApparent, SiderealTimeAgreesWithTheAlmanacExample) {
+  // Example 12.a: 1987-04-10 0h UT, apparent sidereal time 13h10m46.1351s.
+  const sky::Apparent a = sky::apparentAt({2446895.5, 55});
+  EXPECT_NEAR(a.gastHours * 3600, 13 * 3600 + 10 * 60 + 46.1351, 0.01);
+}
+
+TEST(SkyApparent, OutsideTheFittedYearsTheSunComesFromTheProgramSeries) {
+  struct Case {
+    double jdTT;
+    bool trusted;
+  };
+  // The fitted years are J2000.0 +- 100 Julian years: 1900-01-01 12h to
+  // 2100-01-01 12h (TT).
+  for (const Case& c : std::vector<Case>{{2396758.5, false}, {2415019.9, false}, {2415020.1, true},
+                                         {2451545.0, true}, {2488069.9, true}, {2488070.1, false},
+                                         {2506700.5, false}}) {
+    EXPECT_EQ(sky::apparentAt({c.jdTT, 0}).trusted, c.trusted) << c.jdTT;
+  }
+  // Just outside, the fallback continues the Earth's series within
+  // arcseconds: two points inside, extrapolated across.
+  for (const double edge : {2415020.0, 2488070.0}) {
+    const double out = edge < 2451545 ? -0.01 : 0.01;  // one step to the fallback side
+    auto sun = [](double jd) { return sky::apparentSunLongitudeDeg({jd, 0}); };
+    const double l2 = sun(edge - 2 * out), l3 = sun(edge - out);
+    const double extrapolated = l3 + 2 * (l3 - l2);
+    EXPECT_NEAR(wrap180(sun(edge + out) - extrapolated), 0, 5 * kArcsec) << edge;
+  }
+}
+
+TEST(SkyApparent, ProgramElongationIsThePhaseAngleOfTheSeries) {
+  const sky::LocalTime t{2024, 7, 5, 8, 9, 3};
+  const sky::ProgramValues v = sky::evaluate(t, 90);
+  const double jdTT = v.julianDay;  // the window's day count carries Delta-T
+  EXPECT_NEAR(sky::programElongationDeg(jdTT), std::fmod(v.phaseAngleDeg, 360.0), 1e-7);
+  const sky::ProgramValues light = sky::evaluatePhase(t, 90);
+  EXPECT_EQ(light.phaseAngleDeg, v.phaseAngleDeg);
+  EXPECT_EQ(light.illuminatedFraction, v.illuminatedFraction);
+  EXPECT_EQ(light.moonDistanceKm, 0);
+}
+
+// ---- search -------------------------------------------------------------------
+
+TEST(SkySearch, RootsAndExtremaOfKnownFunctions) {
+  const double pi = 3.14159265358979323846;
+  auto sine = [](double x) { return std::sin(x); };
+  const std::vector<double> roots = sky::findRoots(sine, 0.5, 10, 1.0, 1e-12);
+  ASSERT_EQ(roots.size(), 3u);
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(roots[k - 1], k * pi, 1e-11);
+
+  const auto max = sky::findExtremum(sine, 0, 3, true, 1e-9);
+  ASSERT_TRUE(max);
+  EXPECT_NEAR(*max, pi / 2, 1e-6);
+  const auto min = sky::findExtremum(sine, 3, 6, false, 1e-9);
+  ASSERT_TRUE(min);
+  EXPECT_NEAR(*min, 3 * pi / 2, 1e-6);
+  // An extremum at an end of the interval is none inside it.
+  EXPECT_FALSE(sky::findExtremum(sine, 0, 1, true));
+
+  // No change of sign, a bad interval, a function that is not a number.
+  EXPECT_FALSE(sky::findRoot(sine, 0.5, 3.0));
+  EXPECT_FALSE(sky::findRoot(sine, 4, 3));
+  EXPECT_FALSE(sky::findRoot([](double) { return std::nan(""); }, 0, 1));
+  EXPECT_TRUE(sky::findRoots(sine, 0.5, 10, 0).empty());
+  // A root on a scan point is found once.
+  EXPECT_EQ(sky::findRoots([](double x) { return x - 2; }, 0, 5, 1).size(), 1u);
+}
+
+TEST(SkySearch, RefinesToAMillisecondOfJulianDays) {
+  const double root = 2460000.5 + 1234.5678 / 86400;
+  auto f = [&](double jd) { return std::pow(jd - root, 3) * 1e6 + (jd - root); };
+  const auto r = sky::findRoot(f, 2460000.0, 2460001.0);
+  ASSERT_TRUE(r);
+  EXPECT_NEAR((*r - root) * 86400, 0, 0.001);
+}
+
+// ---- observer -----------------------------------------------------------------
+
+sky::BodyOfDate bodyAt(double raHours, double decDeg, double km) {
+  sky::BodyOfDate b{};
+  b.rightAscensionHours = raHours;
+  b.declinationDeg = decDeg;
+  b.distanceKm = km;
+  b.distanceAu = km / 149597870.7;
+  return b;
+}
+
+TEST(SkyObserver, ParallaxAltitudeAndAzimuth) {
+  const sky::Observer equator{0, 0, 0};
+  const double moonKm = 384400;
+  // Overhead: the altitude stays 90° and the distance shrinks by the
+  // equatorial radius of GRS80.
+  sky::Horizontal h = sky::topocentric(equator, bodyAt(0, 0, moonKm), 0);
+  EXPECT_NEAR(h.altitudeDeg, 90, 1e-9);
+  EXPECT_NEAR(h.distanceKm, moonKm - 6378.137, 1e-6);
+  // On the eastern horizon seen from the centre: seen from the surface it
+  // lies atan(a / d) lower and as much further east in hour angle.
+  h = sky::topocentric(equator, bodyAt(6, 0, moonKm), 0);
+  const double shift = std::atan(6378.137 / moonKm) * 180 / 3.14159265358979323846;
+  EXPECT_NEAR(h.altitudeDeg, -shift, 1e-9);
+  EXPECT_NEAR(h.azimuthFromNorthDeg, 90, 1e-9);
+  EXPECT_NEAR(h.hourAngleHours, -6 - shift / 15, 1e-9);
+  EXPECT_NEAR(h.distanceKm, std::hypot(moonKm, 6378.137), 1e-6);
+  // A far body on the meridian of Tokyo (35.68°N, 139.77°E) at declination
+  // 20°: altitude 90 - 35.68 + 20, due south.
+  const sky::Observer tokyo{35.68, 139.77, 40};
+  const double gast = std::fmod(24 + 3 - 139.77 / 15, 24);  // local sidereal time 3h
+  h = sky::topocentric(tokyo, bodyAt(3, 20, 1e12), gast);
+  EXPECT_NEAR(h.altitudeDeg, 90 - 35.68 + 20, 1e-6);
+  EXPECT_NEAR(h.azimuthFromNorthDeg, 180, 1e-6);
+  EXPECT_NEAR(h.hourAngleHours, 0, 1e-9);
+}
+
+TEST(SkyObserver, RefractionFormulaAndItsEnds) {
+  // Saemundsson: 28.98′ at the horizon, about 1′ at 45°, nothing overhead.
+  EXPECT_NEAR(sky::refractionDeg(0) * 60, 28.98, 0.02);
+  EXPECT_NEAR(sky::refractionDeg(45) * 60, 1.0, 0.05);
+  EXPECT_EQ(sky::refractionDeg(90), 0);
+  EXPECT_EQ(sky::refractionDeg(-2), 0);
+  EXPECT_EQ(sky::refractionDeg(-30), 0);
+  EXPECT_EQ(sky::refractionDeg(std::nan("")), 0);
+  // Continuous where the taper begins.
+  EXPECT_NEAR(sky::refractionDeg(-1.0 - 1e-9), sky::refractionDeg(-1.0), 1e-6);
+}
+
+TEST(SkyObserver, ParallacticAndBrightLimbAngles) {
+  const sky::Observer tokyo{35.68, 139.77, 0};
+  EXPECT_NEAR(sky::parallacticAngleDeg(tokyo, 0, 10), 0, 1e-9);  // on the meridian
+  EXPECT_GT(sky::parallacticAngleDeg(tokyo, 3, 10), 0);           // west of it
+  EXPECT_LT(sky::parallacticAngleDeg(tokyo, -3, 10), 0);          // east of it
+  // The lit edge faces the Sun: a Sun to the west puts it at 270°, one to
+  // the north at 0°, one to the east at 90°.
+  const sky::BodyOfDate moon = bodyAt(6, 0, 384400);
+  EXPECT_NEAR(sky::brightLimbAngleDeg(moon, bodyAt(0, 0, 1.5e8)), 270, 1e-9);
+  EXPECT_NEAR(sky::brightLimbAngleDeg(moon, bodyAt(6, 20, 1.5e8)), 0, 1e-9);
+  EXPECT_NEAR(sky::brightLimbAngleDeg(moon, bodyAt(12, 0, 1.5e8)), 90, 1e-9);
+}
+
+}  // namespace
