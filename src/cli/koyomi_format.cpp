@@ -23,8 +23,9 @@ std::string dateText(const KoyomiDay& d) {
   return buf;
 }
 
-// "17:23": hours and minutes, the seconds cut.
-std::string minuteText(const sky::LocalTime& t) {
+// "17:23": hours and minutes, to the nearest minute.
+std::string minuteText(sky::LocalTime t) {
+  t = sky::readingOf((sky::secondsOf(t) + 30) / 60 * 60);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", t.hour, t.minute);
   return buf;
@@ -38,7 +39,10 @@ std::string ageText(double age) {
 
 std::string joined(const std::vector<std::string>& list, const char* separator) {
   std::string out;
-  for (const std::string& s : list) out += (out.empty() ? "" : separator) + s;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out += separator;
+    out += list[i];
+  }
   return out;
 }
 
@@ -154,7 +158,7 @@ std::string lunarDateText(const sky::LunarDate& d) {
 std::string termsText(const std::vector<SolarTerm>& terms) {
   std::string out;
   for (const SolarTerm& t : terms) {
-    const sky::LocalTime j = jstOf(t.jdUT);
+    const sky::LocalTime j = sky::readingOf((sky::secondsOf(jstOf(t.jdUT)) + 30) / 60 * 60);
     const std::string when = core::instantText(j).substr(0, core::instantText(j).size() - 3);
     out += when + "  " + padded(sky::solarTermName(t.index), 4) + "  " + std::to_string(t.index * 15) + "\n";
   }
@@ -230,15 +234,24 @@ std::string koyomiCsv(const std::vector<KoyomiDay>& days) {
       terms.push_back(sky::solarTermName(t.index));
       times.push_back(core::isoText(jstOf(t.jdUT)));
     }
-    out += dateText(d) + "," + weekdayName(d.weekday) + ",";
-    out += d.lunar ? std::to_string(d.lunar->month) + "," + (d.lunar->leap ? "true" : "false") + "," +
-                         std::to_string(d.lunar->day)
-                   : std::string(",,");
-    out += "," + std::string(d.rokuyo ? sky::rokuyoName(*d.rokuyo) : "") + "," + ageText(d.noonAge) + ",";
-    out += d.phase ? std::string(sky::moonPhaseName(d.phase->quarter)) + "," + core::isoText(jstOf(d.phase->jdUT))
-                   : std::string(",");
-    out += "," + joined(terms, ";") + "," + joined(times, ";") + "," + joined(d.zassetsu, ";") + "," +
-           joined(d.events, ";") + "\n";
+    // Field by field, each followed by its comma.
+    const std::vector<std::string> fields = {
+        dateText(d),
+        weekdayName(d.weekday),
+        d.lunar ? std::to_string(d.lunar->month) : std::string(),
+        d.lunar ? (d.lunar->leap ? "true" : "false") : std::string(),
+        d.lunar ? std::to_string(d.lunar->day) : std::string(),
+        d.rokuyo ? sky::rokuyoName(*d.rokuyo) : std::string(),
+        ageText(d.noonAge),
+        d.phase ? sky::moonPhaseName(d.phase->quarter) : std::string(),
+        d.phase ? core::isoText(jstOf(d.phase->jdUT)) : std::string(),
+        joined(terms, ";"),
+        joined(times, ";"),
+        joined(d.zassetsu, ";"),
+        joined(d.events, ";"),
+    };
+    out += joined(fields, ",");
+    out += '\n';
   }
   return out;
 }

@@ -11,7 +11,7 @@
 
 namespace korvel::cli {
 
-// One line a term: "2026-01-05 17:23  小寒  285" (minutes cut, as almanacs print them).
+// One line a term: "2026-01-05 17:23  小寒  285", to the nearest minute.
 std::string termsText(const std::vector<sky::SolarTerm>& terms);
 // A heading line, then name,longitude,time.
 std::string termsCsv(const std::vector<sky::SolarTerm>& terms);

@@ -72,9 +72,12 @@ std::vector<std::pair<int, double>> crossings(const std::function<double(double)
   std::size_t k = static_cast<std::size_t>(std::lower_bound(targets.begin(), targets.end(), a0) - targets.begin());
   if (k == targets.size()) k = 0;
   double previousTime = start, previousAngle = a0;
-  for (;;) {
+  for (bool first = true;; first = false) {
     const double target = targets[k];
-    const double guess = previousTime + wrap360(target - previousAngle) / meanRate;
+    double ahead = wrap360(target - previousAngle);
+    // A single target comes round again a whole turn later.
+    if (!first && ahead == 0) ahead = 360;
+    const double guess = previousTime + ahead / meanRate;
     const double t = crossingNear(angle, target, guess, meanRate);
     if (t >= end) break;
     if (t >= start) out.emplace_back(static_cast<int>(k), t);
