@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "astro/series.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
 #include "sky/search.h"
@@ -17,8 +18,8 @@ namespace {
 // the Moon's elongation from the Sun.
 constexpr double kSunRate = 360.0 / 365.2422;
 constexpr double kElongationRate = 360.0 / 29.530589;
-// How closely a crossing is found: about 10 ms.
-constexpr double kToleranceDays = 1e-7;
+// How closely a crossing is found: about 0.1 s.
+constexpr double kToleranceDays = 1e-6;
 
 double wrap180(double deg) {
   deg = std::fmod(deg, 360.0);
@@ -34,40 +35,59 @@ double wrap360(double deg) {
 
 double jdUTOfJstMidnight(std::int64_t day) { return kJdUnixEpoch + static_cast<double>(day) - kJstOffsetDays; }
 
-double sunLongitudeAt(double jdUT) { return apparentSunLongitudeDeg(instantAt(jdUT)); }
-double elongationAt(double jdUT) { return apparentElongationDeg(instantAt(jdUT)); }
+// An angle that grows with time: the sky's apparent one, which decides,
+// and the program's own series, which is cheaper and close to it (within a
+// minute or two of time), to come near a crossing first.
+struct Angle {
+  double (*apparent)(double jdUT);
+  double (*series)(double jdTT);
+  double meanRate;  // degrees a day
+};
 
-// The instant near `guess` at which `angle` (increasing, wrapping at 360)
-// reaches `target`: secant steps from the mean rate close in, then the one
-// root finder settles it inside a bracket around them.
-double crossingNear(const std::function<double(double)>& angle, double target, double guess, double meanRate) {
-  const auto f = [&](double jd) { return wrap180(angle(jd) - target); };
-  double t0 = guess, f0 = f(t0);
-  double t1 = t0 - f0 / meanRate;
-  for (int i = 0; i < 3; ++i) {
-    const double f1 = f(t1);
-    double rate = (f1 - f0) / (t1 - t0);
-    if (!(rate > 0.5 * meanRate && rate < 2 * meanRate)) rate = meanRate;
+double apparentSun(double jdUT) { return apparentSunLongitudeDeg(instantAt(jdUT)); }
+double seriesSun(double jdTT) { return astro::sunLongitude(centuriesTT(jdTT)); }
+double apparentElongation(double jdUT) { return apparentElongationDeg(instantAt(jdUT)); }
+
+constexpr Angle kSun{apparentSun, seriesSun, kSunRate};
+constexpr Angle kElongation{apparentElongation, programElongationDeg, kElongationRate};
+
+// The instant near `guess` at which the angle reaches `target`. Secant steps
+// on the series close in; one step on the apparent angle corrects for what
+// the series leaves out (aberration, nutation); the one root finder settles
+// the crossing of the apparent angle inside a bracket around it.
+double crossingNear(const Angle& angle, double target, double guess) {
+  const double deltaTDays = modernDeltaTSeconds(decimalYearOf(guess)) / 86400.0;
+  const auto series = [&](double jdUT) { return wrap180(angle.series(jdUT + deltaTDays) - target); };
+  double t0 = guess, f0 = series(t0);
+  double t1 = t0 - f0 / angle.meanRate;
+  double rate = angle.meanRate;
+  for (int i = 0; i < 8 && std::abs(t1 - t0) > 1e-5; ++i) {
+    const double f1 = series(t1);
+    const double r = (f1 - f0) / (t1 - t0);
+    if (r > 0.5 * angle.meanRate && r < 2 * angle.meanRate) rate = r;
     t0 = t1, f0 = f1;
     t1 = t1 - f1 / rate;
-    if (std::abs(t1 - t0) < 1e-5) break;
   }
-  for (double half = 2e-4; half < 20; half *= 8) {
-    if (const auto root = findRoot(f, t1 - half, t1 + half, kToleranceDays)) return *root;
+  const auto apparent = [&](double jdUT) { return wrap180(angle.apparent(jdUT) - target); };
+  const double t = t1 - apparent(t1) / rate;
+  // The step lands within a few milliseconds: a bracket narrower than the
+  // tolerance is only checked for the sign change; wider ones are searched.
+  for (double half = 0.45 * kToleranceDays; half < 20; half *= 16) {
+    if (const auto root = findRoot(apparent, t - half, t + half, kToleranceDays)) return *root;
   }
-  return t1;  // not reached for a monotonic angle
+  return t;  // not reached for an increasing angle
 }
 
 // Every crossing of the targets (sorted, in [0, 360)) by an increasing angle
 // on the dates [firstDay, endDay), in order, each with the target's index.
-std::vector<std::pair<int, double>> crossings(const std::function<double(double)>& angle, double meanRate,
+std::vector<std::pair<int, double>> crossings(const Angle& angle,
                                               const std::vector<double>& targets, std::int64_t firstDay,
                                               std::int64_t endDay) {
   std::vector<std::pair<int, double>> out;
   if (targets.empty() || endDay <= firstDay) return out;
   const double start = jdUTOfJstMidnight(firstDay);
   const double end = jdUTOfJstMidnight(endDay);
-  const double a0 = wrap360(angle(start));
+  const double a0 = wrap360(angle.series(start + modernDeltaTSeconds(decimalYearOf(start)) / 86400.0));
   // The first target at or after the angle at the start.
   std::size_t k = static_cast<std::size_t>(std::lower_bound(targets.begin(), targets.end(), a0) - targets.begin());
   if (k == targets.size()) k = 0;
@@ -77,8 +97,8 @@ std::vector<std::pair<int, double>> crossings(const std::function<double(double)
     double ahead = wrap360(target - previousAngle);
     // A single target comes round again a whole turn later.
     if (!first && ahead == 0) ahead = 360;
-    const double guess = previousTime + ahead / meanRate;
-    const double t = crossingNear(angle, target, guess, meanRate);
+    const double guess = previousTime + ahead / angle.meanRate;
+    const double t = crossingNear(angle, target, guess);
     if (t >= end) break;
     if (t >= start) out.emplace_back(static_cast<int>(k), t);
     previousTime = std::max(t, previousTime);
@@ -94,11 +114,13 @@ std::vector<double> everyDegrees(double step) {
   return out;
 }
 
-std::vector<MoonPhase> phasesOf(std::int64_t firstDay, std::int64_t endDay, bool newMoonsOnly) {
-  const std::vector<double> targets = newMoonsOnly ? std::vector<double>{0.0} : everyDegrees(90);
+// The phases of the given quarters (increasing) on the dates [firstDay, endDay).
+std::vector<MoonPhase> phasesOf(std::int64_t firstDay, std::int64_t endDay, const std::vector<int>& quarters) {
+  std::vector<double> targets;
+  for (int q : quarters) targets.push_back(90.0 * q);
   std::vector<MoonPhase> out;
-  for (const auto& [k, t] : crossings(elongationAt, kElongationRate, targets, firstDay, endDay))
-    out.push_back({newMoonsOnly ? 0 : k, t});
+  for (const auto& [k, t] : crossings(kElongation, targets, firstDay, endDay))
+    out.push_back({quarters[static_cast<std::size_t>(k)], t});
   return out;
 }
 
@@ -114,14 +136,14 @@ std::vector<SunCrossing> sunCrossingsBetween(std::int64_t firstDay, std::int64_t
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::vector<double> targets(sorted.begin(), sorted.end());
   std::vector<SunCrossing> out;
-  for (const auto& [k, t] : crossings(sunLongitudeAt, kSunRate, targets, firstDay, endDay))
+  for (const auto& [k, t] : crossings(kSun, targets, firstDay, endDay))
     out.push_back({sorted[static_cast<std::size_t>(k)], t});
   return out;
 }
 
 std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay) {
   std::vector<SolarTerm> out;
-  for (const auto& [k, t] : crossings(sunLongitudeAt, kSunRate, everyDegrees(15), firstDay, endDay))
+  for (const auto& [k, t] : crossings(kSun, everyDegrees(15), firstDay, endDay))
     out.push_back({k, t});
   return out;
 }
@@ -132,7 +154,7 @@ const char* moonPhaseName(int quarter) {
 }
 
 std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t endDay) {
-  return phasesOf(firstDay, endDay, false);
+  return phasesOf(firstDay, endDay, {0, 1, 2, 3});
 }
 
 std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar) {
@@ -140,28 +162,45 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   if (withLunar && firstDay < kFirstLunarDay)
     throw std::invalid_argument("the old calendar is given from 1844-01-01 on");
 
-  // The terms and the crossings of the 雑節: 八十八夜 and the like count from
-  // a 立春 up to 220 days before, 彼岸 and 社日 reach 5 days from their term.
-  std::vector<int> sunLongitudes = kZassetsuLongitudes;
-  for (int a = 0; a < 360; a += 15) sunLongitudes.push_back(a);
-  const std::vector<SunCrossing> sun = sunCrossingsBetween(firstDay - 230, endDay + 10, sunLongitudes);
+  // The months of the old calendar are numbered between 冬至 months: new
+  // moons and 中気 from the month of the 冬至 before the first day to the
+  // month after that of the 冬至 after the last day. For the noon age alone,
+  // new moons from a month before.
+  std::int64_t spanFrom = firstDay - 31, spanTo = endDay;
+  if (withLunar) {
+    const auto before = sunCrossingsBetween(firstDay - 370, firstDay + 1, {270});
+    const auto after = sunCrossingsBetween(endDay - 1, endDay + 370, {270});
+    if (!before.empty()) spanFrom = std::min(spanFrom, jstDayOf(before.back().jdUT) - 31);
+    if (!after.empty()) spanTo = std::max(spanTo, jstDayOf(after.front().jdUT) + 31);
+  }
 
-  // New moons from the 冬至 month before the first day to the one after the
-  // last; for the noon age alone, from a month before.
-  const std::int64_t moonFrom = withLunar ? firstDay - 400 : firstDay - 31;
-  const std::int64_t moonTo = withLunar ? endDay + 400 : endDay;
-  std::vector<MoonPhase> newMoons = phasesOf(moonFrom, moonTo, true);
-  const std::vector<MoonPhase> phases = phasesOf(firstDay, endDay, false);
+  // The Sun: the 中気 over the whole span; the other terms and the 雑節's
+  // longitudes around the days (彼岸 and 社日 reach 5 days from their term);
+  // 立春 up to 230 days before (八十八夜 ... 二百二十日 count from it).
+  std::vector<int> chukiLongitudes, otherLongitudes = kZassetsuLongitudes;
+  for (int a = 0; a < 360; a += 30) chukiLongitudes.push_back(a);
+  for (int a = 15; a < 360; a += 30) otherLongitudes.push_back(a);
+  std::vector<SunCrossing> sun =
+      sunCrossingsBetween(std::min(spanFrom, firstDay - 6), std::max(spanTo, endDay + 6), chukiLongitudes);
+  std::vector<ChukiDay> chuki;
+  for (const SunCrossing& c : sun) chuki.push_back({c.longitudeDeg, jstDayOf(c.jdUT)});
+  for (const auto& part : {sunCrossingsBetween(firstDay - 6, endDay + 6, otherLongitudes),
+                           sunCrossingsBetween(firstDay - 230, firstDay - 6, {315})})
+    sun.insert(sun.end(), part.begin(), part.end());
+  std::sort(sun.begin(), sun.end(), [](const SunCrossing& a, const SunCrossing& b) { return a.jdUT < b.jdUT; });
+
+  // The Moon: new moons over the span, the other phases on the days.
+  const std::vector<MoonPhase> newMoons = phasesOf(spanFrom, spanTo, {0});
+  std::vector<MoonPhase> phases;
+  for (const MoonPhase& p : newMoons)
+    if (jstDayOf(p.jdUT) >= firstDay && jstDayOf(p.jdUT) < endDay) phases.push_back(p);
+  for (const MoonPhase& p : phasesOf(firstDay, endDay, {1, 2, 3})) phases.push_back(p);
+  std::sort(phases.begin(), phases.end(), [](const MoonPhase& a, const MoonPhase& b) { return a.jdUT < b.jdUT; });
 
   std::vector<LunarMonth> months;
   if (withLunar) {
     std::vector<std::int64_t> newMoonDays;
     for (const MoonPhase& p : newMoons) newMoonDays.push_back(jstDayOf(p.jdUT));
-    std::vector<ChukiDay> chuki;
-    std::vector<int> chukiLongitudes;
-    for (int a = 0; a < 360; a += 30) chukiLongitudes.push_back(a);
-    for (const SunCrossing& c : sunCrossingsBetween(moonFrom, moonTo, chukiLongitudes))
-      chuki.push_back({c.longitudeDeg, jstDayOf(c.jdUT)});
     months = numberLunarMonths(newMoonDays, chuki);
   }
   const std::vector<NamedDay> zassetsu = zassetsuDays(sun);
