@@ -14,6 +14,7 @@
 #include "ui/main/main_window.h"
 #include "ui/data/print_text.h"
 #include "ui/graph/graph_windows.h"
+#include "ui/koyomi/koyomi_window.h"
 #include "ui/pads/pads.h"
 #include "ui/qt_platform.h"
 #include "ui/window_host.h"
@@ -132,6 +133,7 @@ int main(int argc, char* argv[]) {
   korvel::ui::WindowHost host(app, &platform);
   korvel::ui::attachTimePad(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
+  host.mainWindow().onKoyomiWindow = [&app, &host] { korvel::ui::openKoyomiWindow(app, host.mainWindow()); };
   host.start();
   return QApplication::exec();
 }

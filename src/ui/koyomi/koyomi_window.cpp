@@ -524,11 +524,12 @@ KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow) {
   auto* window = mainWindow.findChild<KoyomiWindow*>(QStringLiteral("KoyomiWindow"));
   if (!window) {
     window = new KoyomiWindow(app, &mainWindow);
-    // It follows the date of the main window's fields as they change.
+    // It follows the date of the main window's fields as they change, once
+    // the model has taken the change.
     for (const char* field : {"Text1", "Text2", "Text3"})
-      if (auto* edit = mainWindow.findChild<QWidget*>(QString::fromLatin1(field)))
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-          QObject::connect(line, &QLineEdit::textChanged, window, [window] { window->followMainWindow(); });
+      if (auto* line = mainWindow.findChild<QLineEdit*>(QString::fromLatin1(field)))
+        QObject::connect(line, &QLineEdit::textChanged, window, [window] { window->followMainWindow(); },
+                         Qt::QueuedConnection);
     window->followMainWindow();
     if (window->cells().empty()) window->showToday();
   }
