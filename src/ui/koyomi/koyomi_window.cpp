@@ -334,6 +334,8 @@ bool KoyomiWindow::printOn(const QString& pdfPath, std::string& reason) {
     const double scale =
         std::min(area.width() / KoyomiGrid::kWidth, area.height() / (KoyomiGrid::kHeight + titleTwips));
     p.save();
+    // Centred across the page.
+    p.translate((area.width() - KoyomiGrid::kWidth * scale) / 2, 0);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::black);
@@ -438,10 +440,20 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
     const QRectF line3(x + 75, y + 690, kCellWidth - 150, 240);
     p.drawText(line3, Qt::AlignLeft | Qt::AlignVCenter,
                tx(QT_TRANSLATE_NOOP("KoyomiWindow", "月齢 %1")).arg(d.noonAge, 0, 'f', 1));
-    const QString phase = phaseLabel(d);
-    if (!phase.isEmpty()) {
+    if (d.phase) {
+      // The phase's own small Moon, then its name and time.
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, true);
+      PainterSurface mark(p);
+      const double e = 90.0 * d.phase->quarter;
+      render::drawPhase(mark, x + 165, y + 1050, 90, e, (1 - std::cos(e * M_PI / 180)) / 2);
+      p.setPen(QPen(c.faint, 0));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(x + 165, y + 1050), 90, 90);
+      p.restore();
       p.setFont(twipsFont(180, true));
-      p.drawText(QRectF(x + 75, y + 930, kCellWidth - 150, 240), Qt::AlignLeft | Qt::AlignVCenter, phase);
+      p.drawText(QRectF(x + 300, y + 930, kCellWidth - 375, 240), Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("%1 %2").arg(name(sky::moonPhaseName(d.phase->quarter)), minuteText(d.phase->jdUT)));
     }
     const QString notes = dayNotes(d);
     if (!notes.isEmpty()) {
@@ -453,10 +465,15 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
     }
   }
   // The lines between the cells.
+  // The outer lines lie inside the grid, so that none is cut at its edge.
   p.setPen(QPen(c.grid, 15));
-  for (int col = 0; col <= 7; ++col) p.drawLine(QPointF(col * kCellWidth, kHeadingHeight), QPointF(col * kCellWidth, kHeight));
+  const auto inside = [](double v, double limit) { return std::clamp(v, 8.0, limit - 8.0); };
+  for (int col = 0; col <= 7; ++col)
+    p.drawLine(QPointF(inside(col * kCellWidth, kWidth), kHeadingHeight),
+               QPointF(inside(col * kCellWidth, kWidth), kHeight - 8));
   for (int row = 0; row <= 6; ++row)
-    p.drawLine(QPointF(0, kHeadingHeight + row * kCellHeight), QPointF(kWidth, kHeadingHeight + row * kCellHeight));
+    p.drawLine(QPointF(8, inside(kHeadingHeight + row * kCellHeight, kHeight)),
+               QPointF(kWidth - 8, inside(kHeadingHeight + row * kCellHeight, kHeight)));
 }
 
 void KoyomiGrid::paintEvent(QPaintEvent*) {
