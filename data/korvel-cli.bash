@@ -9,7 +9,7 @@ _korvel_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            calc | table | phases)
+            calc | table | phases | terms | koyomi)
                 command=${words[i]}
                 break
                 ;;
@@ -22,7 +22,7 @@ _korvel_cli()
             return
             ;;
         --format)
-            if [[ $command == phases ]]; then
+            if [[ $command == phases || $command == terms || $command == koyomi ]]; then
                 COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
             else
                 COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
@@ -46,7 +46,7 @@ _korvel_cli()
     $split && return
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'calc table phases --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'calc table phases terms koyomi --help --version' -- "$cur"))
         return
     fi
 
@@ -57,6 +57,8 @@ _korvel_cli()
             table) options='--unit --step --past --count --format --encoding
                 --delta-t --reference --rebase --output --help' ;;
             phases) options='--count --format --delta-t --output --help' ;;
+            terms) options='--format --output --help' ;;
+            koyomi) options='--format --no-lunar --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
