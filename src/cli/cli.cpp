@@ -574,7 +574,7 @@ void writeWhole(std::FILE* out, const std::string& output, const std::string& te
 
 int terms(const CommandLine& line, std::FILE* out) {
   const Span span = spanOf(line, "terms");
-  if (dayOf(span.to) - dayOf(span.from) > 366 * 1000) throw UsageError("terms lists at most 1000 years at a time");
+  if (dayOf(span.to) - dayOf(span.from) > 365243) throw UsageError("terms lists at most 1000 years at a time");
   const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
   std::vector<sky::SolarTerm> found;
   for (const sky::SolarTerm& t : sky::solarTermsBetween(dayOf(span.from), dayOf(span.to) + 1)) {
