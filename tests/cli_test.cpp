@@ -730,6 +730,20 @@ TEST(Cli, KoyomiBefore1844AndOtherRefusals) {
   }
 }
 
+TEST(Cli, TermsAndKoyomiStopAtTheEndOfTheRange) {
+  for (const char* command : {"terms", "koyomi"}) {
+    const CliRun run = cli({command, "32767-12-20"});
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_NE(run.err.find("32767-12-31 23:59:59"), std::string::npos) << run.err;
+    ASSERT_FALSE(lines(run.out).empty()) << command;
+    EXPECT_EQ(lines(run.out).back().rfind("32767-12-", 0), 0u) << lines(run.out).back();
+  }
+  EXPECT_EQ(lines(cli({"koyomi", "32767-12-20"}).out).size(), 12u);
+  TempDir dir;
+  EXPECT_EQ(cli({"koyomi", "32767-12-20", "--output", dir / "end.txt"}).status, 1);
+  EXPECT_TRUE(dir.names().empty());
+}
+
 TEST(Cli, KoyomiToAFileOnlyWhenComplete) {
   TempDir dir;
   const std::string path = dir / "august.ics";

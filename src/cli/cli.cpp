@@ -184,7 +184,8 @@ constexpr const char* kTermsHelp =
     "  -h, --help         this help.\n"
     "\n"
     "At most 1000 years at a time. The iCalendar file stamps its events (DTSTAMP) with the\n"
-    "present moment, or with SOURCE_DATE_EPOCH when that is set.\n"
+    "present moment, or with SOURCE_DATE_EPOCH when that is set. A list that reaches beyond\n"
+    "32767-12-31 23:59:59 stops there with exit status 1.\n"
     "\n"
     "Examples:\n"
     "  korvel-cli terms 2026-01-01\n"
@@ -228,7 +229,8 @@ constexpr const char* kKoyomiHelp =
     "  -h, --help         this help.\n"
     "\n"
     "At most 100 years at a time. The old calendar is given from 1844-01-01 on: an earlier\n"
-    "FROM is refused (exit status 2) unless --no-lunar is given.\n"
+    "FROM is refused (exit status 2) unless --no-lunar is given. Days beyond 32767-12-31\n"
+    "are not given: the list stops there with exit status 1.\n"
     "\n"
     "Examples:\n"
     "  korvel-cli koyomi 2027-08-01 2027-09-01\n"
@@ -544,6 +546,8 @@ struct Span {
   LocalTime from, to;
   PhaseFormat format = PhaseFormat::Text;
   std::string output;
+  // TO lay beyond the last instant korvel-cli computes: `to` stops there.
+  bool cut = false;
 };
 
 Span spanOf(const CommandLine& line, const char* command) {
@@ -555,6 +559,11 @@ Span spanOf(const CommandLine& line, const char* command) {
   span.from = instants[0];
   span.to = instants.size() == 2 ? instants[1] : core::oneYearFrom(instants[0]);
   if (secondsOf(span.to) <= secondsOf(span.from)) throw UsageError("TO must come after FROM");
+  const std::int64_t last = secondsOf(core::lastComputableInstant());
+  if (secondsOf(span.to) > last + 1) {
+    span.to = readingOf(last + 1);
+    span.cut = true;
+  }
   const std::string formatName = line.value("--format").value_or("text");
   const auto format = phaseFormatNamed(formatName);
   if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
@@ -566,10 +575,17 @@ Span spanOf(const CommandLine& line, const char* command) {
 
 std::int64_t dayOf(const LocalTime& t) { return sky::daysFromCivil(t.year, t.month, t.day); }
 
-void writeWhole(std::FILE* out, const std::string& output, const std::string& text) {
-  OutputSink sink(out, output);
-  sink.write(text);
-  sink.finish();
+// Writes the list; one cut short by the end of the range still goes to
+// standard output, before the message, while a file is left as it was.
+void writeWhole(std::FILE* out, const Span& span, const std::string& text) {
+  if (!span.cut || span.output == "-") {
+    OutputSink sink(out, span.output);
+    sink.write(text);
+    sink.finish();
+  }
+  if (span.cut)
+    throw RunFailure("the list stops at " + instantText(core::lastComputableInstant()) +
+                     ", the end of the range korvel-cli computes");
 }
 
 int terms(const CommandLine& line, std::FILE* out) {
@@ -581,7 +597,7 @@ int terms(const CommandLine& line, std::FILE* out) {
     const std::int64_t s = secondsOf(sky::jstFromJdUT(t.jdUT));
     if (s >= secondsOf(span.from) && s < secondsOf(span.to)) found.push_back(t);
   }
-  writeWhole(out, span.output, formatTerms(span.format, found, stamp));
+  writeWhole(out, span, formatTerms(span.format, found, stamp));
   return kExitDone;
 }
 
@@ -596,7 +612,7 @@ int koyomi(const CommandLine& line, std::FILE* out) {
     throw UsageError("the old calendar (旧暦) and 六曜 are given from 1844-01-01 on, by the rules of the calendar "
                      "used since then; for earlier dates give --no-lunar");
   const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
-  writeWhole(out, span.output, formatKoyomi(span.format, sky::koyomiBetween(first, end, withLunar), stamp));
+  writeWhole(out, span, formatKoyomi(span.format, sky::koyomiBetween(first, end, withLunar), stamp));
   return kExitDone;
 }
 
