@@ -18,7 +18,8 @@ void BM_KoyomiYear(benchmark::State& state) {
 BENCHMARK(BM_KoyomiYear)->Unit(benchmark::kMillisecond);
 
 void BM_KoyomiMonthPage(benchmark::State& state) {
-  const std::int64_t first = daysFromCivil(2027, 8, 1) - 0;
+  // The window's page of August 2027: six weeks from Sunday 1 August.
+  const std::int64_t first = daysFromCivil(2027, 8, 1);
   for (auto _ : state) benchmark::DoNotOptimize(koyomiBetween(first, first + 42));
 }
 BENCHMARK(BM_KoyomiMonthPage)->Unit(benchmark::kMillisecond);

@@ -61,11 +61,6 @@ QString minuteText(double jdUT) {
   return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
 }
 
-const char* phaseMark(int quarter) {
-  static const char* const kMarks[] = {"●", "◐", "○", "◑"};
-  return kMarks[quarter & 3];
-}
-
 constexpr int kFirstYear = 1583;
 constexpr int kLastYear = 32767;
 
@@ -151,13 +146,6 @@ QString dayNotes(const sky::KoyomiDay& day) {
   for (const std::string& z : day.zassetsu) notes << name(z.c_str());
   for (const std::string& e : day.events) notes << name(e.c_str());
   return notes.join(QStringLiteral("・"));
-}
-
-QString phaseLabel(const sky::KoyomiDay& day) {
-  if (!day.phase) return {};
-  return QStringLiteral("%1 %2 %3")
-      .arg(QString::fromUtf8(phaseMark(day.phase->quarter)), name(sky::moonPhaseName(day.phase->quarter)),
-           minuteText(day.phase->jdUT));
 }
 
 QString dayDescription(const sky::KoyomiDay& day) {

@@ -122,7 +122,6 @@ KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow);
 // The texts a day shows, in the window's words.
 QString lunarDateLabel(const sky::KoyomiDay& day);   // "閏6月1日" at a month's start, else "旧6/15"
 QString dayNotes(const sky::KoyomiDay& day);        // the terms, 雑節 and 行事, "・" between
-QString phaseLabel(const sky::KoyomiDay& day);      // "○ 満月 12:34" or empty
 QString dayDescription(const sky::KoyomiDay& day);  // every item of the day in a sentence
 
 }  // namespace korvel::ui
