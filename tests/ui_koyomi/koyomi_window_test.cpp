@@ -167,8 +167,9 @@ TEST_F(KoyomiWindowTest, AccessibleNamesAndADarkPaletteThatReads) {
 }
 
 TEST_F(KoyomiWindowTest, PrintsTheMonthAsAPdf) {
-  char folder[] = "/tmp/korvel-koyomi-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string pattern = (fs::temp_directory_path() / "korvel-koyomi-XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  ASSERT_NE(folder, nullptr);
   const fs::path pdf = fs::path(folder) / "month.pdf";
   ui::KoyomiWindow& w = open();
   std::string reason;
@@ -185,8 +186,9 @@ TEST_F(KoyomiWindowTest, PrintsTheMonthAsAPdf) {
 }
 
 TEST_F(KoyomiWindowTest, WithoutAPrinterOffersAPdf) {
-  char folder[] = "/tmp/korvel-koyomi-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string pattern = (fs::temp_directory_path() / "korvel-koyomi-XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  ASSERT_NE(folder, nullptr);
   ui::KoyomiWindow& w = open();
   platform.yesAnswer = true;
   platform.saveAnswer = (fs::path(folder) / "august").string();
