@@ -10,7 +10,7 @@ packages=(
   python3 python3-icalendar libnova-dev liberfa-dev
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
   qt6-translations-l10n
-  clang libfuzzer-14-dev libclang-rt-14-dev
+  clang clang-format clang-tidy libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()

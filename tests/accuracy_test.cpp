@@ -107,11 +107,12 @@ double seriesPhase(double jd) {
 double seriesRate(double jd) { return wrap180(seriesPhase(jd + 0.001) - seriesPhase(jd - 0.001)) / 0.002; }
 
 TEST(Accuracy, SeriesAgainstLibnova1900To2100) {
-  Spread moonLong, moonLat, moonDist, sunLong, sunDist;
+  Spread moonLong, moonLongMean, moonLat, moonDist, sunLong, sunDist;
   for (const double jd : sampleDays()) {
     const double T = centuries(jd);
     const Reference r = reference(jd);
     moonLong.add(wrap180(astro::moonLongitude(astro::moonMeanLongitude(T), T) - r.moonLongitude) * 3600);
+    moonLongMean.add(wrap180(astro::moonLongitude(astro::moonMeanLongitude(T), T) - (r.moonLongitude - r.nutation)) * 3600);
     moonLat.add((astro::moonLatitude(T) - r.moonLatitude) * 3600);
     moonDist.add(astro::moonDistance(T) - r.moonDistance);
     sunLong.add(wrap180(astro::sunLongitude(T) - r.sunLongitude) * 3600);
@@ -119,6 +120,8 @@ TEST(Accuracy, SeriesAgainstLibnova1900To2100) {
   }
   std::printf("measured over %d instants, 1900-2100 (max / RMS):\n", kSamples);
   std::printf("  Moon longitude  %6.2f\" / %5.2f\"\n", moonLong.max, moonLong.rms());
+  std::printf("  (Moon longitude against the mean equinox, no nutation: %6.2f\" / %5.2f\")\n", moonLongMean.max,
+              moonLongMean.rms());
   std::printf("  Moon latitude   %6.2f\" / %5.2f\"\n", moonLat.max, moonLat.rms());
   std::printf("  Moon distance   %6.2f km / %5.2f km\n", moonDist.max, moonDist.rms());
   std::printf("  Sun longitude   %6.2f\" / %5.2f\"\n", sunLong.max, sunLong.rms());
@@ -126,6 +129,9 @@ TEST(Accuracy, SeriesAgainstLibnova1900To2100) {
 
   EXPECT_LT(moonLong.max, 15.0);
   EXPECT_LT(moonLong.rms(), 4.5);
+  // The series' longitude counts the nutation: without libnova's it is
+  // several times further off, so the apparent Moon takes it as it stands.
+  EXPECT_GT(moonLongMean.rms(), 2 * moonLong.rms());
   EXPECT_LT(moonLat.max, 16.5);
   EXPECT_LT(moonLat.rms(), 3.2);
   EXPECT_LT(moonDist.max, 18.5);
@@ -137,45 +143,42 @@ TEST(Accuracy, SeriesAgainstLibnova1900To2100) {
 }
 
 TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
-  // The series' phase angle against the same angle from libnova's
-  // positions (Moon with nutation, geometric Sun), and against the apparent
-  // one an almanac gives (both apparent: the Sun's aberration included).
-  auto sameDefinition = [](double jd) {
-    const Reference r = reference(jd);
-    return r.moonLongitude - r.sunLongitude;
-  };
+  // Every principal phase from 1900 to 2100 against libnova's apparent
+  // elongation: its Moon with its nutation in longitude, its Sun with the
+  // same nutation and the annual aberration (20.4898" / R). Independent of
+  // ERFA, which the program's apparent Sun comes from; the Moon is the
+  // program's own series on both sides of the comparison only in ours.
   auto apparent = [](double jd) {
     const Reference r = reference(jd);
     const double aberration = 20.4898 / 3600 / r.sunDistance;
     return r.moonLongitude - (r.sunLongitude + r.nutation - aberration);
   };
-  Spread same, almanac;
-  const std::vector<double> days = sampleDays();
-  for (std::size_t i = 0; i < days.size(); i += 2) {
-    // The next phase after every other sampled instant.
-    const auto unixSeconds = static_cast<std::int64_t>(std::floor((days[i] - 2440587.5) * 86400));
-    const core::PrincipalPhase p = core::nextPhases(core::japanStandardTimeAt(unixSeconds), 1).front();
+  // The Earth's series of ERFA is fitted to 1900-01-01 12h ... 2100-01-01
+  // 12h (TT); after that the Sun comes from the program's own series, and
+  // those phases are reported apart.
+  constexpr double kFittedEnd = 2488070.0;
+  Spread fitted, after;
+  double worstJd = 0;
+  const std::vector<core::PrincipalPhase> phases = core::phasesBetween({1900, 1, 2, 0, 0, 0}, {2101, 1, 1, 0, 0, 0});
+  for (const core::PrincipalPhase& p : phases) {
     const double target = core::phaseTarget(p.kind);
-    // Two Newton steps from the series' crossing, with the series' rate
-    // (within 0.01 % of libnova's): the crossings lie within a minute or two.
-    const double rate = seriesRate(p.jdTT);
-    const double e0Same = wrap180(sameDefinition(p.jdTT) - target);
-    const double e0Apparent = wrap180(apparent(p.jdTT) - target);
-    double jdSame = p.jdTT - e0Same / rate;
-    double jdApparent = p.jdTT - e0Apparent / rate;
-    jdSame -= wrap180(sameDefinition(jdSame) - target) / rate;
-    jdApparent -= wrap180(apparent(jdApparent) - target) / rate;
-    same.add((p.jdTT - jdSame) * 86400);
-    almanac.add((p.jdTT - jdApparent) * 86400);
+    // One Newton step from the program's crossing, with the series' rate
+    // (within 0.01 % of libnova's): the crossings lie within a minute, where
+    // a second step moves the instant by under a millisecond.
+    const double d = wrap180(apparent(p.jdTT) - target) / seriesRate(p.jdTT) * 86400;
+    Spread& s = p.jdTT < kFittedEnd ? fitted : after;
+    if (&s == &fitted && std::fabs(d) > fitted.max) worstJd = p.jdTT;
+    s.add(d);
   }
-  std::printf("principal phases, %d of them, 1900-2100 (max / RMS):\n", same.n);
-  std::printf("  same definition  %6.1f s / %5.1f s\n", same.max, same.rms());
-  std::printf("  apparent         %6.1f s / %5.1f s\n", almanac.max, almanac.rms());
+  std::printf("principal phases against libnova's apparent elongation (max / RMS):\n");
+  std::printf("  %d phases 1900-2100: %.1f s (at JD %.3f TT) / %.1f s\n", fitted.n, fitted.max, worstJd, fitted.rms());
+  std::printf("  %d phases of 2100, the Sun from the program's series: %.1f s / %.1f s\n", after.n, after.max,
+              after.rms());
 
-  EXPECT_LT(same.max, 35.0);
-  EXPECT_LT(same.rms(), 11.0);
-  EXPECT_LT(almanac.max, 100.0);
-  EXPECT_LT(almanac.rms(), 52.0);
+  EXPECT_GT(fitted.n, 9890);
+  EXPECT_LT(fitted.max, 30.0);
+  EXPECT_LT(fitted.rms(), 10.0);
+  EXPECT_LT(after.max, 35.0);
 }
 
 }  // namespace

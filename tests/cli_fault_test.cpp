@@ -16,6 +16,7 @@
 
 #include "cli/cli.h"
 #include "core/outfile.h"
+#include "support.h"
 
 namespace {
 
@@ -64,13 +65,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 struct Faults : ::testing::Test {
   Faults() {
     dir = fs::temp_directory_path() / ("korvel-cli-fault-" + std::to_string(::getpid()));
@@ -82,11 +76,11 @@ struct Faults : ::testing::Test {
     fs::remove_all(dir);
   }
   int run(const std::vector<std::string>& args) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = cli::run(args, out, err);
-    this->out = drain(out);
-    this->err = drain(err);
+    std::FILE* outFile = std::tmpfile();
+    std::FILE* errFile = std::tmpfile();
+    const int status = cli::run(args, outFile, errFile);
+    out = drain(outFile);
+    err = drain(errFile);
     return status;
   }
   static std::string drain(std::FILE* f) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support.h"
 
 namespace korvel::test {
 
@@ -29,39 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string fixture(const std::string& name) { return readAll(fs::path(KORVEL_TEST_DATA) / name); }
-
-class TempDir {
- public:
-  TempDir() {
-    static int n = 0;
-    path_ = fs::temp_directory_path() / ("korvel-cli-proc-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& e : fs::directory_iterator(path_)) all.push_back(e.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
- private:
-  fs::path path_;
-};
 
 // The same command run in this process, for the expected output.
 std::string expectedOutput(const std::vector<std::string>& args) {
@@ -147,7 +115,7 @@ const std::vector<std::string> kLongTable = {"table", "2024-01-01", "--unit", "s
 // Every write to standard output is checked: a full device is a failure
 // with its message, also for the help and the version.
 TEST(CliProcess, AFullStandardOutputIsAFailure) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   const std::vector<std::vector<std::string>> cases = {
       {"calc", "2024-07-05", "08:09:03"},
       {"calc", "2024-07-05", "--json"},
@@ -170,7 +138,7 @@ TEST(CliProcess, AFullStandardOutputIsAFailure) {
 
 // A device or a FIFO named as the output is written, never replaced.
 TEST(CliProcess, DevicesAndFifosAreWrittenInPlace) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   Process null({"table", "2024-07-05", "08:09:03", "--output", "/dev/null"}, dir / "out", dir / "err");
   EXPECT_EQ(null.exitStatus(), 0) << readAll(dir / "err");
   struct stat st {};
@@ -204,7 +172,7 @@ TEST(CliProcess, DevicesAndFifosAreWrittenInPlace) {
 TEST(CliProcess, SignalsRemoveTheTemporaryFile) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
-    TempDir dir;
+    TempDir dir("korvel-cli-proc");
     TempDir logs;
     writeAll(dir / "moon.csv", "old table\n");
     std::vector<std::string> args = kLongTable;
@@ -228,7 +196,7 @@ TEST(CliProcess, SignalsRemoveTheTemporaryFile) {
 
 // A hang-up ignored by the caller (nohup) stays ignored.
 TEST(CliProcess, AnIgnoredHangUpStaysIgnored) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   TempDir logs;
   std::vector<std::string> args = kLongTable;
   args.insert(args.end(), {"--output", dir / "moon.csv"});
@@ -246,7 +214,7 @@ TEST(CliProcess, AnIgnoredHangUpStaysIgnored) {
 // Two runs into one file at the same time: each writes its own temporary
 // file, and the file ends as one whole table, never a mix.
 TEST(CliProcess, RunsAtTheSameTimeEachLeaveOneWholeTable) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   TempDir logs;
   const std::vector<std::string> csv = {"table", "2024-01-01", "--unit", "minute", "--count", "50000"};
   std::vector<std::string> tsv = csv;
@@ -269,7 +237,7 @@ TEST(CliProcess, RunsAtTheSameTimeEachLeaveOneWholeTable) {
 // A write that fails (here the file-size limit) leaves the old file and no
 // temporary file behind.
 TEST(CliProcess, AFailedWriteLeavesNoTemporaryFile) {
-  TempDir dir;
+  TempDir dir("korvel-cli-proc");
   TempDir logs;
   writeAll(dir / "moon.csv", "old table\n");
   Process p({"table", "2024-07-05", "--count", "1000", "--output", dir / "moon.csv"}, logs / "out", logs / "err", [] {

@@ -16,6 +16,7 @@
 #include "cli/args.h"
 #include "cli/cli.h"
 #include "core/jst_clock.h"
+#include "support.h"
 
 namespace korvel::test {
 
@@ -43,19 +44,6 @@ CliRun cli(const std::vector<std::string>& args) {
   const int status = cli::run(args, out, err);
   return {status, drain(out), drain(err)};
 }
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string fixture(const std::string& name) { return readAll(std::filesystem::path(KORVEL_TEST_DATA) / name); }
 
 // The text in double quotes.
 std::string quoted(const std::string& text) {
@@ -100,29 +88,6 @@ std::vector<std::string> jsonKeys(const std::string& json) {
   return keys;
 }
 
-// A folder of its own for one test.
-class TempDir {
- public:
-  TempDir() {
-    static int n = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) all.push_back(e.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -496,7 +461,7 @@ TEST(Cli, TableStopsAtTheEndsOfTheRange) {
 }
 
 TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.tsv";
   const CliRun r = cli({"table", "2024-07-05", "08:09:03", "--format", "tsv", "--output", path});
   EXPECT_EQ(r.status, 0);
@@ -507,7 +472,7 @@ TEST(Cli, TableToAFileAppearsOnlyWhenComplete) {
 
 // A table that stops early leaves the old file exactly as it was.
 TEST(Cli, AFailedTableLeavesTheOldFile) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.csv";
   writeAll(path, "old table\n");
   const CliRun r = cli({"table", "32767-12-30", "--count", "4", "--output", path});
@@ -517,7 +482,7 @@ TEST(Cli, AFailedTableLeavesTheOldFile) {
 }
 
 TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string target = dir / "moon.csv";
   writeAll(target, "old");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -544,7 +509,7 @@ TEST(Cli, ReplacingAFileKeepsItsModeAndFollowsLinks) {
 
 // A file that merely has the old temporary name is someone else's.
 TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   writeAll(dir / "moon.csv.part", "not ours");
   EXPECT_EQ(cli({"table", "2024-07-05", "08:09:03", "--output", dir / "moon.csv"}).status, 0);
   EXPECT_EQ(readAll(dir / "moon.csv.part"), "not ours");
@@ -552,7 +517,7 @@ TEST(Cli, AnUnrelatedPartFileIsLeftAlone) {
 }
 
 TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
-  TempDir dir;
+  TempDir dir("korvel-cli");
   writeAll(dir / "plain", "a file");
   std::filesystem::create_directory(dir / "folder");
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -575,21 +540,22 @@ TEST(Cli, FilesThatCannotBeWrittenAreFailures) {
 
 // The phases command: a span, a count or the year from FROM, in four forms.
 // The instants are the phase engine's own (each checked against the
-// program's phase angle in phases_test.cpp); the new moon of 2027-01-07
-// 20:24 UTC agrees with published almanac tables to the minute.
+// apparent elongation in phases_test.cpp and against libnova in
+// accuracy_test.cpp); the new moon of 2027-01-07 20:24 UTC agrees with
+// published almanac tables to the minute.
 TEST(Cli, PhasesSpanCountAndYear) {
   const CliRun counted = cli({"phases", "2027-01-01", "--count", "3"});
   EXPECT_EQ(counted.status, 0);
   EXPECT_EQ(counted.out,
-            "2027-01-08 05:24:06  新月\n"
-            "2027-01-16 05:34:27  上弦\n"
-            "2027-01-22 21:17:06  満月\n");
+            "2027-01-08 05:24:16  新月\n"
+            "2027-01-16 05:34:40  上弦\n"
+            "2027-01-22 21:17:23  満月\n");
   // TO is left out of the span; FROM at a phase's second is in it.
-  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:06", "2027-01-22T21:17:06"}).out,
-            "2027-01-08 05:24:06  新月\n2027-01-16 05:34:27  上弦\n");
+  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:16", "2027-01-22T21:17:23"}).out,
+            "2027-01-08 05:24:16  新月\n2027-01-16 05:34:40  上弦\n");
   // The same instant in universal time.
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:06Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:06+09:00,2461413.3511401284,93\n");
+  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:16Z", "--count=1", "--format=csv"}).out,
+            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:16+09:00,2461413.3509810953,69.0182962986476\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
@@ -603,7 +569,7 @@ TEST(Cli, PhasesCalendarIsStampedReproducibly) {
   const CliRun r = cli({"phases", "2027-01-01", "--count", "1", "--format", "ics"});
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202406Z\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202416Z\r\n"), std::string::npos);
   EXPECT_NE(r.out.find("\r\nSUMMARY:新月 New moon\r\n"), std::string::npos);
 }
 
@@ -630,7 +596,7 @@ TEST(Cli, PhasesRefusalsAndTheEndOfTheRange) {
   EXPECT_EQ(end.status, 1);
   EXPECT_EQ(std::count(end.out.begin(), end.out.end(), '\n'), 4);
   EXPECT_NE(end.err.find("32767-12-31 23:59:59"), std::string::npos);
-  TempDir dir;
+  TempDir dir("korvel-cli");
   const std::string path = dir / "moon.ics";
   writeAll(path, "old calendar\n");
   EXPECT_EQ(cli({"phases", "32767-12-01", "--format", "ics", "--output", path}).status, 1);

@@ -239,4 +239,20 @@ TEST_F(AppTest, PadBackspaceRemovesWholeCharacters) {
   }
 }
 
+// The present moment fills the six fields from one reading of the clock:
+// a clock that turns the year between readings leaves no mixed instant.
+TEST(PresentMoment, FieldsComeFromOneReadingOfTheClock) {
+  struct TickingPlatform : HeadlessPlatform {
+    int reads = 0;
+    LocalTime now() override {
+      ++reads;
+      return reads == 1 ? LocalTime{2024, 12, 31, 23, 59, 59} : LocalTime{2025, 1, 1, 0, 0, 0};
+    }
+  };
+  TickingPlatform platform;
+  App app(platform);
+  app.Command16_Click();
+  EXPECT_EQ(fieldsOf(app), (Fields{"2024", "12", "31", "23", "59", "59"}));
+}
+
 }  // namespace korvel::test

@@ -1,6 +1,7 @@
-// The principal phases: found where the program's own phase angle crosses
-// 0, 90, 180 and 270 degrees, listed without loss or repetition, and refused
-// clearly outside the years the program computes.
+// The principal phases: found where the apparent elongation of the Moon
+// from the Sun crosses 0, 90, 180 and 270 degrees (with the modern Delta-T),
+// listed without loss or repetition, and refused clearly outside the years
+// the program computes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include "core/app.h"
 #include "core/jst_clock.h"
 #include "core/phases.h"
+#include "sky/delta_t.h"
+#include "sky/ephemeris.h"
 
 namespace korvel::test {
 namespace {
@@ -39,6 +42,65 @@ double offset(double phase, PhaseKind kind) {
   return g;
 }
 
+// The apparent elongation (modern Delta-T) lies below the phase one second
+// before the reported instant and above it one second after.
+double elongationAt(const PrincipalPhase& p, int seconds, PhaseKind kind) {
+  const double jdUT = 2440587.5 + static_cast<double>(p.unixSeconds + seconds) / 86400.0;
+  return offset(sky::apparentElongationDeg(sky::instantAt(jdUT)), kind);
+}
+
+void expectCrossing(const PrincipalPhase& p) {
+  SCOPED_TRACE(core::instantText(p.time));
+  const double before = elongationAt(p, -1, p.kind);
+  const double after = elongationAt(p, 1, p.kind);
+  const double at = elongationAt(p, 0, p.kind);
+  EXPECT_LT(before, 0);
+  EXPECT_GT(after, 0);
+  // Rounded to the nearest second: the reported second lies nearer the
+  // crossing than either neighbour.
+  EXPECT_LT(std::fabs(at), -before);
+  EXPECT_LT(std::fabs(at), after);
+}
+
+TEST(Phases, AYearOfPhasesCrossesTheApparentElongation) {
+  const std::vector<PrincipalPhase> year = core::phasesBetween({2027, 1, 1, 0, 0, 0}, {2028, 1, 1, 0, 0, 0});
+  ASSERT_EQ(year.size(), 49u);
+  for (std::size_t i = 0; i < year.size(); ++i) {
+    const PrincipalPhase& p = year[i];
+    expectCrossing(p);
+    EXPECT_EQ(p.time.year, 2027);
+    EXPECT_TRUE(same(core::japanStandardTimeAt(p.unixSeconds), p.time));
+    // The modern Delta-T of the crossing: a little above 69 s in 2027.
+    EXPECT_GT(p.deltaT, 69);
+    EXPECT_LT(p.deltaT, 70);
+    const double jdUT = p.jdTT - p.deltaT / 86400;
+    EXPECT_NEAR(p.deltaT, sky::modernDeltaTSeconds(sky::decimalYearOf(jdUT)), 1e-6);
+    // The Julian day of the crossing agrees with the rounded instant.
+    const double jdOfInstant = 2440587.5 + (p.unixSeconds + p.deltaT) / 86400.0;
+    EXPECT_NEAR(p.jdTT, jdOfInstant, 0.5 / 86400);
+    if (i > 0) {
+      // The kinds follow each other in order, 6 to 9 days apart.
+      EXPECT_EQ(static_cast<int>(p.kind), (static_cast<int>(year[i - 1].kind) + 1) % 4);
+      const double days = (p.unixSeconds - year[i - 1].unixSeconds) / 86400.0;
+      EXPECT_GT(days, 6);
+      EXPECT_LT(days, 9);
+    }
+  }
+  EXPECT_EQ(year.front().kind, PhaseKind::NewMoon);
+  EXPECT_TRUE(same(year.front().time, {2027, 1, 8, 5, 24, 16}));
+}
+
+TEST(Phases, AlmanacInstantsToTheMinute) {
+  // Published principal phases (Japan Standard Time, to the minute): the
+  // new moon of the annular eclipse of 2026-02-17 at 21:01, and the full
+  // moon of 2026-01-03 at 19:03.
+  const auto phases = core::nextPhases({2026, 1, 1, 0, 0, 0}, 8);
+  EXPECT_EQ(phases[0].kind, PhaseKind::FullMoon);
+  EXPECT_EQ(core::instantText(phases[0].time).substr(0, 16), "2026-01-03 19:03");
+  EXPECT_EQ(phases[6].kind, PhaseKind::NewMoon);
+  EXPECT_EQ(core::instantText(phases[6].time).substr(0, 16), "2026-02-17 21:01");
+}
+
 // The program started at an instant, as korvel-cli starts it: the clock
 // fills the fields, the automatic Delta-T is on, and the start-up runs the
 // recalculation.
@@ -58,48 +120,6 @@ class Program {
   std::unique_ptr<core::App> app_;
 };
 
-// The program's phase angle lies below the phase one second before the
-// reported instant and above it one second after.
-void expectCrossing(Program& program, const PrincipalPhase& p) {
-  SCOPED_TRACE(core::instantText(p.time));
-  const double before = offset(program.phaseAt(shifted(p, -1)), p.kind);
-  const double after = offset(program.phaseAt(shifted(p, 1)), p.kind);
-  const double at = offset(program.phaseAt(p.time), p.kind);
-  EXPECT_LT(before, 0);
-  EXPECT_GT(after, 0);
-  // Rounded to the nearest second: the reported second lies nearer the
-  // crossing than either neighbour.
-  EXPECT_LT(std::fabs(at), -before);
-  EXPECT_LT(std::fabs(at), after);
-  EXPECT_EQ(program.deltaT(), p.deltaT);
-}
-
-TEST(Phases, AYearOfPhasesCrossesTheProgramsOwnPhaseAngle) {
-  const std::vector<PrincipalPhase> year = core::phasesBetween({2027, 1, 1, 0, 0, 0}, {2028, 1, 1, 0, 0, 0});
-  ASSERT_EQ(year.size(), 49u);
-  Program program;
-  for (std::size_t i = 0; i < year.size(); ++i) {
-    const PrincipalPhase& p = year[i];
-    expectCrossing(program, p);
-    EXPECT_EQ(p.deltaT, 93);
-    EXPECT_EQ(p.time.year, 2027);
-    EXPECT_TRUE(same(core::japanStandardTimeAt(p.unixSeconds), p.time));
-    // The Julian day of the crossing agrees with the rounded instant.
-    const double jdOfInstant = 2440587.5 + (p.unixSeconds + p.deltaT) / 86400.0;
-    EXPECT_NEAR(p.jdTT, jdOfInstant, 0.5 / 86400);
-    if (i > 0) {
-      // The kinds follow each other in order, 6 to 9 days apart.
-      EXPECT_EQ(static_cast<int>(p.kind), (static_cast<int>(year[i - 1].kind) + 1) % 4);
-      const double days = (p.unixSeconds - year[i - 1].unixSeconds) / 86400.0;
-      EXPECT_GT(days, 6);
-      EXPECT_LT(days, 9);
-    }
-  }
-  EXPECT_EQ(year.front().kind, PhaseKind::NewMoon);
-  EXPECT_TRUE(same(year.front().time, {2027, 1, 8, 5, 24, 6}));
-  EXPECT_TRUE(same(year.back().time, {2027, 12, 28, 5, 12, 0}));
-}
-
 TEST(Phases, PhaseAngleAtIsWhatTheRecalculationShows) {
   Program program;
   for (const LocalTime t : {LocalTime{1583, 1, 1, 0, 0, 0}, LocalTime{1900, 2, 28, 23, 59, 59},
@@ -115,6 +135,7 @@ TEST(Phases, DeltaTFollowsTheYearUnlessFixed) {
   EXPECT_EQ(astro::automaticDeltaT(1934), 0);
   EXPECT_EQ(astro::automaticDeltaT(1935), 1);
   EXPECT_EQ(astro::automaticDeltaT(2027), 93);
+  EXPECT_EQ(sky::modernDeltaTSeconds(2026.2), 69);
 
   const LocalTime from{2027, 3, 1, 0, 0, 0};
   const auto automatic = core::nextPhases(from, 4);
@@ -122,9 +143,9 @@ TEST(Phases, DeltaTFollowsTheYearUnlessFixed) {
   const auto below1 = core::nextPhases(from, 4, 0.75);  // the Delta-T field makes this 0
   const auto large = core::nextPhases(from, 4, 3600.0);
   for (int i = 0; i < 4; ++i) {
-    // The same moment of dynamical time, reached 93 s (one hour) earlier on
+    // The same moment of dynamical time, reached 69 s (one hour) earlier on
     // the clock by the larger Delta-T.
-    EXPECT_NEAR(static_cast<double>(none[i].unixSeconds - automatic[i].unixSeconds), 93, 1);
+    EXPECT_NEAR(static_cast<double>(none[i].unixSeconds - automatic[i].unixSeconds), 69, 1);
     EXPECT_NEAR(static_cast<double>(none[i].unixSeconds - large[i].unixSeconds), 3600, 1);
     EXPECT_NEAR(none[i].jdTT, automatic[i].jdTT, 1e-7);
     EXPECT_EQ(below1[i].unixSeconds, none[i].unixSeconds);
@@ -212,19 +233,18 @@ TEST(Phases, TheFirstYearStartsAtItsFirstSecond) {
   const auto first = core::nextPhases({1583, 1, 1, 0, 0, 0}, 4);
   ASSERT_EQ(first.size(), 4u);
   EXPECT_EQ(first.front().time.year, 1583);
-  EXPECT_EQ(first.front().deltaT, 0);
-  Program program;
-  for (const PrincipalPhase& p : first) expectCrossing(program, p);
+  // The modern Delta-T of 1583 (Espenak-Meeus): about two minutes.
+  EXPECT_NEAR(first.front().deltaT, 129, 1);
+  for (const PrincipalPhase& p : first) expectCrossing(p);
 }
 
 TEST(Phases, TheLastYearEndsWithAnErrorNotWithWrongPhases) {
   const LocalTime december{32767, 12, 1, 0, 0, 0};
   const auto inside = core::phasesBetween(december, {32768, 1, 1, 0, 0, 0});
   ASSERT_GE(inside.size(), 3u);
-  Program program;
   for (const PrincipalPhase& p : inside) {
     EXPECT_EQ(p.time.year, 32767);
-    expectCrossing(program, p);
+    expectCrossing(p);
   }
   const std::string message =
       "no phase can be computed after 32767-12-31 23:59:59, the last instant the program computes";

@@ -20,12 +20,7 @@ namespace sky = korvel::sky;
 
 constexpr double kArcsec = 1.0 / 3600.0;
 
-double wrap180(double d) {
-  d = std::fmod(d, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
+using sky::wrap180;
 
 // ---- calendar and time scales ------------------------------------------------
 
@@ -52,9 +47,9 @@ TEST(SkyTime, LeapYearsMonthLengthsAndWeekdays) {
     int monthDays, weekday;
   };
   const std::vector<Case> cases = {
-      {1970, 1, 1, false, 31, 4},  {2000, 1, 1, true, 31, 6},   {2000, 2, 29, true, 29, 2},
-      {1900, 2, 1, false, 28, 4},  {2100, 2, 28, false, 28, 0}, {2024, 2, 29, true, 29, 4},
-      {1583, 1, 1, false, 31, 6},  {2026, 12, 12, false, 31, 6}, {1600, 2, 1, true, 29, 2},
+      {1970, 1, 1, false, 31, 4}, {2000, 1, 1, true, 31, 6},    {2000, 2, 29, true, 29, 2},
+      {1900, 2, 1, false, 28, 4}, {2100, 2, 28, false, 28, 0},  {2024, 2, 29, true, 29, 4},
+      {1583, 1, 1, false, 31, 6}, {2026, 12, 12, false, 31, 6}, {1600, 2, 1, true, 29, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sky::isGregorianLeapYear(c.y), c.leap) << c.y;
@@ -95,8 +90,10 @@ TEST(SkyDeltaT, ObservedTableAlmanacValueAndPolynomials) {
   const std::vector<Case> cases = {
       {1990.0, 56.8553, 1e-9},   // table, 1 January
       {2010.5, 66.19725, 1e-9},  // halfway between 2010 and 2011
-      {2018.0, 69, 0},  {2024.5, 69, 0}, {2026.99, 69, 0},
-      {1900.0, -2.79, 1e-9},     // Espenak-Meeus
+      {2018.0, 69, 0},
+      {2024.5, 69, 0},
+      {2026.99, 69, 0},
+      {1900.0, -2.79, 1e-9},  // Espenak-Meeus
       {1950.0, 29.07, 1e-9},
       {1800.0, 13.72, 1e-9},
       {1600.0, 120, 1e-9},
@@ -175,8 +172,12 @@ TEST(SkyApparent, OutsideTheFittedYearsTheSunComesFromTheProgramSeries) {
   };
   // The fitted years are J2000.0 +- 100 Julian years: 1900-01-01 12h to
   // 2100-01-01 12h (TT).
-  for (const Case& c : std::vector<Case>{{2396758.5, false}, {2415019.9, false}, {2415020.1, true},
-                                         {2451545.0, true}, {2488069.9, true}, {2488070.1, false},
+  for (const Case& c : std::vector<Case>{{2396758.5, false},
+                                         {2415019.9, false},
+                                         {2415020.1, true},
+                                         {2451545.0, true},
+                                         {2488069.9, true},
+                                         {2488070.1, false},
                                          {2506700.5, false}}) {
     EXPECT_EQ(sky::apparentAt({c.jdTT, 0}).trusted, c.trusted) << c.jdTT;
   }
@@ -289,8 +290,8 @@ TEST(SkyObserver, RefractionFormulaAndItsEnds) {
 TEST(SkyObserver, ParallacticAndBrightLimbAngles) {
   const sky::Observer tokyo{35.68, 139.77, 0};
   EXPECT_NEAR(sky::parallacticAngleDeg(tokyo, 0, 10), 0, 1e-9);  // on the meridian
-  EXPECT_GT(sky::parallacticAngleDeg(tokyo, 3, 10), 0);           // west of it
-  EXPECT_LT(sky::parallacticAngleDeg(tokyo, -3, 10), 0);          // east of it
+  EXPECT_GT(sky::parallacticAngleDeg(tokyo, 3, 10), 0);          // west of it
+  EXPECT_LT(sky::parallacticAngleDeg(tokyo, -3, 10), 0);         // east of it
   // The lit edge faces the Sun: a Sun to the west puts it at 270°, one to
   // the north at 0°, one to the east at 90°.
   const sky::BodyOfDate moon = bodyAt(6, 0, 384400);

@@ -23,6 +23,7 @@ struct Term {
 };
 
 // Moon's longitude: 61 terms added to the mean longitude.
+// clang-format off
 inline constexpr std::array<Term, 61> kMoonLongitudeTerms{{
     {6.2888, 477198.868, 44.963},
     {1.274, 413335.35, 10.74},
@@ -212,4 +213,5 @@ inline constexpr std::array<Term, 6> kSunDistanceTerms{{
     {0.000005, 33718, 226},
 }};
 
+// clang-format on
 }  // namespace korvel::astro

@@ -153,7 +153,7 @@ std::optional<int> readClock(const std::string& word, const std::string& s, Loca
 
 LocalTime parseInstant(const std::vector<std::string>& operands, std::size_t& next) {
   if (next >= operands.size()) throw UsageError("an instant is needed: YYYY-MM-DD HH:MM:SS, ISO 8601 or now");
-  const std::string word = operands[next++];
+  const std::string& word = operands[next++];
   if (word == "now") return core::japanStandardTimeNow();
 
   // The date: four or five digits of year, then -MM-DD.

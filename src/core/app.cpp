@@ -184,6 +184,7 @@ void App::Form_Load() {
 
   st.apptitle = kAppTitle;
   for (TextField* f : {&Text10, &Text11, &Text4, &Text5, &Text6, &Text13, &Text14, &Text15, &Text16}) f->setText("");
+  st.shownJd = st.shownPhase = st.shownFraction = st.shownAge = 0;
   Text17.setText("1");
   Text18.setText("31");
   st.stepsize = 1;
@@ -221,6 +222,7 @@ void App::Command1_Click() { recalc(); }
 
 void App::Command17_Click() {
   for (TextField* f : {&Text4, &Text5, &Text6, &Text10, &Text11, &Text15, &Text16, &Text20}) f->setText("");
+  st.shownJd = st.shownPhase = st.shownFraction = 0;
 }
 
 void App::Command18_Click() { stopContinuous(); }
@@ -229,13 +231,16 @@ void App::Command19_Click() { startContinuous(); }
 
 void App::Command20_Click() {
   Text13.setText(Text4.text());
-  Text14.setText(astro::text13(Text4.value() - Text13.value()));
+  const std::string age = astro::text13(st.shownJd - Text13.value());
+  Text14.setText(age);
+  st.shownAge = astro::val(age);
   Check1.setValue(0);
 }
 
 void App::Command21_Click() {
   Text13.setText("");
   Text14.setText("");
+  st.shownAge = 0;
   Check1.setValue(0);
 }
 
@@ -304,9 +309,8 @@ void App::optionSpeedClick() {
 void App::startContinuous() {
   endEditing();
   const OptionButton* units[6] = {&Option3, &Option4, &Option5, &Option6, &Option7, &Option8};
-  const int codes[6] = {1, 2, 3, 7, 8, 9};
   for (int i = 0; i < 6; ++i)
-    if (units[i]->selected()) st.stepunit = static_cast<std::int16_t>(codes[i]);
+    if (units[i]->selected()) st.stepunit = static_cast<std::int16_t>(kDateTimeFieldCodes[i]);
   if (Option9.selected()) st.stepval = static_cast<std::int16_t>(-st.stepsize);
   if (Option10.selected()) st.stepval = st.stepsize;
   st.interval = static_cast<std::int16_t>(speedInterval());
@@ -395,8 +399,7 @@ void App::unitmark() {
 
 void App::Form7_Arrow(int command) {
   if (command < 1 || command > 12) return;
-  static const int codes[6] = {1, 2, 3, 7, 8, 9};
-  const int code = codes[(command - 1) / 2];
+  const int code = kDateTimeFieldCodes[(command - 1) / 2];
   st.fieldcode = static_cast<std::int16_t>(code);
   add(*fieldOf(code), command % 2 == 1 ? 1 : -1);
 }

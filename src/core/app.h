@@ -17,6 +17,7 @@
 #include "korvel/version.h"
 #include "render/drawings.h"
 #include "render/surface.h"
+#include "sky/ephemeris.h"
 
 namespace korvel::core {
 
@@ -26,6 +27,11 @@ inline constexpr const char* kListHeading =
     "\u3000月の地心 \u3000月の位相\u3000 月輝面比\u3000 月齢";
 inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
 inline constexpr const char* kFileInitialName = "Moondata";
+
+// The codes of the fields, by the number of their control (Text1 is 1): the
+// date and time, year to second, and every entry field.
+inline constexpr std::array<int, 6> kDateTimeFieldCodes = {1, 2, 3, 7, 8, 9};
+inline constexpr std::array<int, 9> kEntryFieldCodes = {1, 2, 3, 7, 8, 9, 12, 17, 18};
 
 // A text typed into a numeric field with its full-width digits, signs,
 // points and exponent letters (as a Japanese input method gives them) in
@@ -168,11 +174,6 @@ class App {
   void calcn();
   void dtread();
   void jdcalc();
-  void sunlon();
-  void moonlon();
-  void moonyh();
-  void sundis();
-  void moondis();
   void agecalc();
 
   // ---- field rules ----------------------------------------------------------
@@ -289,8 +290,10 @@ class App {
   void Form7_Label_Click(int label);  // Label1..Label6
   void Form7_Step(int amount);        // Command16 (+1), Command17 (-1)
 
-  // The field of a code (1 2 3 7 8 9 12 17 18), or nullptr.
+  // The field of a code (kEntryFieldCodes), or nullptr.
   TextField* fieldOf(int code);
+  // The date and time fields, year to second.
+  std::array<TextField*, 6> dateTimeFields();
   int fieldCode(const TextField& field);
 
   // The numeric value of a field rounded to a state integer.
@@ -302,8 +305,12 @@ class App {
   void ruleR(int code, int depth);
   bool acceptWhole(TextField& field);
   double monthLength(double month, double year) const;
-  void timeSteps();
-  void showPhase();
+  // The sky library's values of the instant as last read, and the result
+  // fields they fill.
+  sky::ProgramValues evaluateEntered(bool full) const;
+  void showJulianDay(double julianDay);
+  void showPhaseResults(const sky::ProgramValues& v);
+  void showOtherResults(const sky::ProgramValues& v);
   void showAge();
   void fillFromClock();
   bool searchNewMoon(bool live);

@@ -14,7 +14,6 @@ struct AppState {
   double deltat = 0;   // Delta-T, seconds
   double jd = 0;       // Julian day at 0h UT of the entered date
   double T0 = 0;       // T of 0h UT of that date
-  double dayfrac = 0;  // time of day: days after jdcalc, centuries after the time steps
   double T = 0;        // Julian centuries from JD 2451545.0, dynamical time
 
   double slong = 0;    // Sun's ecliptic longitude, degrees
@@ -22,6 +21,14 @@ struct AppState {
   double mlat = 0;     // Moon's ecliptic latitude, degrees
   double mdist = 0;    // Moon's distance, km
   double sundist = 0;  // Sun's distance, au
+
+  // The results as the window shows them, read back as numbers: the age,
+  // the new-moon search and the pictures go by the digits shown. 0 when
+  // the field is empty.
+  double shownJd = 0;        // Julian day (Text4)
+  double shownPhase = 0;     // phase angle (Text10)
+  double shownFraction = 0;  // illuminated fraction (Text11)
+  double shownAge = 0;       // age (Text14)
 
   std::int16_t fieldcode = 0;  // field being entered: 1 2 3 7 8 9 12 17 18; 0 none
   std::int16_t stepunit = 0;   // field the continuous calculation advances

@@ -6,6 +6,7 @@
 #include "astro/series.h"
 #include "astro/textform.h"
 #include "core/app.h"
+#include "sky/ephemeris.h"
 
 namespace korvel::core {
 
@@ -34,74 +35,68 @@ void App::dtread() {
 
 void App::jdcalc() {
   st.jd = astro::julianDay0h(st.year, st.month, st.day);
-  st.dayfrac = astro::dayFractionDays(st.hour, st.minute, st.second, st.deltat);
-  Text4.setText(astro::jdText(st.jd + st.dayfrac));
+  showJulianDay(sky::programJulianDay(st.jd, st.hour, st.minute, st.second, st.deltat));
 }
 
-void App::timeSteps() {
-  dtread();
+// ---- results: the sky library's numbers, written as the window shows them ----
+
+namespace {
+
+// Writes a result and returns the number its text reads as: the window's
+// rules (the age, the new-moon search, the pictures) go by the digits shown.
+double show(TextField& field, const std::string& text) {
+  field.setText(text);
+  return astro::val(text);
+}
+
+}  // namespace
+
+void App::showJulianDay(double julianDay) { st.shownJd = show(Text4, astro::jdText(julianDay)); }
+
+sky::ProgramValues App::evaluateEntered(bool full) const {
+  return full ? sky::evaluateFrom(st.jd, st.hour, st.minute, st.second, st.deltat)
+              : sky::evaluatePhaseFrom(st.jd, st.hour, st.minute, st.second, st.deltat);
+}
+
+void App::showPhaseResults(const sky::ProgramValues& v) {
   st.T0 = astro::centuriesOf(st.jd);
-  st.dayfrac = astro::dayFractionCenturies(st.hour, st.minute, st.second, st.deltat);
-  st.T = st.T0 + st.dayfrac;
-}
-
-void App::sunlon() {
-  st.slong = astro::sunLongitude(st.T);
+  st.T = v.T;
+  st.slong = v.sunLongitudeDeg;
+  st.mlong = v.moonLongitudeDeg;
   Text5.setText(astro::text12(st.slong));
-}
-
-void App::moonlon() {
-  st.mlong = astro::moonLongitude(st.mlong, st.T);
   Text6.setText(astro::text12(st.mlong));
+  st.shownPhase = show(Text10, astro::text12(v.phaseAngleDeg));
+  st.shownFraction = show(Text11, astro::text12(v.illuminatedFraction));
 }
 
-void App::moonyh() {
-  st.mlat = astro::moonLatitude(st.T);
+void App::showOtherResults(const sky::ProgramValues& v) {
+  st.mlat = v.moonLatitudeDeg;
+  st.sundist = v.sunDistanceAu;
+  st.mdist = v.moonDistanceKm;
   Text20.setText(astro::text12(st.mlat));
-}
-
-void App::sundis() {
-  st.sundist = astro::sunDistance(st.T);
   Text15.setText(astro::text14(st.sundist));
-}
-
-void App::moondis() {
-  st.mdist = astro::moonDistance(st.T);
   Text16.setText(astro::textKm(st.mdist));
-}
-
-void App::showPhase() {
-  const double p = astro::phaseAngle(st.mlong, st.slong);
-  Text10.setText(astro::text12(p));
-  Text11.setText(astro::text12(astro::illuminatedFraction(p)));
 }
 
 // The phase of the entered instant and nothing more: the light evaluation
 // the new-moon search repeats, and the first steps of every recalculation.
 void App::calcn() {
-  timeSteps();
-  sunlon();
-  st.mlong = astro::moonMeanLongitude(st.T);
-  moonlon();
-  showPhase();
+  dtread();
+  showPhaseResults(evaluateEntered(false));
 }
 
-void App::showAge() {
-  Text14.setText(astro::text12(Text4.value() - Text13.value()));
-}
+void App::showAge() { st.shownAge = show(Text14, astro::text12(st.shownJd - Text13.value())); }
 
 void App::recalc() {
-  calcn();
-  moonyh();
-  sundis();
-  moondis();
+  dtread();
+  const sky::ProgramValues v = evaluateEntered(true);
+  showPhaseResults(v);
+  showOtherResults(v);
   if (!Text13.text().empty()) showAge();
   if (Check1.checked()) {
     // Past the next new moon, or before the reference: search again.
-    const TextField& age = Text14;
-    const TextField& phase = Text10;
-    if (age.value() > 29 && phase.value() < 300) agecalc();
-    if (age.value() < 0) agecalc();
+    if (st.shownAge > 29 && st.shownPhase < 300) agecalc();
+    if (st.shownAge < 0) agecalc();
   }
   if (Check4.value() == 1) listline();
   if (Check2.checked()) graphstep();
@@ -136,8 +131,8 @@ void App::moveAndEvaluate(TextField& field, double amount, bool live) {
 bool App::searchNewMoon(bool live) {
   searchStop.reset();
   // What the search watches, as calcn shows it for each trial instant.
-  const TextField& phase = Text10;     // phase angle, drops near 360 -> 0 at a new moon
-  const TextField& fraction = Text11;  // illuminated fraction, smallest at a new moon
+  const double& phase = st.shownPhase;        // drops near 360 -> 0 at a new moon
+  const double& fraction = st.shownFraction;  // smallest at a new moon
   TextField& day = Text3;
   TextField& hour = Text7;
   TextField& minute = Text8;
@@ -148,7 +143,7 @@ bool App::searchNewMoon(bool live) {
   double e = 0;
   do {
     if (++steps > kDaySteps) return false;
-    e = phase.value();
+    e = phase;
     add(day, s);
     calcn();
     if (live) {
@@ -157,27 +152,27 @@ bool App::searchNewMoon(bool live) {
       platform_.repaintField(Text2);
       platform_.repaintField(day);
     }
-  } while (!(e < phase.value()));
+  } while (!(e < phase));
   moveAndEvaluate(day, 1, live);
 
   // Hour and minute stages: test one step back, turn forward if it crossed,
   // run to the first rising reading and undo that step.
   auto stage = [&](TextField& field, int limit, bool drawFirst) {
     int dir = -1;
-    double prev = phase.value();
+    double prev = phase;
     add(field, dir);
     calcn();
     if (live) {
       if (drawFirst) moondraw();
       platform_.repaintField(field);
     }
-    if (phase.value() > prev) dir = -dir;
+    if (phase > prev) dir = -dir;
     int n = 0;
     do {
       if (++n > limit) return false;
-      prev = phase.value();
+      prev = phase;
       moveAndEvaluate(field, dir, live);
-    } while (!(prev < phase.value()));
+    } while (!(prev < phase));
     moveAndEvaluate(field, -dir, live);
     return true;
   };
@@ -188,23 +183,23 @@ bool App::searchNewMoon(bool live) {
   // no whole second reads zero (a fast Moon), stop at the second of smallest
   // fraction among those visited.
   s = -1;
-  e = fraction.value();
+  e = fraction;
   moveAndEvaluate(second, s, live);
-  if (fraction.value() > e) s = -s;
+  if (fraction > e) s = -s;
   moveAndEvaluate(second, -s, live);
   int offset = 0;
   int bestOffset = 0;
-  double best = fraction.value();
+  double best = fraction;
   int n = 0;
   do {
     moveAndEvaluate(second, s, live);
     offset += s;
-    if (fraction.value() < best) {
-      best = fraction.value();
+    if (fraction < best) {
+      best = fraction;
       bestOffset = offset;
     }
-  } while (fraction.value() != 0 && ++n < kSecondSteps);
-  if (fraction.value() != 0 && offset != bestOffset) moveAndEvaluate(second, bestOffset - offset, live);
+  } while (fraction != 0 && ++n < kSecondSteps);
+  if (fraction != 0 && offset != bestOffset) moveAndEvaluate(second, bestOffset - offset, live);
   searchStop = LocalTime{st.year, st.month, st.day, st.hour, st.minute, st.second};
   return true;
 }
@@ -213,7 +208,7 @@ bool App::searchNewMoon(bool live) {
 // fraction already reads zero (or is empty).
 bool App::searchCanStart() {
   platform_.setBusy(true);
-  if (Text11.value() != 0) return true;
+  if (st.shownFraction != 0) return true;
   platform_.setBusy(false);
   platform_.beep();
   return false;
@@ -221,7 +216,7 @@ bool App::searchCanStart() {
 
 void App::putInstantBack(const LocalTime& t) {
   const int values[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  TextField* fields[6] = {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9};
+  const std::array<TextField*, 6> fields = dateTimeFields();
   for (int i = 0; i < 6; ++i) fields[i]->setText(astro::plainText(values[i]));
   calcn();
 }
@@ -246,7 +241,7 @@ void App::Command35_Click() {
     // No new moon within the years the Julian day admits: the entered
     // instant comes back and nothing else changes.
     putInstantBack(entered);
-    for (TextField* f : {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9}) platform_.repaintField(*f);
+    for (TextField* f : dateTimeFields()) platform_.repaintField(*f);
   }
   platform_.setBusy(false);
   platform_.beep();

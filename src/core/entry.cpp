@@ -55,9 +55,15 @@ bool App::acceptWhole(TextField& field) {
 }
 
 int App::fieldCode(const TextField& field) {
-  for (int code : {1, 2, 3, 7, 8, 9, 12, 17, 18})
+  for (int code : kEntryFieldCodes)
     if (fieldOf(code) == &field) return code;
   return 0;
+}
+
+std::array<TextField*, 6> App::dateTimeFields() {
+  std::array<TextField*, 6> fields{};
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = fieldOf(kDateTimeFieldCodes[i]);
+  return fields;
 }
 
 double App::monthLength(double month, double year) const {
@@ -278,11 +284,13 @@ void App::arrowClick(int command) {
 void App::fillFromClock() {
   const LocalTime t = platform_.now();
   Text1.setText(std::to_string(t.year));
-  Text2.setText(std::to_string(platform_.now().month));
-  Text3.setText(std::to_string(platform_.now().day));
-  Text7.setText(std::to_string(platform_.now().hour));
-  Text8.setText(std::to_string(platform_.now().minute));
-  Text9.setText(std::to_string(platform_.now().second));
+  // One reading of the clock for every field: at a change of second, day
+  // or year the fields still show one moment.
+  Text2.setText(std::to_string(t.month));
+  Text3.setText(std::to_string(t.day));
+  Text7.setText(std::to_string(t.hour));
+  Text8.setText(std::to_string(t.minute));
+  Text9.setText(std::to_string(t.second));
 }
 
 void App::Command16_Click() {

@@ -10,7 +10,7 @@ namespace korvel::core {
 
 Cp932Converter::Cp932Converter() {
   iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+  if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;  // NOLINT(performance-no-int-to-ptr): iconv's error value
 }
 
 Cp932Converter::~Cp932Converter() {

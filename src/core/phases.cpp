@@ -3,20 +3,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "astro/julian.h"
-#include "astro/series.h"
 #include "core/calendar.h"
+#include "sky/delta_t.h"
+#include "sky/ephemeris.h"
+#include "sky/search.h"
 
 namespace korvel::core {
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-// The scan's step. The phase angle grows by 10 to 15 degrees a day, so a
-// step of four days crosses at most one multiple of 90 degrees.
-constexpr double kStep = 4.0 * kDay;
-// The root-finder stops when the bracket is narrower than this (seconds).
-constexpr double kTolerance = 1e-3;
 // A fixed Delta-T above this (about 31.7 years) is refused.
 constexpr double kMaxDeltaT = 1e9;
 
@@ -30,132 +25,103 @@ void checkValid(const LocalTime& t, const char* what) {
 const std::int64_t kFirst = secondsOf(firstComputableInstant());
 const std::int64_t kEnd = secondsOf(lastComputableInstant()) + 1;  // first instant past the range
 
-// The series at a continuous clock reading x (seconds of Japan Standard
-// Time since 1970-01-01 00:00:00), with the time steps of the recalculation:
-// the Julian day of the date at 0h universal time, then the time of day with
-// Delta-T, in centuries. At whole seconds this is the recalculation's T.
-struct Evaluation {
-  double phase;   // 0 <= phase < 360
-  double deltaT;  // seconds
-  double jdTT;
-};
+constexpr double kPi = 3.14159265358979323846;
+// The scan's step, days. The elongation grows by 10 to 15 degrees a day, so
+// the principal phases lie at least 5.8 days apart and a step of four days
+// holds at most one.
+constexpr double kScanStepDays = 4.0;
+// The span the scan walks at a time, days, so that a search for the next
+// few phases does not scan to the end of the range.
+constexpr double kChunkDays = 32.0;
+// The program's own elongation crosses up to a few minutes away from the
+// apparent one: the scan reaches this far (days) beyond both ends.
+constexpr double kMarginDays = 0.1;
+// A refined instant this close to the estimate it started from needs no
+// second correction (days; the correction changes by far less than a
+// millisecond over it).
+constexpr double kSettledDays = 600.0 / 86400.0;
 
-class Series {
+// The instants of the principal phases by the almanac's definition: the
+// Moon's apparent geocentric longitude minus the Sun's is 0, 90, 180 or 270
+// degrees, with the modern Delta-T (or a fixed one).
+//
+// The scan brackets the roots of sin(2 E) on the program's own elongation
+// E, which is cheap and continuous, and refines each to a millisecond. The
+// apparent elongation differs from it by a few tens of arcseconds that
+// change by well under an arcsecond a day (the nutation and aberration of
+// the Sun, and its series' error); that difference is taken at the first
+// estimate and the crossing refined with it, once more if the instant moved
+// by more than a few minutes.
+class PhaseFinder {
  public:
-  explicit Series(std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {}
+  explicit PhaseFinder(std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {}
 
-  Evaluation at(double x) const {
-    const double dayIndex = std::floor(x / kDay);
-    const double sod = x - dayIndex * kDay;
-    const std::int64_t days = static_cast<std::int64_t>(dayIndex);
-    if (days != cachedDays_) {
-      const LocalTime date = civilFromDays(days);
-      cachedDays_ = days;
-      cachedJd_ = astro::julianDay0h(date.year, date.month, date.day);
-      cachedDeltaT_ = fixed_ ? *fixed_ : astro::automaticDeltaT(date.year);
+  sky::Instant instant(double jdUT) const { return sky::instantAt(jdUT, fixed_); }
+
+  // Every phase whose crossing lies in [from, to) (Julian days, UT), in
+  // order, handed to take(jdUT, quarter); false when take stopped.
+  template <typename Take>
+  bool crossings(double from, double to, Take take) const {
+    const auto twice = [&](double jd) { return std::sin(2 * programElongation(jd) * kPi / 180); };
+    for (const double rough : sky::findRoots(twice, from, to, kScanStepDays, 1e-3 / 86400)) {
+      const int quarter = static_cast<int>(std::floor(programElongation(rough) / 90 + 0.5)) % 4;
+      if (!take(refine(rough, quarter * 90.0), quarter)) return false;
     }
-    const double hour = std::floor(sod / 3600);
-    const double minute = std::floor((sod - hour * 3600) / 60);
-    const double second = sod - hour * 3600 - minute * 60;
-    const double dT = cachedDeltaT_;
-    const double dayFrac =
-        astro::dayFractionDays(static_cast<int>(hour), static_cast<int>(minute), second, dT);
-    const double T = astro::centuriesOf(cachedJd_) + dayFrac / 36525;
-    const double sun = astro::sunLongitude(T);
-    const double moon = astro::moonLongitude(astro::moonMeanLongitude(T), T);
-    double p = astro::phaseAngle(moon, sun);
-    if (p >= 360) p -= 360;
-    return {p, dT, cachedJd_ + dayFrac};
+    return true;
   }
 
  private:
+  double programElongation(double jdUT) const { return sky::programElongationDeg(instant(jdUT).jdTT()); }
+
+  double refine(double rough, double target) const {
+    double estimate = rough;
+    for (int i = 0; i < 4; ++i) {
+      const double correction = sky::wrap180(sky::apparentElongationDeg(instant(estimate)) - programElongation(estimate));
+      const auto offset = [&](double jd) { return sky::wrap180(programElongation(jd) + correction - target); };
+      // The Moon gains on the Sun by at least 10 degrees a day: a tenth of a
+      // day either side holds a correction of up to a degree.
+      const std::optional<double> root = sky::findRoot(offset, estimate - 0.1, estimate + 0.1);
+      if (!root) return estimate;
+      const bool settled = std::fabs(*root - estimate) < kSettledDays;
+      estimate = *root;
+      if (settled) break;
+    }
+    return estimate;
+  }
+
   std::optional<double> fixed_;
-  mutable std::int64_t cachedDays_ = INT64_MIN;
-  mutable double cachedJd_ = 0;
-  mutable double cachedDeltaT_ = 0;
 };
 
-int quarterOf(double phase) {
-  const int q = static_cast<int>(phase / 90);
-  return q > 3 ? 3 : q;
+double jdUTOfSeconds(double jstSeconds) {
+  return sky::kUnixEpochJd + (jstSeconds - static_cast<double>(kJapanStandardTimeOffsetSeconds)) / 86400.0;
 }
 
-// Phase angle minus the target, in -180 ... 180.
-double offset(double phase, double target) {
-  double g = phase - target;
-  if (g > 180) g -= 360;
-  if (g <= -180) g += 360;
-  return g;
-}
-
-// The crossing of `target` within [a, b], where the phase lies below the
-// target at a and at or above it at b: regula falsi with the Illinois
-// correction, which keeps the bracket and converges quickly on the smooth
-// series (and still ends on the one-second step of Delta-T at a new year).
-double crossing(const Series& s, double target, double a, double b) {
-  double ga = offset(s.at(a).phase, target);
-  double gb = offset(s.at(b).phase, target);
-  int side = 0;
-  for (int i = 0; i < 200 && b - a > kTolerance; ++i) {
-    double x = (ga - gb) != 0 ? b - gb * (b - a) / (gb - ga) : (a + b) / 2;
-    if (!(x > a && x < b)) x = (a + b) / 2;
-    const double g = offset(s.at(x).phase, target);
-    if (g >= 0) {
-      b = x;
-      gb = g;
-      if (side == 1) ga /= 2;
-      side = 1;
-    } else {
-      a = x;
-      ga = g;
-      if (side == -1) gb /= 2;
-      side = -1;
-    }
-    if (g == 0) break;
-  }
-  return gb == 0 ? b : (a + b) / 2;
-}
-
-// Walks the series forward from `start` and hands every phase whose rounded
-// instant lies in [from, end) to `take`, in order; stops when `take` returns
-// false or the walk has passed `end`.
+// Walks forward from `from` and hands every phase whose rounded instant lies
+// in [from, end) to `take`, in order; stops when `take` returns false or the
+// walk has passed `end`.
 template <typename Take>
-void scan(const Series& s, std::int64_t from, std::int64_t end, Take take) {
-  // A crossing up to half a second before FROM still rounds to FROM.
-  double a = static_cast<double>(from) - 1;
-  Evaluation ea = s.at(a);
-  // Finds the crossings in [a, b] (with evaluations ea, eb); false to stop.
-  auto within = [&](auto& self, double lo, const Evaluation& elo, double hi, const Evaluation& ehi,
-                    int depth) -> bool {
-    const int qa = quarterOf(elo.phase);
-    const int qb = quarterOf(ehi.phase);
-    if (qa == qb) return true;
-    if ((qb - qa + 4) % 4 != 1 && depth < 30) {
-      // More than one quarter in the step: split it.
-      const double mid = (lo + hi) / 2;
-      const Evaluation em = s.at(mid);
-      return self(self, lo, elo, mid, em, depth + 1) && self(self, mid, em, hi, ehi, depth + 1);
-    }
-    const double target = qb * 90.0;
-    const double x = crossing(s, target, lo, hi);
-    const auto rounded = static_cast<std::int64_t>(std::floor(x + 0.5));
-    if (rounded < from) return true;
-    if (rounded >= end) return false;
-    const Evaluation ex = s.at(x);
-    PrincipalPhase p;
-    p.kind = static_cast<PhaseKind>(qb);
-    p.jdTT = ex.jdTT;
-    p.deltaT = ex.deltaT;
-    p.time = readingOf(rounded);
-    p.unixSeconds = rounded - kJapanStandardTimeOffsetSeconds;
-    return take(p);
-  };
-  while (a < static_cast<double>(end)) {
-    const double b = a + kStep;
-    const Evaluation eb = s.at(b);
-    if (!within(within, a, ea, b, eb, 0)) return;
+void scan(const PhaseFinder& finder, std::int64_t from, std::int64_t end, Take take) {
+  // The scan reaches beyond both ends; what counts is the refined instant,
+  // rounded (a crossing up to half a second before FROM rounds to FROM).
+  double a = jdUTOfSeconds(static_cast<double>(from)) - kMarginDays;
+  const double last = jdUTOfSeconds(static_cast<double>(end)) + kMarginDays;
+  bool more = true;
+  while (more && a < last) {
+    const double b = std::fmin(a + kChunkDays, last);
+    more = finder.crossings(a, b, [&](double jdUT, int quarter) {
+      const std::int64_t rounded = sky::jstSecondsFromJdUT(jdUT);
+      if (rounded < from) return true;
+      if (rounded >= end) return false;
+      const sky::Instant at = finder.instant(jdUT);
+      PrincipalPhase p;
+      p.kind = static_cast<PhaseKind>(quarter);
+      p.jdTT = at.jdTT();
+      p.deltaT = at.deltaTSeconds;
+      p.time = readingOf(rounded);
+      p.unixSeconds = rounded - kJapanStandardTimeOffsetSeconds;
+      return take(p);
+    });
     a = b;
-    ea = eb;
   }
 }
 
@@ -198,8 +164,8 @@ std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime
   const std::int64_t t = secondsOf(to);
   if (t < f) throw PhaseError("TO " + instantText(to) + " lies before FROM " + instantText(from));
   std::vector<PrincipalPhase> found;
-  const Series series(dT);
-  scan(series, f, t < kEnd ? t : kEnd, [&](const PrincipalPhase& p) {
+  const PhaseFinder finder(dT);
+  scan(finder, f, t < kEnd ? t : kEnd, [&](const PrincipalPhase& p) {
     found.push_back(p);
     return true;
   });
@@ -214,8 +180,8 @@ std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count, std::op
   std::vector<PrincipalPhase> found;
   if (count == 0) return found;
   found.reserve(static_cast<std::size_t>(count < 4096 ? count : 4096));
-  const Series series(dT);
-  scan(series, secondsOf(from), kEnd, [&](const PrincipalPhase& p) {
+  const PhaseFinder finder(dT);
+  scan(finder, secondsOf(from), kEnd, [&](const PrincipalPhase& p) {
     found.push_back(p);
     return found.size() < static_cast<std::size_t>(count);
   });
@@ -239,7 +205,8 @@ std::vector<PrincipalPhase> phasesOfYearFrom(const LocalTime& from, std::optiona
 }
 
 double phaseAngleAt(const LocalTime& t, double deltaT) {
-  return Series(deltaT).at(static_cast<double>(secondsOf(t))).phase;
+  const double p = sky::evaluatePhase(t, deltaT).phaseAngleDeg;
+  return p >= 360 ? p - 360 : p;
 }
 
 

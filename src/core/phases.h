@@ -1,12 +1,12 @@
-// The principal phases of the Moon: the instants at which the phase angle of
-// the program's own series (the Moon's ecliptic longitude minus the Sun's,
-// reduced to 0 ... 360) reaches 0, 90, 180 or 270 degrees.
+// The principal phases of the Moon, as almanacs define them: the instants at
+// which the Moon's apparent geocentric longitude minus the Sun's (sky's
+// apparentElongationDeg) reaches 0, 90, 180 or 270 degrees.
 //
 // Instants are clock readings of Japan Standard Time, as in the date and time
-// fields. Delta-T is the program's automatic one (one second a year since
-// 1934, nothing before) for the year of each instant, unless a fixed value is
-// given. A phase is found by a bracketing root-finder on the series and
-// reported rounded to the nearest second.
+// fields. Delta-T is the modern one (sky::modernDeltaTSeconds) at each
+// instant, unless a fixed value is given. A phase is found by sky's search
+// (a scan, then a bracketing root-finder to a millisecond) and reported
+// rounded to the nearest second.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +50,8 @@ class PhaseError : public std::runtime_error {
 // the phases that lie inside, in order; the message names the limit.
 class PhaseRangeError : public PhaseError {
  public:
-  PhaseRangeError(const std::string& message, std::vector<PrincipalPhase> found)
-      : PhaseError(message), found(std::move(found)) {}
+  PhaseRangeError(const std::string& message, std::vector<PrincipalPhase> inside)
+      : PhaseError(message), found(std::move(inside)) {}
   std::vector<PrincipalPhase> found;
 };
 

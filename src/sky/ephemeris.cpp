@@ -19,15 +19,10 @@ constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
 // The constant of aberration, degrees (20.49552″).
 constexpr double kAberrationDeg = 20.49552 / 3600.0;
 
-double wrap360(double deg) {
-  const double r = std::fmod(deg, 360.0);
-  return r < 0 ? r + 360.0 : r;
-}
-
 // Precession and nutation of a terrestrial time (two-part Julian day).
 struct Frame {
-  double rbpn[3][3];  // GCRS to the true equator and equinox of date
-  double dpsi;        // radians
+  double rbpn[3][3];     // GCRS to the true equator and equinox of date
+  double dpsi;           // radians
   double trueObliquity;  // radians
 };
 
@@ -131,11 +126,30 @@ double moonLongitudeAt(double T) { return astro::moonLongitude(astro::moonMeanLo
 
 }  // namespace
 
-ProgramValues evaluatePhase(const LocalTime& jst, double deltaT) {
+double wrap360(double degrees) {
+  const double r = std::fmod(degrees, 360.0);
+  return r < 0 ? r + 360.0 : r;
+}
+
+double wrap180(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+double programJulianDay(double jd0h, int hour, int minute, int second, double deltaT) {
+  return jd0h + astro::dayFractionDays(hour, minute, second, deltaT);
+}
+
+double programCenturies(double jd0h, int hour, int minute, int second, double deltaT) {
+  return astro::centuriesOf(jd0h) + astro::dayFractionCenturies(hour, minute, second, deltaT);
+}
+
+ProgramValues evaluatePhaseFrom(double jd0h, int hour, int minute, int second, double deltaT) {
   ProgramValues v{};
-  const double jd = astro::julianDay0h(jst.year, jst.month, jst.day);
-  v.julianDay = jd + astro::dayFractionDays(jst.hour, jst.minute, jst.second, deltaT);
-  v.T = astro::centuriesOf(jd) + astro::dayFractionCenturies(jst.hour, jst.minute, jst.second, deltaT);
+  v.julianDay = programJulianDay(jd0h, hour, minute, second, deltaT);
+  v.T = programCenturies(jd0h, hour, minute, second, deltaT);
   v.sunLongitudeDeg = astro::sunLongitude(v.T);
   v.moonLongitudeDeg = astro::moonLongitude(astro::moonMeanLongitude(v.T), v.T);
   v.phaseAngleDeg = astro::phaseAngle(v.moonLongitudeDeg, v.sunLongitudeDeg);
@@ -143,12 +157,20 @@ ProgramValues evaluatePhase(const LocalTime& jst, double deltaT) {
   return v;
 }
 
-ProgramValues evaluate(const LocalTime& jst, double deltaT) {
-  ProgramValues v = evaluatePhase(jst, deltaT);
+ProgramValues evaluateFrom(double jd0h, int hour, int minute, int second, double deltaT) {
+  ProgramValues v = evaluatePhaseFrom(jd0h, hour, minute, second, deltaT);
   v.moonLatitudeDeg = astro::moonLatitude(v.T);
   v.sunDistanceAu = astro::sunDistance(v.T);
   v.moonDistanceKm = astro::moonDistance(v.T);
   return v;
+}
+
+ProgramValues evaluatePhase(const LocalTime& jst, double deltaT) {
+  return evaluatePhaseFrom(astro::julianDay0h(jst.year, jst.month, jst.day), jst.hour, jst.minute, jst.second, deltaT);
+}
+
+ProgramValues evaluate(const LocalTime& jst, double deltaT) {
+  return evaluateFrom(astro::julianDay0h(jst.year, jst.month, jst.day), jst.hour, jst.minute, jst.second, deltaT);
 }
 
 Apparent apparentAt(const Instant& at) {
@@ -162,8 +184,8 @@ Apparent apparentAt(const Instant& at) {
   a.trusted = sunOfDate(tt.a, tt.b, f, p, r);
   a.sun = placeFromEquatorial(p, f.trueObliquity, r);
   const double T = centuriesTT(at.jdTT());
-  a.moon = placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity,
-                             astro::moonDistance(T) / kKmPerAu);
+  a.moon =
+      placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity, astro::moonDistance(T) / kKmPerAu);
   a.gastHours = eraAnp(eraGst06(at.jdUT, 0.0, tt.a, tt.b, f.rbpn)) * kDegPerRad / 15.0;
   return a;
 }

@@ -10,14 +10,14 @@ namespace korvel::sky {
 // a Delta-T in seconds, formed with the window's time steps and series, bit
 // for bit what the window formats.
 struct ProgramValues {
-  double julianDay;            // JD 0h UT of the date + the time of day with Delta-T (the window's "Julian day")
-  double T;                    // Julian centuries from J2000.0 the series are evaluated at
-  double sunLongitudeDeg;      // 0 <= x < 360
+  double julianDay;        // JD 0h UT of the date + the time of day with Delta-T (the window's "Julian day")
+  double T;                // Julian centuries from J2000.0 the series are evaluated at
+  double sunLongitudeDeg;  // 0 <= x < 360
   double sunDistanceAu;
-  double moonLongitudeDeg;     // 0 <= x < 360
+  double moonLongitudeDeg;  // 0 <= x < 360
   double moonLatitudeDeg;
   double moonDistanceKm;
-  double phaseAngleDeg;        // 0 < p <= 360
+  double phaseAngleDeg;  // 0 < p <= 360
   double illuminatedFraction;
 };
 ProgramValues evaluate(const LocalTime& jst, double deltaTSeconds);
@@ -26,11 +26,21 @@ ProgramValues evaluate(const LocalTime& jst, double deltaTSeconds);
 // and the distances are left 0). What a search over the phase repeats.
 ProgramValues evaluatePhase(const LocalTime& jst, double deltaTSeconds);
 
+// The window's time steps from the Julian day of the date at 0h UT (as the
+// window holds it) and the clock's time of day: the Julian day with Delta-T
+// it shows, and the T the series take.
+double programJulianDay(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+double programCenturies(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+
+// evaluate and evaluatePhase from those parts.
+ProgramValues evaluateFrom(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+ProgramValues evaluatePhaseFrom(double jd0h, int hour, int minute, int second, double deltaTSeconds);
+
 // A body's apparent geocentric place: true equator and equinox of date.
 struct BodyOfDate {
-  double longitudeDeg;          // ecliptic of date, 0 <= x < 360
+  double longitudeDeg;  // ecliptic of date, 0 <= x < 360
   double latitudeDeg;
-  double rightAscensionHours;   // 0 <= x < 24
+  double rightAscensionHours;  // 0 <= x < 24
   double declinationDeg;
   double distanceKm;
   double distanceAu;
@@ -40,8 +50,8 @@ struct Apparent {
   BodyOfDate sun;
   BodyOfDate moon;
   double trueObliquityDeg;
-  double gastHours;            // Greenwich apparent sidereal time, 0 <= x < 24
-  double nutationLongitudeDeg; // nutation in longitude
+  double gastHours;             // Greenwich apparent sidereal time, 0 <= x < 24
+  double nutationLongitudeDeg;  // nutation in longitude
   // False where the Earth's position lies outside the years its series was
   // fitted to (1900-2100): the Sun then comes from the program's own series
   // with nutation and aberration added, good to some arcseconds.
@@ -65,6 +75,10 @@ double apparentElongationDeg(const Instant& at);
 // The program's own phase angle (Moon series minus Sun series, 0 <= x < 360)
 // at a terrestrial time (Julian day). Cheap: what a search brackets with.
 double programElongationDeg(double jdTT);
+
+// An angle in degrees reduced to 0 <= x < 360, and to -180 < x <= 180.
+double wrap360(double degrees);
+double wrap180(double degrees);
 
 // Julian centuries of TT from J2000.0.
 inline double centuriesTT(double jdTT) { return (jdTT - 2451545.0) / 36525.0; }

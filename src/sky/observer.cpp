@@ -22,8 +22,7 @@ Horizontal topocentric(const Observer& o, const BodyOfDate& body, double gastHou
   eraGd2gc(ERFA_GRS80, rad(o.longitudeDeg), rad(o.latitudeDeg), o.heightM, site);
   const double theta = rad(gastHours * 15.0);
   const double c = std::cos(theta), s = std::sin(theta);
-  double siteOfDate[3] = {(site[0] * c - site[1] * s) / 1000.0, (site[0] * s + site[1] * c) / 1000.0,
-                                site[2] / 1000.0};
+  double siteOfDate[3] = {(site[0] * c - site[1] * s) / 1000.0, (site[0] * s + site[1] * c) / 1000.0, site[2] / 1000.0};
   double geo[3];
   eraS2p(rad(body.rightAscensionHours * 15.0), rad(body.declinationDeg), body.distanceKm, geo);
   double topo[3];

@@ -21,7 +21,7 @@ struct LocalTime {
 
 // Japan Standard Time is universal time + 9 h.
 constexpr double kJstOffsetDays = 9.0 / 24.0;
-inline constexpr std::int64_t kJstOffsetSeconds = 9 * 3600;
+inline constexpr std::int64_t kJstOffsetSeconds = std::int64_t{9} * 3600;
 
 // The Julian day of 1970-01-01 0h.
 inline constexpr double kUnixEpochJd = 2440587.5;

@@ -495,14 +495,14 @@ void Form1::buildControls() {
   // a member is miscompiled by GCC 12 under the sanitizers.
   using Handler = void (*)(core::App&);
   const std::pair<int, Handler> handlers[] = {
-      {1, [](core::App& a) { a.Command1_Click(); }},   {16, [](core::App& a) { a.Command16_Click(); }},
-      {17, [](core::App& a) { a.Command17_Click(); }}, {18, [](core::App& a) { a.Command18_Click(); }},
-      {19, [](core::App& a) { a.Command19_Click(); }}, {20, [](core::App& a) { a.Command20_Click(); }},
-      {21, [](core::App& a) { a.Command21_Click(); }}, {23, [](core::App& a) { a.Command23_Click(); }},
-      {24, [](core::App& a) { a.Command24_Click(); }}, {27, [](core::App& a) { a.Command27_Click(); }},
-      {28, [](core::App& a) { a.Command28_Click(); }}, {29, [](core::App& a) { a.Command29_Click(); }},
-      {32, [](core::App& a) { a.Command32_Click(); }}, {33, [](core::App& a) { a.Command33_Click(); }},
-      {34, [](core::App& a) { a.agecalc(); }},         {35, [](core::App& a) { a.Command35_Click(); }},
+      {1, [](core::App& app) { app.Command1_Click(); }},   {16, [](core::App& app) { app.Command16_Click(); }},
+      {17, [](core::App& app) { app.Command17_Click(); }}, {18, [](core::App& app) { app.Command18_Click(); }},
+      {19, [](core::App& app) { app.Command19_Click(); }}, {20, [](core::App& app) { app.Command20_Click(); }},
+      {21, [](core::App& app) { app.Command21_Click(); }}, {23, [](core::App& app) { app.Command23_Click(); }},
+      {24, [](core::App& app) { app.Command24_Click(); }}, {27, [](core::App& app) { app.Command27_Click(); }},
+      {28, [](core::App& app) { app.Command28_Click(); }}, {29, [](core::App& app) { app.Command29_Click(); }},
+      {32, [](core::App& app) { app.Command32_Click(); }}, {33, [](core::App& app) { app.Command33_Click(); }},
+      {34, [](core::App& app) { app.agecalc(); }},         {35, [](core::App& app) { app.Command35_Click(); }},
   };
   for (const auto& entry : handlers) {
     const Handler handler = entry.second;

@@ -149,8 +149,8 @@ class TimePad : public SecondaryWindow {
       QPushButton* b = button(a.number, a.caption, a.left, a.top, 312, 312);
       b->setFont(small);
       // Command1..Command12: ▲ and ▼ of year, month, day, hour, minute, second.
-      static const char* const kUnits[] = {"年", "月", "日", "時", "分", "秒"};
-      b->setAccessibleName(QString::fromUtf8(kUnits[(a.number - 1) / 2]) +
+      static const char* const kUnitNames[] = {"年", "月", "日", "時", "分", "秒"};
+      b->setAccessibleName(QString::fromUtf8(kUnitNames[(a.number - 1) / 2]) +
                            (a.number % 2 ? QStringLiteral("を1増やす") : QStringLiteral("を1減らす")));
       connect(b, &QPushButton::clicked, this, [this, n = a.number] {
         if (!detached()) app().Form7_Arrow(n);
