@@ -98,11 +98,21 @@ std::string icsText(std::string_view s) {
 // Keys of the UIDs, in ASCII.
 const char* zassetsuKey(const std::string& name) {
   static const std::map<std::string, const char*> kKeys = {
-      {"節分", "setsubun"},          {"彼岸入り", "higan-start"}, {"彼岸", "higan"},
-      {"彼岸の中日", "higan-middle"}, {"彼岸明け", "higan-end"},  {"社日", "shanichi"},
-      {"八十八夜", "hachijuhachiya"}, {"二百十日", "nihyakutoka"}, {"二百二十日", "nihyakuhatsuka"},
-      {"入梅", "nyubai"},            {"半夏生", "hangesho"},      {"土用の入り", "doyo"},
-      {"伝統的七夕", "tanabata"},    {"中秋の名月", "chushu"},    {"十三夜", "jusanya"},
+      {"節分", "setsubun"},
+      {"彼岸入り", "higan-start"},
+      {"彼岸", "higan"},
+      {"彼岸の中日", "higan-middle"},
+      {"彼岸明け", "higan-end"},
+      {"社日", "shanichi"},
+      {"八十八夜", "hachijuhachiya"},
+      {"二百十日", "nihyakutoka"},
+      {"二百二十日", "nihyakuhatsuka"},
+      {"入梅", "nyubai"},
+      {"半夏生", "hangesho"},
+      {"土用の入り", "doyo"},
+      {"伝統的七夕", "tanabata"},
+      {"中秋の名月", "chushu"},
+      {"十三夜", "jusanya"},
   };
   const auto it = kKeys.find(name);
   return it == kKeys.end() ? "day" : it->second;
@@ -178,9 +188,9 @@ std::string termsJson(const std::vector<SolarTerm>& terms) {
   std::string out = "[\n";
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const SolarTerm& t = terms[i];
-    out += "  {\"name\": " + jsonString(sky::solarTermName(t.index)) + ", \"longitude\": " +
-           std::to_string(t.index * 15) + ", \"time\": " + jsonString(core::isoText(jstOf(t.jdUT))) + "}" +
-           (i + 1 < terms.size() ? ",\n" : "\n");
+    out += "  {\"name\": " + jsonString(sky::solarTermName(t.index)) +
+           ", \"longitude\": " + std::to_string(t.index * 15) +
+           ", \"time\": " + jsonString(core::isoText(jstOf(t.jdUT))) + "}" + (i + 1 < terms.size() ? ",\n" : "\n");
   }
   return out + "]\n";
 }
@@ -215,8 +225,10 @@ std::string koyomiText(const std::vector<KoyomiDay>& days) {
     const std::string age = ageText(d.noonAge);
     line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age;
     std::vector<std::string> notes;
-    if (d.phase) notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " + minuteText(jstOf(d.phase->jdUT)));
-    for (const SolarTerm& t : d.terms) notes.push_back(std::string(sky::solarTermName(t.index)) + " " + minuteText(jstOf(t.jdUT)));
+    if (d.phase)
+      notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " + minuteText(jstOf(d.phase->jdUT)));
+    for (const SolarTerm& t : d.terms)
+      notes.push_back(std::string(sky::solarTermName(t.index)) + " " + minuteText(jstOf(t.jdUT)));
     for (const std::string& z : d.zassetsu) notes.push_back(z);
     for (const std::string& e : d.events) notes.push_back(e);
     if (!notes.empty()) line += "  " + joined(notes, "  ");
@@ -227,7 +239,8 @@ std::string koyomiText(const std::vector<KoyomiDay>& days) {
 
 std::string koyomiCsv(const std::vector<KoyomiDay>& days) {
   std::string out =
-      "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,events\n";
+      "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
+      "events\n";
   for (const KoyomiDay& d : days) {
     std::vector<std::string> terms, times;
     for (const SolarTerm& t : d.terms) {
@@ -263,9 +276,10 @@ std::string koyomiJson(const std::vector<KoyomiDay>& days) {
     const KoyomiDay& d = days[i];
     std::string o = "  {\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
     o += ", \"lunar\": ";
-    o += d.lunar ? "{\"month\": " + std::to_string(d.lunar->month) + ", \"leap\": " +
-                       (d.lunar->leap ? "true" : "false") + ", \"day\": " + std::to_string(d.lunar->day) + "}"
-                 : std::string("null");
+    o += d.lunar
+             ? "{\"month\": " + std::to_string(d.lunar->month) + ", \"leap\": " + (d.lunar->leap ? "true" : "false") +
+                   ", \"day\": " + std::to_string(d.lunar->day) + "}"
+             : std::string("null");
     o += ", \"rokuyo\": " + (d.rokuyo ? jsonString(sky::rokuyoName(*d.rokuyo)) : std::string("null"));
     o += ", \"noon_age\": " + ageText(d.noonAge);
     o += ", \"phase\": " + (d.phase ? "{\"name\": " + jsonString(sky::moonPhaseName(d.phase->quarter)) +

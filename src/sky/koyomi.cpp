@@ -80,9 +80,8 @@ double crossingNear(const Angle& angle, double target, double guess) {
 
 // Every crossing of the targets (sorted, in [0, 360)) by an increasing angle
 // on the dates [firstDay, endDay), in order, each with the target's index.
-std::vector<std::pair<int, double>> crossings(const Angle& angle,
-                                              const std::vector<double>& targets, std::int64_t firstDay,
-                                              std::int64_t endDay) {
+std::vector<std::pair<int, double>> crossings(const Angle& angle, const std::vector<double>& targets,
+                                              std::int64_t firstDay, std::int64_t endDay) {
   std::vector<std::pair<int, double>> out;
   if (targets.empty() || endDay <= firstDay) return out;
   const double start = jdUTOfJstMidnight(firstDay);
@@ -117,6 +116,7 @@ std::vector<double> everyDegrees(double step) {
 // The phases of the given quarters (increasing) on the dates [firstDay, endDay).
 std::vector<MoonPhase> phasesOf(std::int64_t firstDay, std::int64_t endDay, const std::vector<int>& quarters) {
   std::vector<double> targets;
+  targets.reserve(quarters.size());
   for (int q : quarters) targets.push_back(90.0 * q);
   std::vector<MoonPhase> out;
   for (const auto& [k, t] : crossings(kElongation, targets, firstDay, endDay))
@@ -143,8 +143,7 @@ std::vector<SunCrossing> sunCrossingsBetween(std::int64_t firstDay, std::int64_t
 
 std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay) {
   std::vector<SolarTerm> out;
-  for (const auto& [k, t] : crossings(kSun, everyDegrees(15), firstDay, endDay))
-    out.push_back({k, t});
+  for (const auto& [k, t] : crossings(kSun, everyDegrees(15), firstDay, endDay)) out.push_back({k, t});
   return out;
 }
 
@@ -183,6 +182,7 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   std::vector<SunCrossing> sun =
       sunCrossingsBetween(std::min(spanFrom, firstDay - 6), std::max(spanTo, endDay + 6), chukiLongitudes);
   std::vector<ChukiDay> chuki;
+  chuki.reserve(sun.size());
   for (const SunCrossing& c : sun) chuki.push_back({c.longitudeDeg, jstDayOf(c.jdUT)});
   for (const auto& part : {sunCrossingsBetween(firstDay - 6, endDay + 6, otherLongitudes),
                            sunCrossingsBetween(firstDay - 230, firstDay - 6, {315})})
@@ -200,6 +200,7 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   std::vector<LunarMonth> months;
   if (withLunar) {
     std::vector<std::int64_t> newMoonDays;
+    newMoonDays.reserve(newMoons.size());
     for (const MoonPhase& p : newMoons) newMoonDays.push_back(jstDayOf(p.jdUT));
     months = numberLunarMonths(newMoonDays, chuki);
   }

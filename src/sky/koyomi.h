@@ -59,12 +59,12 @@ struct LunarDate {
 struct KoyomiDay {
   std::int64_t day = 0;
   int year = 0, month = 0, dayOfMonth = 0;
-  int weekday = 0;                  // 0 Sunday ... 6 Saturday
-  std::optional<LunarDate> lunar;   // nothing before kFirstLunarDay
-  std::optional<int> rokuyo;        // rokuyoName(); nothing with no lunar date
-  double noonAge = 0;               // days from the last new moon to 12:00 JST, one decimal
-  std::optional<MoonPhase> phase;   // a principal phase during the day
-  std::vector<SolarTerm> terms;     // the terms during the day
+  int weekday = 0;                 // 0 Sunday ... 6 Saturday
+  std::optional<LunarDate> lunar;  // nothing before kFirstLunarDay
+  std::optional<int> rokuyo;       // rokuyoName(); nothing with no lunar date
+  double noonAge = 0;              // days from the last new moon to 12:00 JST, one decimal
+  std::optional<MoonPhase> phase;  // a principal phase during the day
+  std::vector<SolarTerm> terms;    // the terms during the day
   std::vector<std::string> zassetsu;
   std::vector<std::string> events;  // 伝統的七夕, 中秋の名月, 十三夜
 };

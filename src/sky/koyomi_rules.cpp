@@ -61,9 +61,7 @@ std::optional<int> firstWithoutChuki(const std::vector<MonthSpan>& spans, int fr
 
 }  // namespace
 
-std::int64_t jstDayOf(double jdUT) {
-  return static_cast<std::int64_t>(std::floor(jdUT + kJstOffset - kJdUnixEpoch));
-}
+std::int64_t jstDayOf(double jdUT) { return static_cast<std::int64_t>(std::floor(jdUT + kJstOffset - kJdUnixEpoch)); }
 
 double jdUTOfJstNoon(std::int64_t day) { return kJdUnixEpoch + static_cast<double>(day) + 0.5 - kJstOffset; }
 

@@ -32,8 +32,8 @@ struct ChukiDay {
 // to the next month's first day.
 struct LunarMonth {
   std::int64_t firstDay = 0;
-  int number = 0;      // 1 ... 12
-  bool leap = false;   // 閏月: it takes the number of the month before it
+  int number = 0;     // 1 ... 12
+  bool leap = false;  // 閏月: it takes the number of the month before it
   // Numbered by the 冬至 anchors alone, because the four anchors cannot name
   // the months of its year (the year from 2033's 冬至 month back: 2033-08-25
   // is 8, as the calendar publishers recommended in 2015).

@@ -110,29 +110,29 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
   QString where;
   const std::unique_ptr<QPrinter> printer = openPrinter(title, pdfPath, where, reason);
   if (!printer) return false;
-  return runJob(*printer, where, reason, [&text](QPainter& painter, QPrinter& printer) {
+  return runJob(*printer, where, reason, [&text](QPainter& painter, QPrinter& page) {
     // The painter's origin is the top left of the printable area.
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF area = page.pageRect(QPrinter::DevicePixel);
     const QStringList lines = linesOf(text);
 
     // The longest line fits the width of the paper, in a smaller size if need be.
     QFont font = listFont();
     qreal widest = 0;
     {
-      const QFontMetricsF metrics(font, &printer);
+      const QFontMetricsF metrics(font, &page);
       for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     if (widest > area.width())
       font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * area.width() / widest * 0.99));
     painter.setFont(font);
-    const QFontMetricsF metrics(font, &printer);
+    const QFontMetricsF metrics(font, &page);
     const qreal lineHeight = metrics.lineSpacing();
     const int linesPerPage = std::max(1, static_cast<int>(area.height() / lineHeight));
 
     bool ok = true;
     for (int i = 0; i < lines.size() && ok; ++i) {
       const int row = i % linesPerPage;
-      if (row == 0 && i > 0) ok = printer.newPage();
+      if (row == 0 && i > 0) ok = page.newPage();
       if (ok) painter.drawText(QPointF(0, row * lineHeight + metrics.ascent()), lines[i]);
     }
     return ok;

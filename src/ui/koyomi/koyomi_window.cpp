@@ -33,24 +33,30 @@ QString tx(const char* source) { return QCoreApplication::translate("KoyomiWindo
 // The names the calendar gives, for the translations: the terms, 六曜, the
 // 雑節, the 行事 and the phases.
 [[maybe_unused]] const char* const kCalendarNames[] = {
-    QT_TRANSLATE_NOOP("Koyomi", "春分"), QT_TRANSLATE_NOOP("Koyomi", "清明"), QT_TRANSLATE_NOOP("Koyomi", "穀雨"),
-    QT_TRANSLATE_NOOP("Koyomi", "立夏"), QT_TRANSLATE_NOOP("Koyomi", "小満"), QT_TRANSLATE_NOOP("Koyomi", "芒種"),
-    QT_TRANSLATE_NOOP("Koyomi", "夏至"), QT_TRANSLATE_NOOP("Koyomi", "小暑"), QT_TRANSLATE_NOOP("Koyomi", "大暑"),
-    QT_TRANSLATE_NOOP("Koyomi", "立秋"), QT_TRANSLATE_NOOP("Koyomi", "処暑"), QT_TRANSLATE_NOOP("Koyomi", "白露"),
-    QT_TRANSLATE_NOOP("Koyomi", "秋分"), QT_TRANSLATE_NOOP("Koyomi", "寒露"), QT_TRANSLATE_NOOP("Koyomi", "霜降"),
-    QT_TRANSLATE_NOOP("Koyomi", "立冬"), QT_TRANSLATE_NOOP("Koyomi", "小雪"), QT_TRANSLATE_NOOP("Koyomi", "大雪"),
-    QT_TRANSLATE_NOOP("Koyomi", "冬至"), QT_TRANSLATE_NOOP("Koyomi", "小寒"), QT_TRANSLATE_NOOP("Koyomi", "大寒"),
-    QT_TRANSLATE_NOOP("Koyomi", "立春"), QT_TRANSLATE_NOOP("Koyomi", "雨水"), QT_TRANSLATE_NOOP("Koyomi", "啓蟄"),
-    QT_TRANSLATE_NOOP("Koyomi", "大安"), QT_TRANSLATE_NOOP("Koyomi", "赤口"), QT_TRANSLATE_NOOP("Koyomi", "先勝"),
-    QT_TRANSLATE_NOOP("Koyomi", "友引"), QT_TRANSLATE_NOOP("Koyomi", "先負"), QT_TRANSLATE_NOOP("Koyomi", "仏滅"),
-    QT_TRANSLATE_NOOP("Koyomi", "節分"), QT_TRANSLATE_NOOP("Koyomi", "彼岸入り"), QT_TRANSLATE_NOOP("Koyomi", "彼岸"),
-    QT_TRANSLATE_NOOP("Koyomi", "彼岸の中日"), QT_TRANSLATE_NOOP("Koyomi", "彼岸明け"),
-    QT_TRANSLATE_NOOP("Koyomi", "社日"), QT_TRANSLATE_NOOP("Koyomi", "八十八夜"),
-    QT_TRANSLATE_NOOP("Koyomi", "二百十日"), QT_TRANSLATE_NOOP("Koyomi", "二百二十日"),
-    QT_TRANSLATE_NOOP("Koyomi", "入梅"), QT_TRANSLATE_NOOP("Koyomi", "半夏生"),
-    QT_TRANSLATE_NOOP("Koyomi", "土用の入り"), QT_TRANSLATE_NOOP("Koyomi", "伝統的七夕"),
-    QT_TRANSLATE_NOOP("Koyomi", "中秋の名月"), QT_TRANSLATE_NOOP("Koyomi", "十三夜"),
-    QT_TRANSLATE_NOOP("Koyomi", "新月"), QT_TRANSLATE_NOOP("Koyomi", "上弦"), QT_TRANSLATE_NOOP("Koyomi", "満月"),
+    QT_TRANSLATE_NOOP("Koyomi", "春分"),       QT_TRANSLATE_NOOP("Koyomi", "清明"),
+    QT_TRANSLATE_NOOP("Koyomi", "穀雨"),       QT_TRANSLATE_NOOP("Koyomi", "立夏"),
+    QT_TRANSLATE_NOOP("Koyomi", "小満"),       QT_TRANSLATE_NOOP("Koyomi", "芒種"),
+    QT_TRANSLATE_NOOP("Koyomi", "夏至"),       QT_TRANSLATE_NOOP("Koyomi", "小暑"),
+    QT_TRANSLATE_NOOP("Koyomi", "大暑"),       QT_TRANSLATE_NOOP("Koyomi", "立秋"),
+    QT_TRANSLATE_NOOP("Koyomi", "処暑"),       QT_TRANSLATE_NOOP("Koyomi", "白露"),
+    QT_TRANSLATE_NOOP("Koyomi", "秋分"),       QT_TRANSLATE_NOOP("Koyomi", "寒露"),
+    QT_TRANSLATE_NOOP("Koyomi", "霜降"),       QT_TRANSLATE_NOOP("Koyomi", "立冬"),
+    QT_TRANSLATE_NOOP("Koyomi", "小雪"),       QT_TRANSLATE_NOOP("Koyomi", "大雪"),
+    QT_TRANSLATE_NOOP("Koyomi", "冬至"),       QT_TRANSLATE_NOOP("Koyomi", "小寒"),
+    QT_TRANSLATE_NOOP("Koyomi", "大寒"),       QT_TRANSLATE_NOOP("Koyomi", "立春"),
+    QT_TRANSLATE_NOOP("Koyomi", "雨水"),       QT_TRANSLATE_NOOP("Koyomi", "啓蟄"),
+    QT_TRANSLATE_NOOP("Koyomi", "大安"),       QT_TRANSLATE_NOOP("Koyomi", "赤口"),
+    QT_TRANSLATE_NOOP("Koyomi", "先勝"),       QT_TRANSLATE_NOOP("Koyomi", "友引"),
+    QT_TRANSLATE_NOOP("Koyomi", "先負"),       QT_TRANSLATE_NOOP("Koyomi", "仏滅"),
+    QT_TRANSLATE_NOOP("Koyomi", "節分"),       QT_TRANSLATE_NOOP("Koyomi", "彼岸入り"),
+    QT_TRANSLATE_NOOP("Koyomi", "彼岸"),       QT_TRANSLATE_NOOP("Koyomi", "彼岸の中日"),
+    QT_TRANSLATE_NOOP("Koyomi", "彼岸明け"),   QT_TRANSLATE_NOOP("Koyomi", "社日"),
+    QT_TRANSLATE_NOOP("Koyomi", "八十八夜"),   QT_TRANSLATE_NOOP("Koyomi", "二百十日"),
+    QT_TRANSLATE_NOOP("Koyomi", "二百二十日"), QT_TRANSLATE_NOOP("Koyomi", "入梅"),
+    QT_TRANSLATE_NOOP("Koyomi", "半夏生"),     QT_TRANSLATE_NOOP("Koyomi", "土用の入り"),
+    QT_TRANSLATE_NOOP("Koyomi", "伝統的七夕"), QT_TRANSLATE_NOOP("Koyomi", "中秋の名月"),
+    QT_TRANSLATE_NOOP("Koyomi", "十三夜"),     QT_TRANSLATE_NOOP("Koyomi", "新月"),
+    QT_TRANSLATE_NOOP("Koyomi", "上弦"),       QT_TRANSLATE_NOOP("Koyomi", "満月"),
     QT_TRANSLATE_NOOP("Koyomi", "下弦"),
 };
 
@@ -74,9 +80,16 @@ Colours coloursFor(bool dark) {
     return {QColor(0x20, 0x22, 0x26), QColor(0x2c, 0x2e, 0x33), QColor(0xee, 0xee, 0xee), QColor(0x9a, 0x9a, 0x9a),
             QColor(0x60, 0x63, 0x6a), QColor(0xff, 0x7a, 0x7a), QColor(0x80, 0xb4, 0xff), QColor(0x7c, 0xd9, 0x8a),
             QColor(0xf0, 0xb0, 0xf0), QColor(0x5a, 0x50, 0x20)};
-  return {Qt::white,          QColor(0xf2, 0xf2, 0xf2), Qt::black,          QColor(0x60, 0x60, 0x60),
-          QColor(0xa0, 0xa0, 0xa0), QColor(0xc8, 0x00, 0x00), QColor(0x00, 0x3c, 0xc8), QColor(0x00, 0x6e, 0x1e),
-          QColor(0x8c, 0x00, 0x8c), QColor(0xff, 0xf4, 0xc0)};
+  return {Qt::white,
+          QColor(0xf2, 0xf2, 0xf2),
+          Qt::black,
+          QColor(0x60, 0x60, 0x60),
+          QColor(0xa0, 0xa0, 0xa0),
+          QColor(0xc8, 0x00, 0x00),
+          QColor(0x00, 0x3c, 0xc8),
+          QColor(0x00, 0x6e, 0x1e),
+          QColor(0x8c, 0x00, 0x8c),
+          QColor(0xff, 0xf4, 0xc0)};
 }
 
 // A render surface on a painter whose coordinates are twips.
@@ -201,14 +214,14 @@ void KoyomiWindow::buildControls() {
   const Button buttons[] = {
       {"PreviousYearButton", QT_TRANSLATE_NOOP("KoyomiWindow", "<< 前年"),
        QT_TRANSLATE_NOOP("KoyomiWindow", "前の年の同じ月"), 120, 1050, [this] { showMonth(year_ - 1, month_); }},
-      {"PreviousMonthButton", QT_TRANSLATE_NOOP("KoyomiWindow", "< 前月"),
-       QT_TRANSLATE_NOOP("KoyomiWindow", "前の月"), 1230, 1050, [this] { showMonth(year_, month_ - 1); }},
+      {"PreviousMonthButton", QT_TRANSLATE_NOOP("KoyomiWindow", "< 前月"), QT_TRANSLATE_NOOP("KoyomiWindow", "前の月"),
+       1230, 1050, [this] { showMonth(year_, month_ - 1); }},
       {"NextMonthButton", QT_TRANSLATE_NOOP("KoyomiWindow", "翌月 >"), QT_TRANSLATE_NOOP("KoyomiWindow", "次の月"),
        8310, 1050, [this] { showMonth(year_, month_ + 1); }},
       {"NextYearButton", QT_TRANSLATE_NOOP("KoyomiWindow", "翌年 >>"),
        QT_TRANSLATE_NOOP("KoyomiWindow", "次の年の同じ月"), 9420, 1050, [this] { showMonth(year_ + 1, month_); }},
-      {"TodayButton", QT_TRANSLATE_NOOP("KoyomiWindow", "今日"), QT_TRANSLATE_NOOP("KoyomiWindow", "今日の月"),
-       10530, 900, [this] { showToday(); }},
+      {"TodayButton", QT_TRANSLATE_NOOP("KoyomiWindow", "今日"), QT_TRANSLATE_NOOP("KoyomiWindow", "今日の月"), 10530,
+       900, [this] { showToday(); }},
       {"PrintButton", QT_TRANSLATE_NOOP("KoyomiWindow", "印刷..."),
        QT_TRANSLATE_NOOP("KoyomiWindow", "この月を A4 横に印刷"), 11490, 1230, [this] { printMonth(); }},
   };
@@ -344,11 +357,12 @@ void KoyomiWindow::printMonth() {
   if (printOn(QString(), reason)) return;
   // Without a printer the month can still be kept: as a PDF file.
   core::Platform& platform = app_.platform();
-  if (!platform.askYesNo(tx(QT_TRANSLATE_NOOP("KoyomiWindow",
-                                              "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
-                             .arg(QString::fromStdString(reason))
-                             .toStdString(),
-                         windowTitle().toStdString()))
+  if (!platform.askYesNo(
+          tx(QT_TRANSLATE_NOOP("KoyomiWindow",
+                               "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
+              .arg(QString::fromStdString(reason))
+              .toStdString(),
+          windowTitle().toStdString()))
     return;
   core::SaveFileRequest request;
   request.title = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ - PDF 保存 -")).toStdString();
@@ -396,8 +410,9 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
   for (int i = 0; i < static_cast<int>(cells.size()) && i < 42; ++i) {
     const KoyomiCell& cell = cells[static_cast<std::size_t>(i)];
     const sky::KoyomiDay& d = cell.day;
-    const double x = (i % 7) * kCellWidth;
-    const double y = kHeadingHeight + (i / 7) * kCellHeight;
+    const int column = i % 7, week = i / 7;
+    const double x = column * kCellWidth;
+    const double y = kHeadingHeight + week * kCellHeight;
     const QRectF box(x, y, kCellWidth, kCellHeight);
     p.fillRect(box, cell.inMonth ? c.background : c.outside);
     if (i == chosen_ && hasFocus()) p.fillRect(box.adjusted(15, 15, -15, -15), c.today);
@@ -533,8 +548,8 @@ KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow) {
     // the model has taken the change.
     for (const char* field : {"Text1", "Text2", "Text3"})
       if (auto* line = mainWindow.findChild<QLineEdit*>(QString::fromLatin1(field)))
-        QObject::connect(line, &QLineEdit::textChanged, window, [window] { window->followMainWindow(); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            line, &QLineEdit::textChanged, window, [window] { window->followMainWindow(); }, Qt::QueuedConnection);
     window->followMainWindow();
     if (window->cells().empty()) window->showToday();
   }

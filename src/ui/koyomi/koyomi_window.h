@@ -30,7 +30,7 @@ class KoyomiGrid;
 struct KoyomiCell {
   sky::KoyomiDay day;
   bool inMonth = false;
-  double phaseAngleDeg = 0;       // the program's phase angle at noon
+  double phaseAngleDeg = 0;        // the program's phase angle at noon
   double illuminatedFraction = 0;  // and its illuminated fraction
 };
 
@@ -120,7 +120,7 @@ class KoyomiGrid : public QWidget {
 KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow);
 
 // The texts a day shows, in the window's words.
-QString lunarDateLabel(const sky::KoyomiDay& day);   // "閏6月1日" at a month's start, else "旧6/15"
+QString lunarDateLabel(const sky::KoyomiDay& day);  // "閏6月1日" at a month's start, else "旧6/15"
 QString dayNotes(const sky::KoyomiDay& day);        // the terms, 雑節 and 行事, "・" between
 QString dayDescription(const sky::KoyomiDay& day);  // every item of the day in a sentence
 
