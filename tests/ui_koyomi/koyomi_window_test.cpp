@@ -84,6 +84,8 @@ TEST_F(KoyomiWindowTest, OpensFromTheViewMenuOnTheMainWindowsMonth) {
   EXPECT_EQ(ui::lunarDateLabel(tanabata), QStringLiteral("旧7/7"));
   EXPECT_TRUE(ui::dayNotes(tanabata).contains(QStringLiteral("伝統的七夕")));
   EXPECT_TRUE(ui::dayNotes(tanabata).contains(QStringLiteral("立秋")));
+  // The full moon of 2027-08-17 16:28:46, to the nearest minute as korvel-cli gives it.
+  EXPECT_TRUE(ui::dayDescription(w->cells()[16].day).contains(QStringLiteral("満月 16:29")));
   // Opening again raises the same window.
   EXPECT_EQ(&open(), w);
 }

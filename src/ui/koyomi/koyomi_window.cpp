@@ -62,8 +62,10 @@ QString tx(const char* source) { return QCoreApplication::translate("KoyomiWindo
 
 QString name(const char* calendarName) { return QCoreApplication::translate("Koyomi", calendarName); }
 
+// "16:29": the time of an instant to the nearest minute, as korvel-cli
+// and the almanacs print it.
 QString minuteText(double jdUT) {
-  const sky::LocalTime t = sky::jstFromJdUT(jdUT);
+  const sky::LocalTime t = sky::readingOf((sky::secondsOf(sky::jstFromJdUT(jdUT)) + 30) / 60 * 60);
   return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
 }
 
