@@ -9,7 +9,7 @@ _korvel_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            calc | table | phases | riseset | sky)
+            calc | table | phases | riseset | sky | terms | koyomi)
                 command=${words[i]}
                 break
                 ;;
@@ -22,7 +22,7 @@ _korvel_cli()
             return
             ;;
         --format)
-            if [[ $command == phases || $command == riseset ]]; then
+            if [[ $command == phases || $command == riseset || $command == terms || $command == koyomi ]]; then
                 COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
             else
                 COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
@@ -57,7 +57,7 @@ _korvel_cli()
     $split && return
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'calc table phases riseset sky --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi --help --version' -- "$cur"))
         return
     fi
 
@@ -70,6 +70,8 @@ _korvel_cli()
             phases) options='--count --format --delta-t --output --help' ;;
             riseset) options='--place --sun --format --delta-t --output --help' ;;
             sky) options='--place --delta-t --json --help' ;;
+            terms) options='--format --output --help' ;;
+            koyomi) options='--format --no-lunar --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return

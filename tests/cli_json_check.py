@@ -38,4 +38,19 @@ lines = run("table", "2024-01-31", "--unit", "month", "--count", "3", "--format"
 assert len(lines) == 3, lines
 for line in lines:
     check(json.loads(line), False)
+
+# terms and koyomi: arrays of objects with the documented keys and types.
+terms = json.loads(run("terms", "2027-01-01", "--format", "json"))
+assert len(terms) == 24, len(terms)
+for t in terms:
+    assert list(t) == ["name", "longitude", "time"], list(t)
+    assert isinstance(t["longitude"], int) and t["time"].endswith("+09:00"), t
+days = json.loads(run("koyomi", "2025-07-01", "2025-09-01", "--format", "json"))
+assert len(days) == 62, len(days)
+for d in days:
+    assert list(d) == ["date", "weekday", "lunar", "rokuyo", "noon_age", "phase", "terms", "zassetsu", "events"], list(d)
+    assert list(d["lunar"]) == ["month", "leap", "day"] and isinstance(d["lunar"]["leap"], bool), d
+    assert isinstance(d["noon_age"], float) and isinstance(d["zassetsu"], list), d
+    assert d["phase"] is None or list(d["phase"]) == ["name", "time"], d
+assert days[24]["lunar"] == {"month": 6, "leap": True, "day": 1}, days[24]
 print("ok")

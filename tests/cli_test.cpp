@@ -713,3 +713,118 @@ TEST(Cli, PhasesCalendarEndsWithTheYear9999) {
 }
 
 }  // namespace korvel::test
+
+namespace korvel::test {
+namespace {
+
+TEST(Cli, TermsInEveryForm) {
+  // 国立天文台 暦要項 2026: 小寒 1月5日 17:23, 大寒 1月20日 10:45.
+  const CliRun text = cli({"terms", "2026-01-01", "2026-02-01"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, "2026-01-05 17:23  小寒  285\n2026-01-20 10:45  大寒  300\n");
+  const CliRun csv = cli({"terms", "2026-01-01", "2026-02-01", "--format", "csv"});
+  EXPECT_EQ(csv.out, "name,longitude,time\n小寒,285,2026-01-05T17:23:10+09:00\n大寒,300,2026-01-20T10:44:56+09:00\n");
+  const CliRun json = cli({"terms", "2026-01-01", "2026-02-01", "--format=json"});
+  EXPECT_EQ(json.out,
+            "[\n  {\"name\": \"小寒\", \"longitude\": 285, \"time\": \"2026-01-05T17:23:10+09:00\"},\n"
+            "  {\"name\": \"大寒\", \"longitude\": 300, \"time\": \"2026-01-20T10:44:56+09:00\"}\n]\n");
+  // A year from FROM without TO; the instant decides, not the date alone.
+  EXPECT_EQ(lines(cli({"terms", "2027-01-01"}).out).size(), 24u);
+  EXPECT_EQ(cli({"terms", "2026-01-05T17:23:11", "2026-01-21"}).out, "2026-01-20 10:45  大寒  300\n");
+  EXPECT_EQ(cli({"terms", "2026-01-06", "2026-01-07", "--format", "json"}).out, "[]\n");
+  // iCalendar: all-day events, stamped by SOURCE_DATE_EPOCH.
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  const CliRun ics = cli({"terms", "2026-01-01", "2026-02-01", "--format", "ics"});
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_NE(ics.out.find("DTSTART;VALUE=DATE:20260105\r\nDTEND;VALUE=DATE:20260106\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("UID:20260120-term-300@korvel\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("DTSTAMP:20231114T221320Z\r\n"), std::string::npos);
+}
+
+TEST(Cli, KoyomiRowsInEveryForm) {
+  const CliRun text = cli({"koyomi", "2027-08-07", "2027-08-09"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  const auto rows = lines(text.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日", 0), 0u) << rows[1];
+  EXPECT_NE(rows[1].find("立秋 02:27"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find("伝統的七夕"), std::string::npos) << rows[1];
+
+  const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-26", "--format", "csv"});
+  EXPECT_EQ(csv.out,
+            "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
+            "events\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:11+09:00,,,,\n");
+
+  const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-16", "--format", "json"});
+  EXPECT_EQ(json.out,
+            "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
+            "\"rokuyo\": \"仏滅\", \"noon_age\": 14.4, \"phase\": null, \"terms\": [], \"zassetsu\": [], \"events\": "
+            "[\"中秋の名月\"]}\n]\n");
+
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  const CliRun ics = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
+  const CliRun again = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(ics.out, again.out);  // stable UIDs and stamps
+  EXPECT_NE(ics.out.find("UID:20270808-tanabata@korvel\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("UID:20270808-term-135@korvel\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("-term-150@korvel\r\n"), std::string::npos);
+  EXPECT_EQ(ics.out.find("UID:20270810"), std::string::npos);  // a day with nothing to show
+}
+
+TEST(Cli, KoyomiBefore1844AndOtherRefusals) {
+  const CliRun early = cli({"koyomi", "1843-12-31", "1844-01-02"});
+  EXPECT_EQ(early.status, 2);
+  EXPECT_TRUE(early.out.empty());
+  EXPECT_NE(early.err.find("1844-01-01"), std::string::npos) << early.err;
+  EXPECT_NE(early.err.find("--no-lunar"), std::string::npos) << early.err;
+  const CliRun without = cli({"koyomi", "1843-12-31", "1844-01-02", "--no-lunar", "--format", "json"});
+  EXPECT_EQ(without.status, 0) << without.err;
+  EXPECT_NE(without.out.find("\"lunar\": null, \"rokuyo\": null"), std::string::npos);
+  EXPECT_EQ(cli({"koyomi", "1844-01-01", "1844-01-02"}).status, 0);
+
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  } const rows[] = {
+      {{"koyomi"}, "FROM is needed"},
+      {{"terms", "2027-01-02", "2027-01-01"}, "TO must come after FROM"},
+      {{"koyomi", "2027-01-01", "--format", "tsv"}, "unknown --format"},
+      {{"koyomi", "1900-01-01", "2001-01-01"}, "at most 100 years"},
+      {{"terms", "2000-01-01", "3001-01-01"}, "at most 1000 years"},
+      {{"terms", "2027-01-01", "--count", "3"}, "unknown option"},
+      {{"koyomi", "2027-01-01", "--output", ""}, "--output needs"},
+      {{"koyomi", "2027-02-30"}, ""},
+  };
+  for (const Row& r : rows) {
+    const CliRun run = cli(r.args);
+    EXPECT_EQ(run.status, 2) << joined(r.args);
+    EXPECT_NE(run.err.find(r.message), std::string::npos) << joined(r.args) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST(Cli, TermsAndKoyomiStopAtTheEndOfTheRange) {
+  for (const char* command : {"terms", "koyomi"}) {
+    const CliRun run = cli({command, "32767-12-20"});
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_NE(run.err.find("32767-12-31 23:59:59"), std::string::npos) << run.err;
+    ASSERT_FALSE(lines(run.out).empty()) << command;
+    EXPECT_EQ(lines(run.out).back().rfind("32767-12-", 0), 0u) << lines(run.out).back();
+  }
+  EXPECT_EQ(lines(cli({"koyomi", "32767-12-20"}).out).size(), 12u);
+  TempDir dir;
+  EXPECT_EQ(cli({"koyomi", "32767-12-20", "--output", dir / "end.txt"}).status, 1);
+  EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(Cli, KoyomiToAFileOnlyWhenComplete) {
+  TempDir dir;
+  const std::string path = dir / "august.ics";
+  EXPECT_EQ(cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics", "--output", path}).status, 0);
+  EXPECT_EQ(readAll(path).rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"august.ics"});
+}
+
+}  // namespace
+}  // namespace korvel::test

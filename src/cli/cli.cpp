@@ -10,6 +10,7 @@
 
 #include "cli/args.h"
 #include "cli/json.h"
+#include "cli/koyomi_format.h"
 #include "cli/phases_format.h"
 #include "cli/riseset_format.h"
 #include "cli/sink.h"
@@ -21,6 +22,8 @@
 #include "sky/delta_t.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
+#include "sky/koyomi.h"
+#include "sky/time.h"
 
 namespace korvel::cli {
 
@@ -62,6 +65,9 @@ constexpr const char* kGeneralHelp =
     "         place, as the Japanese almanac defines them\n"
     "  sky    the Moon and the Sun seen from a place at one instant: altitude, azimuth, right\n"
     "         ascension, declination, distance, and the angles of the Moon's lit side\n"
+    "  terms  the 24 solar terms (二十四節気) between two instants\n"
+    "  koyomi the calendar day by day: the old calendar (旧暦), 六曜, the noon age, the\n"
+    "         phases, the terms, the 雑節 and the Moon's 行事\n"
     "\n";
 
 constexpr const char* kCalcHelp =
@@ -245,6 +251,80 @@ constexpr const char* kSkyHelp =
     "Examples:\n"
     "  korvel-cli sky now\n"
     "  korvel-cli sky 2006-09-22 05:00 --place tokyo --json\n"
+    "\n";
+
+constexpr const char* kTermsHelp =
+    "usage: korvel-cli terms FROM [TO] [--format FORMAT] [--output FILE]\n"
+    "\n"
+    "Lists the 24 solar terms (二十四節気) with FROM <= instant < TO: the instants at which the\n"
+    "Sun's apparent geocentric longitude (true equinox of date, with aberration; the modern\n"
+    "Delta-T) is a multiple of 15 degrees, 春分 0 ... 啓蟄 345, in Japan Standard Time rounded\n"
+    "to the second. Without TO: the year from FROM.\n"
+    "\n"
+    "Options:\n"
+    "  --format FORMAT    text: a line a term, the time to the nearest minute (as almanacs print\n"
+    "                     it), the name and the longitude; csv: a heading line and\n"
+    "                     name,longitude,time; json: an array of objects with \"name\" (\"春分\"),\n"
+    "                     \"longitude\" (0, 15, ...) and \"time\" (ISO 8601, +09:00, to the second);\n"
+    "                     ics: an iCalendar (RFC 5545) calendar, an all-day event a term.\n"
+    "                     Default: text.\n"
+    "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
+    "                     A file is replaced only by a complete list and keeps its mode.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "At most 1000 years at a time. The iCalendar file stamps its events (DTSTAMP) with the\n"
+    "present moment, or with SOURCE_DATE_EPOCH when that is set. A list that reaches beyond\n"
+    "32767-12-31 23:59:59 stops there with exit status 1.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli terms 2026-01-01\n"
+    "  korvel-cli terms 2027-01-01 2028-01-01 --format json\n"
+    "  korvel-cli terms 2027-01-01 --format ics --output terms-2027.ics\n"
+    "\n";
+
+constexpr const char* kKoyomiHelp =
+    "usage: korvel-cli koyomi FROM [TO] [--format FORMAT] [--no-lunar] [--output FILE]\n"
+    "\n"
+    "One row a day of Japan Standard Time, from the date of FROM up to the date of TO (not\n"
+    "included); without TO, the year from FROM: the date and weekday, the date of the old\n"
+    "calendar (旧暦: month, leap month, day), 六曜, the noon age (正午月齢: days from the last\n"
+    "new moon to 12:00, one decimal), the principal phase of the day with its time, the solar\n"
+    "terms, the 雑節 (節分, 彼岸, 社日, 八十八夜, 入梅, 半夏生, 土用の入り, 二百十日, 二百二十日)\n"
+    "and the Moon's 行事 (伝統的七夕 7/7, 中秋の名月 8/15, 十三夜 9/13 of the old calendar).\n"
+    "\n"
+    "The old calendar follows the rules Japanese calendars have used since the calendar of\n"
+    "1844: a month begins on the date of a new moon; the months holding 冬至, 春分, 夏至 and\n"
+    "秋分 are the 11th, 2nd, 5th and 8th; a month without a 中気 between them is a leap month.\n"
+    "Where these rules cannot name the months (autumn 2033 to spring 2034) the months are\n"
+    "numbered from the 冬至 months alone, which gives 閏11月 of 2033 as the Japanese calendar\n"
+    "publishers recommended in 2015 (other readings: 閏7月 of 2033, 閏1月 of 2034). New moons\n"
+    "and phases are the instants at which the Moon's apparent longitude minus the Sun's is a\n"
+    "multiple of 90 degrees; times are given to the minute in text.\n"
+    "\n"
+    "Options:\n"
+    "  --format FORMAT    text: a line a day; csv: a heading line and date,weekday,lunar_month,\n"
+    "                     lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,\n"
+    "                     term_times,zassetsu,events (lists joined by \";\"); json: an array of\n"
+    "                     objects with \"date\", \"weekday\" (\"日\" ... \"土\"), \"lunar\"\n"
+    "                     ({\"month\", \"leap\", \"day\"} or null), \"rokuyo\" (or null),\n"
+    "                     \"noon_age\", \"phase\" ({\"name\", \"time\"} or null), \"terms\"\n"
+    "                     ([{\"name\", \"time\"}]), \"zassetsu\" and \"events\" (lists of names);\n"
+    "                     ics: an iCalendar calendar of all-day events for the terms, the 雑節\n"
+    "                     and the 行事. Default: text.\n"
+    "  --no-lunar         leave out the old calendar, 六曜 and the 行事 (null, empty): for\n"
+    "                     dates before 1844, which the old calendar's rules do not cover.\n"
+    "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
+    "                     A file is replaced only by a complete list and keeps its mode.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "At most 100 years at a time. The old calendar is given from 1844-01-01 on: an earlier\n"
+    "FROM is refused (exit status 2) unless --no-lunar is given. Days beyond 32767-12-31\n"
+    "are not given: the list stops there with exit status 1.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli koyomi 2027-08-01 2027-09-01\n"
+    "  korvel-cli koyomi 2027-01-01 --format ics --output koyomi-2027.ics\n"
+    "  korvel-cli koyomi 1800-01-01 1800-02-01 --no-lunar --format json\n"
     "\n";
 
 // Writes a whole text to standard output, checked.
@@ -671,6 +751,87 @@ int skyCommand(const CommandLine& line, std::FILE* out) {
   return kExitDone;
 }
 
+// ---- terms and koyomi --------------------------------------------------------------
+
+const std::vector<OptionSpec> kTermsOptions = {{"--format", true}, {"--output", true}};
+const std::vector<OptionSpec> kKoyomiOptions = {{"--format", true}, {"--output", true}, {"--no-lunar", false}};
+
+// FROM and TO of terms and koyomi (TO: a year from FROM when left out), and
+// the format.
+struct Span {
+  LocalTime from, to;
+  PhaseFormat format = PhaseFormat::Text;
+  std::string output;
+  // TO lay beyond the last instant korvel-cli computes: `to` stops there.
+  bool cut = false;
+};
+
+Span spanOf(const CommandLine& line, const char* command) {
+  const std::vector<LocalTime> instants = parseInstants(line.operands);
+  if (instants.empty())
+    throw UsageError(std::string("an instant FROM is needed (see korvel-cli ") + command + " --help)");
+  if (instants.size() > 2) throw UsageError(std::string(command) + " takes FROM and at most TO");
+  Span span;
+  span.from = instants[0];
+  span.to = instants.size() == 2 ? instants[1] : core::oneYearFrom(instants[0]);
+  if (secondsOf(span.to) <= secondsOf(span.from)) throw UsageError("TO must come after FROM");
+  const std::int64_t last = secondsOf(core::lastComputableInstant());
+  if (secondsOf(span.to) > last + 1) {
+    span.to = readingOf(last + 1);
+    span.cut = true;
+  }
+  const std::string formatName = line.value("--format").value_or("text");
+  const auto format = phaseFormatNamed(formatName);
+  if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
+  span.format = *format;
+  span.output = line.value("--output").value_or("-");
+  if (span.output.empty()) throw UsageError("--output needs a file name or -");
+  return span;
+}
+
+std::int64_t dayOf(const LocalTime& t) { return sky::daysFromCivil(t.year, t.month, t.day); }
+
+// Writes the list; one cut short by the end of the range still goes to
+// standard output, before the message, while a file is left as it was.
+void writeWhole(std::FILE* out, const Span& span, const std::string& text) {
+  if (!span.cut || span.output == "-") {
+    OutputSink sink(out, span.output);
+    sink.write(text);
+    sink.finish();
+  }
+  if (span.cut)
+    throw RunFailure("the list stops at " + instantText(core::lastComputableInstant()) +
+                     ", the end of the range korvel-cli computes");
+}
+
+int terms(const CommandLine& line, std::FILE* out) {
+  const Span span = spanOf(line, "terms");
+  if (dayOf(span.to) - dayOf(span.from) > 365243) throw UsageError("terms lists at most 1000 years at a time");
+  const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
+  std::vector<sky::SolarTerm> found;
+  for (const sky::SolarTerm& t : sky::solarTermsBetween(dayOf(span.from), dayOf(span.to) + 1)) {
+    const std::int64_t s = secondsOf(sky::jstFromJdUT(t.jdUT));
+    if (s >= secondsOf(span.from) && s < secondsOf(span.to)) found.push_back(t);
+  }
+  writeWhole(out, span, formatTerms(span.format, found, stamp));
+  return kExitDone;
+}
+
+int koyomi(const CommandLine& line, std::FILE* out) {
+  const Span span = spanOf(line, "koyomi");
+  const bool withLunar = !line.has("--no-lunar");
+  const std::int64_t first = dayOf(span.from);
+  // TO's date is not included; a TO later in the same day still gives that day.
+  const std::int64_t end = std::max(dayOf(span.to), first + 1);
+  if (end - first > 36525) throw UsageError("koyomi gives at most 100 years at a time");
+  if (withLunar && first < sky::kFirstLunarDay)
+    throw UsageError("the old calendar (旧暦) and 六曜 are given from 1844-01-01 on, by the rules of the calendar "
+                     "used since then; for earlier dates give --no-lunar");
+  const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
+  writeWhole(out, span, formatKoyomi(span.format, sky::koyomiBetween(first, end, withLunar), stamp));
+  return kExitDone;
+}
+
 // ---- the commands ------------------------------------------------------------------
 
 struct Command {
@@ -686,6 +847,8 @@ const Command kCommands[] = {
     {"phases", kPhasesHelp, &kPhasesOptions, phases},
     {"riseset", kRiseSetHelp, &kRiseSetOptions, riseset},
     {"sky", kSkyHelp, &kSkyOptions, skyCommand},
+    {"terms", kTermsHelp, &kTermsOptions, terms},
+    {"koyomi", kKoyomiHelp, &kKoyomiOptions, koyomi},
 };
 
 std::string commandHelp(const Command& c) {
@@ -699,7 +862,7 @@ std::string generalHelp() {
 }
 
 int dispatch(const std::vector<std::string>& args, std::FILE* out) {
-  if (args.empty()) throw UsageError("a command is needed: calc, table, phases, riseset or sky (see korvel-cli --help)");
+  if (args.empty()) throw UsageError("a command is needed: calc, table, phases, riseset, sky, terms or koyomi (see korvel-cli --help)");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     if (args[0] == "help" && args.size() > 1) {
       for (const Command& c : kCommands)
@@ -707,7 +870,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
           print(out, commandHelp(c));
           return kExitDone;
         }
-      throw UsageError("unknown command: \"" + args[1] + "\" (calc, table, phases, riseset or sky)");
+      throw UsageError("unknown command: \"" + args[1] + "\" (calc, table, phases, riseset, sky, terms or koyomi)");
     }
     print(out, generalHelp());
     return kExitDone;
@@ -725,7 +888,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
     }
     return c.run(line, out);
   }
-  throw UsageError("unknown command: \"" + args[0] + "\" (calc, table, phases, riseset or sky; see korvel-cli --help)");
+  throw UsageError("unknown command: \"" + args[0] + "\" (calc, table, phases, riseset, sky, terms or koyomi; see korvel-cli --help)");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/data/print_text.h"
 #include "ui/graph/graph_windows.h"
 #include "ui/language.h"
+#include "ui/koyomi/koyomi_window.h"
 #include "ui/pads/pads.h"
 #include "ui/qt_platform.h"
 #include "ui/riseset/riseset_window.h"
@@ -192,6 +193,7 @@ int main(int argc, char* argv[]) {
   korvel::ui::attachTimePad(app, host.mainWindow());
   korvel::ui::attachRiseSetWindow(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
+  host.mainWindow().onKoyomiWindow = [&app, &host] { korvel::ui::openKoyomiWindow(app, host.mainWindow()); };
   host.start();
   return QApplication::exec();
 }

@@ -46,16 +46,20 @@ void installPrinting(QtPlatform& platform) {
   };
 }
 
-bool printPlainText(const std::string& title, const std::string& text, std::string& reason, const QString& pdfPath) {
+namespace {
+
+// The printer of a job: the default one, or a PDF file. Nothing, with the
+// reason, when there is no printer.
+std::unique_ptr<QPrinter> openPrinter(const std::string& title, const QString& pdfPath, QString& where,
+                                      std::string& reason) {
   std::unique_ptr<QPrinter> printer;
-  QString where;
   if (pdfPath.isEmpty()) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
       reason = QCoreApplication::translate(
                    "Printing", "プリンタが設定されていません。プリンタを設定してから、もう一度印刷してください。")
                    .toStdString();
-      return false;
+      return nullptr;
     }
     printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     where = QCoreApplication::translate("Printing", "プリンタ「%1」").arg(info.printerName());
@@ -72,44 +76,70 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
                       std::max(margins.right(), kLeastMargin), std::max(margins.bottom(), kLeastMargin));
   printer->setPageMargins(margins, QPageLayout::Millimeter);
   printer->setCreator(QStringLiteral("Korvel"));
+  return printer;
+}
 
+// Runs `paint` on the printer and ends the job.
+bool runJob(QPrinter& printer, const QString& where, std::string& reason,
+            const std::function<bool(QPainter&, QPrinter&)>& paint) {
   QPainter painter;
-  if (!painter.begin(printer.get())) {
+  if (!painter.begin(&printer)) {
     reason = QCoreApplication::translate("Printing", "%1に印刷できません。").arg(where).toStdString();
     return false;
   }
-
-  // The painter's origin is the top left of the printable area.
-  const QRectF area = printer->pageRect(QPrinter::DevicePixel);
-  const QStringList lines = linesOf(text);
-
-  // The longest line fits the width of the paper, in a smaller size if need be.
-  QFont font = listFont();
-  qreal widest = 0;
-  {
-    const QFontMetricsF metrics(font, printer.get());
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
-  if (widest > area.width())
-    font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * area.width() / widest * 0.99));
-  painter.setFont(font);
-  const QFontMetricsF metrics(font, printer.get());
-  const qreal lineHeight = metrics.lineSpacing();
-  const int linesPerPage = std::max(1, static_cast<int>(area.height() / lineHeight));
-
-  bool ok = true;
-  for (int i = 0; i < lines.size() && ok; ++i) {
-    const int row = i % linesPerPage;
-    if (row == 0 && i > 0) ok = printer->newPage();
-    if (ok) painter.drawText(QPointF(0, row * lineHeight + metrics.ascent()), lines[i]);
-  }
+  bool ok = paint(painter, printer);
   // The end of the job sends it to the printer.
   ok = painter.end() && ok;
-  if (!ok || printer->printerState() == QPrinter::Error) {
+  if (!ok || printer.printerState() == QPrinter::Error) {
     reason = QCoreApplication::translate("Printing", "%1への印刷が途中で失敗しました。").arg(where).toStdString();
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool printPages(const std::string& title, std::string& reason, const QString& pdfPath,
+                QPageLayout::Orientation orientation, const std::function<bool(QPainter&, QPrinter&)>& paint) {
+  QString where;
+  const std::unique_ptr<QPrinter> printer = openPrinter(title, pdfPath, where, reason);
+  if (!printer) return false;
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(orientation);
+  return runJob(*printer, where, reason, paint);
+}
+
+bool printPlainText(const std::string& title, const std::string& text, std::string& reason, const QString& pdfPath) {
+  QString where;
+  const std::unique_ptr<QPrinter> printer = openPrinter(title, pdfPath, where, reason);
+  if (!printer) return false;
+  return runJob(*printer, where, reason, [&text](QPainter& painter, QPrinter& page) {
+    // The painter's origin is the top left of the printable area.
+    const QRectF area = page.pageRect(QPrinter::DevicePixel);
+    const QStringList lines = linesOf(text);
+
+    // The longest line fits the width of the paper, in a smaller size if need be.
+    QFont font = listFont();
+    qreal widest = 0;
+    {
+      const QFontMetricsF metrics(font, &page);
+      for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    if (widest > area.width())
+      font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * area.width() / widest * 0.99));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &page);
+    const qreal lineHeight = metrics.lineSpacing();
+    const int linesPerPage = std::max(1, static_cast<int>(area.height() / lineHeight));
+
+    bool ok = true;
+    for (int i = 0; i < lines.size() && ok; ++i) {
+      const int row = i % linesPerPage;
+      if (row == 0 && i > 0) ok = page.newPage();
+      if (ok) painter.drawText(QPointF(0, row * lineHeight + metrics.ascent()), lines[i]);
+    }
+    return ok;
+  });
 }
 
 }  // namespace korvel::ui

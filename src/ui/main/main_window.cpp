@@ -297,6 +297,9 @@ void Form1::buildMenus() {
   riseSetAction_ = addItem(viewMenu_, "RiseSetWindowItem", QT_TRANSLATE_NOOP("Form1", "月の出入り(&R)"), [this] {
     if (onRiseSetWindow) onRiseSetWindow();
   });
+  koyomiAction_ = addItem(viewMenu_, "KoyomiWindowItem", QT_TRANSLATE_NOOP("Form1", "こよみ(&K)"), [this] {
+    if (onKoyomiWindow) onKoyomiWindow();
+  });
 
   helpMenu_ = addMenu("HelpMenu", QT_TRANSLATE_NOOP("Form1", "ヘルプ(&H)"));
   addItem(helpMenu_, "AboutItem", QT_TRANSLATE_NOOP("Form1", "バージョン情報(&A)"), [this] { showAbout(); });

@@ -66,6 +66,9 @@ class Form1 : public QWidget {
   // "月の出入り" under 表示: runs `onRiseSetWindow` when one is given.
   QAction* riseSetAction() const { return riseSetAction_; }
   std::function<void()> onRiseSetWindow;
+  // "こよみ" under 表示: runs `onKoyomiWindow` when one is given.
+  QAction* koyomiAction() const { return koyomiAction_; }
+  std::function<void()> onKoyomiWindow;
 
   // A double-click on an entry field (by field number); without a handler
   // the model only notes the field for the ten-key pad.
@@ -127,6 +130,7 @@ class Form1 : public QWidget {
   QMenu* viewMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QAction* riseSetAction_ = nullptr;
+  QAction* koyomiAction_ = nullptr;
   QLabel* label19_ = nullptr;
   std::vector<FieldBinding> fields_;
   std::vector<CheckBinding> checks_;

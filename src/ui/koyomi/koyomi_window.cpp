@@ -1,0 +1,564 @@
+#include "ui/koyomi/koyomi_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "core/app.h"
+#include "core/calendar.h"
+#include "render/drawings.h"
+#include "sky/delta_t.h"
+#include "sky/ephemeris.h"
+#include "sky/time.h"
+#include "ui/data/print_text.h"
+#include "ui/main/main_window.h"
+#include "ui/twips.h"
+
+namespace korvel::ui {
+
+namespace {
+
+QString tx(const char* source) { return QCoreApplication::translate("KoyomiWindow", source); }
+
+// The names the calendar gives, for the translations: the terms, 六曜, the
+// 雑節, the 行事 and the phases.
+[[maybe_unused]] const char* const kCalendarNames[] = {
+    QT_TRANSLATE_NOOP("Koyomi", "春分"),       QT_TRANSLATE_NOOP("Koyomi", "清明"),
+    QT_TRANSLATE_NOOP("Koyomi", "穀雨"),       QT_TRANSLATE_NOOP("Koyomi", "立夏"),
+    QT_TRANSLATE_NOOP("Koyomi", "小満"),       QT_TRANSLATE_NOOP("Koyomi", "芒種"),
+    QT_TRANSLATE_NOOP("Koyomi", "夏至"),       QT_TRANSLATE_NOOP("Koyomi", "小暑"),
+    QT_TRANSLATE_NOOP("Koyomi", "大暑"),       QT_TRANSLATE_NOOP("Koyomi", "立秋"),
+    QT_TRANSLATE_NOOP("Koyomi", "処暑"),       QT_TRANSLATE_NOOP("Koyomi", "白露"),
+    QT_TRANSLATE_NOOP("Koyomi", "秋分"),       QT_TRANSLATE_NOOP("Koyomi", "寒露"),
+    QT_TRANSLATE_NOOP("Koyomi", "霜降"),       QT_TRANSLATE_NOOP("Koyomi", "立冬"),
+    QT_TRANSLATE_NOOP("Koyomi", "小雪"),       QT_TRANSLATE_NOOP("Koyomi", "大雪"),
+    QT_TRANSLATE_NOOP("Koyomi", "冬至"),       QT_TRANSLATE_NOOP("Koyomi", "小寒"),
+    QT_TRANSLATE_NOOP("Koyomi", "大寒"),       QT_TRANSLATE_NOOP("Koyomi", "立春"),
+    QT_TRANSLATE_NOOP("Koyomi", "雨水"),       QT_TRANSLATE_NOOP("Koyomi", "啓蟄"),
+    QT_TRANSLATE_NOOP("Koyomi", "大安"),       QT_TRANSLATE_NOOP("Koyomi", "赤口"),
+    QT_TRANSLATE_NOOP("Koyomi", "先勝"),       QT_TRANSLATE_NOOP("Koyomi", "友引"),
+    QT_TRANSLATE_NOOP("Koyomi", "先負"),       QT_TRANSLATE_NOOP("Koyomi", "仏滅"),
+    QT_TRANSLATE_NOOP("Koyomi", "節分"),       QT_TRANSLATE_NOOP("Koyomi", "彼岸入り"),
+    QT_TRANSLATE_NOOP("Koyomi", "彼岸"),       QT_TRANSLATE_NOOP("Koyomi", "彼岸の中日"),
+    QT_TRANSLATE_NOOP("Koyomi", "彼岸明け"),   QT_TRANSLATE_NOOP("Koyomi", "社日"),
+    QT_TRANSLATE_NOOP("Koyomi", "八十八夜"),   QT_TRANSLATE_NOOP("Koyomi", "二百十日"),
+    QT_TRANSLATE_NOOP("Koyomi", "二百二十日"), QT_TRANSLATE_NOOP("Koyomi", "入梅"),
+    QT_TRANSLATE_NOOP("Koyomi", "半夏生"),     QT_TRANSLATE_NOOP("Koyomi", "土用の入り"),
+    QT_TRANSLATE_NOOP("Koyomi", "伝統的七夕"), QT_TRANSLATE_NOOP("Koyomi", "中秋の名月"),
+    QT_TRANSLATE_NOOP("Koyomi", "十三夜"),     QT_TRANSLATE_NOOP("Koyomi", "新月"),
+    QT_TRANSLATE_NOOP("Koyomi", "上弦"),       QT_TRANSLATE_NOOP("Koyomi", "満月"),
+    QT_TRANSLATE_NOOP("Koyomi", "下弦"),
+};
+
+QString name(const char* calendarName) { return QCoreApplication::translate("Koyomi", calendarName); }
+
+// "16:29": the time of an instant to the nearest minute, as korvel-cli
+// and the almanacs print it.
+QString minuteText(double jdUT) {
+  const sky::LocalTime t = sky::readingOf((sky::secondsOf(sky::jstFromJdUT(jdUT)) + 30) / 60 * 60);
+  return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+constexpr int kFirstYear = 1583;
+constexpr int kLastYear = 32767;
+
+// The colours of a page.
+struct Colours {
+  QColor background, outside, text, faint, grid, sunday, saturday, term, event, today;
+};
+
+Colours coloursFor(bool dark) {
+  if (dark)
+    return {QColor(0x20, 0x22, 0x26), QColor(0x2c, 0x2e, 0x33), QColor(0xee, 0xee, 0xee), QColor(0x9a, 0x9a, 0x9a),
+            QColor(0x60, 0x63, 0x6a), QColor(0xff, 0x7a, 0x7a), QColor(0x80, 0xb4, 0xff), QColor(0x7c, 0xd9, 0x8a),
+            QColor(0xf0, 0xb0, 0xf0), QColor(0x5a, 0x50, 0x20)};
+  return {Qt::white,
+          QColor(0xf2, 0xf2, 0xf2),
+          Qt::black,
+          QColor(0x60, 0x60, 0x60),
+          QColor(0xa0, 0xa0, 0xa0),
+          QColor(0xc8, 0x00, 0x00),
+          QColor(0x00, 0x3c, 0xc8),
+          QColor(0x00, 0x6e, 0x1e),
+          QColor(0x8c, 0x00, 0x8c),
+          QColor(0xff, 0xf4, 0xc0)};
+}
+
+// A render surface on a painter whose coordinates are twips.
+class PainterSurface : public render::Surface {
+ public:
+  explicit PainterSurface(QPainter& p) : p_(p) {}
+  void setFillSolid(bool solid) override { solid_ = solid; }
+  void setFillColor(render::Rgb c) override { fill_ = QColor(c.r, c.g, c.b); }
+  void setLineWidth(int pixels) override { width_ = std::max(1, pixels); }
+  void ellipse(double x, double y, double r, render::Rgb outline, double aspect) override {
+    const double rx = aspect >= 1 ? r / aspect : r;
+    const double ry = aspect >= 1 ? r : r * aspect;
+    prepare(outline);
+    p_.drawEllipse(QRectF(x - rx, y - ry, 2 * rx, 2 * ry));
+  }
+  void halfDisc(double x, double y, double r, render::Rgb outline, double start, double end) override {
+    constexpr double kTurn = 2 * M_PI;
+    double span = std::fmod(end - start, kTurn);
+    if (span <= 0) span += kTurn;
+    const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / M_PI * 16)); };
+    prepare(outline);
+    p_.drawPie(QRectF(x - r, y - r, 2 * r, 2 * r), sixteenths(start), sixteenths(span));
+  }
+  void line(double x1, double y1, double x2, double y2, render::Rgb c) override {
+    p_.setPen(QPen(QColor(c.r, c.g, c.b), width_ * kTwipsPerPixel));
+    p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  }
+  void clear() override {}
+  double scaleWidth() const override { return 0; }
+  double scaleHeight() const override { return 0; }
+
+ private:
+  void prepare(render::Rgb outline) {
+    p_.setPen(QPen(QColor(outline.r, outline.g, outline.b), 0));
+    p_.setBrush(solid_ ? QBrush(fill_) : Qt::NoBrush);
+  }
+  QPainter& p_;
+  bool solid_ = false;
+  QColor fill_;
+  int width_ = 1;
+};
+
+// A font whose size is given in twips (the painter's units).
+QFont twipsFont(int twips, bool bold = false) {
+  QFont f(QStringLiteral("IPAPGothic"));
+  f.setPixelSize(twips);
+  f.setBold(bold);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+}  // namespace
+
+QString lunarDateLabel(const sky::KoyomiDay& day) {
+  if (!day.lunar) return {};
+  const sky::LunarDate& d = *day.lunar;
+  const QString leap = d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "閏")) : QString();
+  if (d.day == 1) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1%2月1日")).arg(leap).arg(d.month);
+  return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧%1%2/%3")).arg(leap).arg(d.month).arg(d.day);
+}
+
+QString dayNotes(const sky::KoyomiDay& day) {
+  QStringList notes;
+  for (const sky::SolarTerm& t : day.terms) notes << name(sky::solarTermName(t.index));
+  for (const std::string& z : day.zassetsu) notes << name(z.c_str());
+  for (const std::string& e : day.events) notes << name(e.c_str());
+  return notes.join(QStringLiteral("・"));
+}
+
+QString dayDescription(const sky::KoyomiDay& day) {
+  static const char* const kWeekdays[] = {
+      QT_TRANSLATE_NOOP("KoyomiWindow", "日曜日"), QT_TRANSLATE_NOOP("KoyomiWindow", "月曜日"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "火曜日"), QT_TRANSLATE_NOOP("KoyomiWindow", "水曜日"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "木曜日"), QT_TRANSLATE_NOOP("KoyomiWindow", "金曜日"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "土曜日")};
+  QStringList parts;
+  parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月%3日 %4"))
+               .arg(day.year)
+               .arg(day.month)
+               .arg(day.dayOfMonth)
+               .arg(tx(kWeekdays[day.weekday]));
+  if (day.lunar) {
+    const sky::LunarDate& d = *day.lunar;
+    parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧暦 %1%2月%3日"))
+                 .arg(d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "閏")) : QString())
+                 .arg(d.month)
+                 .arg(d.day);
+  }
+  if (day.rokuyo) parts << name(sky::rokuyoName(*day.rokuyo));
+  parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "正午月齢 %1")).arg(day.noonAge, 0, 'f', 1);
+  if (day.phase)
+    parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1 %2"))
+                 .arg(name(sky::moonPhaseName(day.phase->quarter)), minuteText(day.phase->jdUT));
+  for (const sky::SolarTerm& t : day.terms)
+    parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1 %2")).arg(name(sky::solarTermName(t.index)), minuteText(t.jdUT));
+  for (const std::string& z : day.zassetsu) parts << name(z.c_str());
+  for (const std::string& e : day.events) parts << name(e.c_str());
+  return parts.join(QStringLiteral("、"));
+}
+
+// ---- the window ---------------------------------------------------------------------
+
+KoyomiWindow::KoyomiWindow(core::App& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+  setObjectName(QStringLiteral("KoyomiWindow"));
+  setWindowTitle(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ")));
+  setAccessibleName(windowTitle());
+  setFixedSize(px(kWidthTwips), px(kHeightTwips));
+  buildControls();
+}
+
+void KoyomiWindow::buildControls() {
+  struct Button {
+    const char* objectName;
+    const char* caption;
+    const char* accessible;
+    int left, width;
+    std::function<void()> run;
+  };
+  const int top = 120, height = 420;
+  const Button buttons[] = {
+      {"PreviousYearButton", QT_TRANSLATE_NOOP("KoyomiWindow", "<< 前年"),
+       QT_TRANSLATE_NOOP("KoyomiWindow", "前の年の同じ月"), 120, 1050, [this] { showMonth(year_ - 1, month_); }},
+      {"PreviousMonthButton", QT_TRANSLATE_NOOP("KoyomiWindow", "< 前月"), QT_TRANSLATE_NOOP("KoyomiWindow", "前の月"),
+       1230, 1050, [this] { showMonth(year_, month_ - 1); }},
+      {"NextMonthButton", QT_TRANSLATE_NOOP("KoyomiWindow", "翌月 >"), QT_TRANSLATE_NOOP("KoyomiWindow", "次の月"),
+       8310, 1050, [this] { showMonth(year_, month_ + 1); }},
+      {"NextYearButton", QT_TRANSLATE_NOOP("KoyomiWindow", "翌年 >>"),
+       QT_TRANSLATE_NOOP("KoyomiWindow", "次の年の同じ月"), 9420, 1050, [this] { showMonth(year_ + 1, month_); }},
+      {"TodayButton", QT_TRANSLATE_NOOP("KoyomiWindow", "今日"), QT_TRANSLATE_NOOP("KoyomiWindow", "今日の月"), 10530,
+       900, [this] { showToday(); }},
+      {"PrintButton", QT_TRANSLATE_NOOP("KoyomiWindow", "印刷..."),
+       QT_TRANSLATE_NOOP("KoyomiWindow", "この月を A4 横に印刷"), 11490, 1230, [this] { printMonth(); }},
+  };
+  for (const Button& b : buttons) {
+    auto* button = new QPushButton(tx(b.caption), this);
+    button->setObjectName(QString::fromLatin1(b.objectName));
+    button->setAccessibleName(tx(b.accessible));
+    button->setToolTip(tx(b.accessible));
+    button->setGeometry(pxRect(b.left, top, b.width, height));
+    connect(button, &QPushButton::clicked, this, b.run);
+  }
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("MonthTitle"));
+  title_->setAlignment(Qt::AlignCenter);
+  QFont f = title_->font();
+  f.setPixelSize(22);
+  f.setBold(true);
+  title_->setFont(f);
+  title_->setGeometry(pxRect(2400, top - 60, 5790, 360));
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("MonthNote"));
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setGeometry(pxRect(2400, top + 300, 5790, 240));
+  grid_ = new KoyomiGrid(*this, this);
+  grid_->setGeometry(pxRect(120, 720, KoyomiGrid::kWidth, KoyomiGrid::kHeight));
+}
+
+void KoyomiWindow::showMonth(int year, int month) {
+  year += (month - 1 >= 0 ? (month - 1) / 12 : (month - 12) / 12);
+  month = ((month - 1) % 12 + 12) % 12 + 1;
+  if (year < kFirstYear) year = kFirstYear, month = 1;
+  if (year > kLastYear) year = kLastYear, month = 12;
+  if (year == year_ && month == month_ && !cells_.empty()) return;
+  year_ = year;
+  month_ = month;
+  rebuild();
+}
+
+void KoyomiWindow::rebuild() {
+  const std::int64_t first = sky::daysFromCivil(year_, month_, 1);
+  const std::int64_t start = first - sky::weekday(year_, month_, 1);
+  const std::int64_t end = start + 42;
+  const std::int64_t lastDay = sky::daysFromCivil(year_, month_, sky::daysInMonth(year_, month_));
+  std::vector<sky::KoyomiDay> days;
+  // The old calendar from its first date on; the rest for every date.
+  if (start < sky::kFirstLunarDay) {
+    const std::int64_t split = std::min(end, sky::kFirstLunarDay);
+    days = sky::koyomiBetween(start, split, false);
+    if (split < end) {
+      auto later = sky::koyomiBetween(split, end, true);
+      days.insert(days.end(), later.begin(), later.end());
+    }
+  } else {
+    days = sky::koyomiBetween(start, end, true);
+  }
+  cells_.clear();
+  for (const sky::KoyomiDay& d : days) {
+    KoyomiCell c;
+    c.day = d;
+    c.inMonth = d.day >= first && d.day <= lastDay;
+    const sky::LocalTime noon{d.year, d.month, d.dayOfMonth, 12, 0, 0};
+    const double year = d.year + (d.month - 0.5) / 12.0;
+    const sky::ProgramValues v = sky::evaluate(noon, sky::modernDeltaTSeconds(year));
+    c.phaseAngleDeg = v.phaseAngleDeg;
+    c.illuminatedFraction = v.illuminatedFraction;
+    cells_.push_back(std::move(c));
+  }
+  title_->setText(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月")).arg(year_).arg(month_));
+  note_->setText(first < sky::kFirstLunarDay
+                     ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "1844年より前の旧暦と六曜は示しません"))
+                     : QString());
+  grid_->setAccessibleName(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月のこよみ")).arg(year_).arg(month_));
+  grid_->choose(static_cast<int>(first - start));
+  grid_->update();
+}
+
+void KoyomiWindow::showToday() {
+  const core::LocalTime now = app_.platform().now();
+  showMonth(now.year, now.month);
+  grid_->choose(static_cast<int>(sky::daysFromCivil(now.year, now.month, now.day) -
+                                 sky::daysFromCivil(year_, month_, 1) + sky::weekday(year_, month_, 1)));
+}
+
+void KoyomiWindow::followMainWindow() {
+  const double y = app_.Text1.value(), m = app_.Text2.value(), d = app_.Text3.value();
+  if (!(y >= kFirstYear && y <= kLastYear && m >= 1 && m <= 12)) return;
+  showMonth(static_cast<int>(y), static_cast<int>(m));
+  if (d >= 1 && d <= sky::daysInMonth(year_, month_))
+    grid_->choose(static_cast<int>(d) - 1 + sky::weekday(year_, month_, 1));
+}
+
+void KoyomiWindow::setMainWindowDate(int year, int month, int day) {
+  // The day first to 1, so that no month is too short for it on the way.
+  app_.Text3.setText("1");
+  app_.Text1.setText(std::to_string(year));
+  app_.Text2.setText(std::to_string(month));
+  app_.Text3.setText(std::to_string(day));
+  app_.Command1_Click();
+}
+
+bool KoyomiWindow::printMonthToPdf(const QString& path, std::string& reason) {
+  return !path.isEmpty() && printOn(path, reason);
+}
+
+bool KoyomiWindow::printOn(const QString& pdfPath, std::string& reason) {
+  const QString title = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月のこよみ")).arg(year_).arg(month_);
+  return printPages(title.toStdString(), reason, pdfPath, QPageLayout::Landscape, [&](QPainter& p, QPrinter& printer) {
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    // The title above the grid, then the grid scaled to the rest of the page.
+    const double titleTwips = 600;
+    const double scale =
+        std::min(area.width() / KoyomiGrid::kWidth, area.height() / (KoyomiGrid::kHeight + titleTwips));
+    p.save();
+    // Centred across the page.
+    p.translate((area.width() - KoyomiGrid::kWidth * scale) / 2, 0);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::black);
+    p.setFont(twipsFont(360, true));
+    p.drawText(QRectF(0, 0, KoyomiGrid::kWidth, titleTwips - 120), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setFont(twipsFont(180));
+    p.drawText(QRectF(0, 0, KoyomiGrid::kWidth, titleTwips - 120), Qt::AlignRight | Qt::AlignVCenter,
+               tx(QT_TRANSLATE_NOOP("KoyomiWindow", "時刻は日本標準時、月の絵と月齢は正午")));
+    p.translate(0, titleTwips);
+    grid_->paintGrid(p, false);
+    p.restore();
+    return true;
+  });
+}
+
+void KoyomiWindow::printMonth() {
+  std::string reason;
+  if (printOn(QString(), reason)) return;
+  // Without a printer the month can still be kept: as a PDF file.
+  core::Platform& platform = app_.platform();
+  if (!platform.askYesNo(
+          tx(QT_TRANSLATE_NOOP("KoyomiWindow",
+                               "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
+              .arg(QString::fromStdString(reason))
+              .toStdString(),
+          windowTitle().toStdString()))
+    return;
+  core::SaveFileRequest request;
+  request.title = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ - PDF 保存 -")).toStdString();
+  request.initialName =
+      QStringLiteral("koyomi-%1-%2.pdf").arg(year_).arg(month_, 2, 10, QLatin1Char('0')).toStdString();
+  request.filters = {{tx(QT_TRANSLATE_NOOP("KoyomiWindow", "PDF ファイル (*.pdf)")).toStdString(), "*.pdf"}};
+  std::optional<std::string> path = platform.chooseSaveFile(request);
+  if (!path || path->empty()) return;
+  // A name given without a type gets the PDF one.
+  const auto slash = path->rfind('/');
+  if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
+  if (!printOn(QString::fromStdString(*path), reason))
+    platform.showError(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "PDF ファイル「%1」に保存できませんでした。\n%2"))
+                           .arg(QString::fromStdString(*path), QString::fromStdString(reason))
+                           .toStdString(),
+                       windowTitle().toStdString());
+}
+
+void KoyomiWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) grid_->update();
+  QWidget::changeEvent(event);
+}
+
+// ---- the grid -----------------------------------------------------------------------
+
+KoyomiGrid::KoyomiGrid(KoyomiWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+  setObjectName(QStringLiteral("KoyomiGrid"));
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
+  const Colours c = coloursFor(dark);
+  static const char* const kHeadings[] = {
+      QT_TRANSLATE_NOOP("KoyomiWindow", "日"), QT_TRANSLATE_NOOP("KoyomiWindow", "月"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "火"), QT_TRANSLATE_NOOP("KoyomiWindow", "水"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "木"), QT_TRANSLATE_NOOP("KoyomiWindow", "金"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "土")};
+  p.fillRect(QRectF(0, 0, kWidth, kHeight), c.background);
+  p.setFont(twipsFont(210, true));
+  for (int col = 0; col < 7; ++col) {
+    p.setPen(col == 0 ? c.sunday : col == 6 ? c.saturday : c.text);
+    p.drawText(QRectF(col * kCellWidth, 0, kCellWidth, kHeadingHeight), Qt::AlignCenter, tx(kHeadings[col]));
+  }
+  const auto& cells = window_.cells();
+  for (int i = 0; i < static_cast<int>(cells.size()) && i < 42; ++i) {
+    const KoyomiCell& cell = cells[static_cast<std::size_t>(i)];
+    const sky::KoyomiDay& d = cell.day;
+    const int column = i % 7, week = i / 7;
+    const double x = column * kCellWidth;
+    const double y = kHeadingHeight + week * kCellHeight;
+    const QRectF box(x, y, kCellWidth, kCellHeight);
+    p.fillRect(box, cell.inMonth ? c.background : c.outside);
+    if (i == chosen_ && hasFocus()) p.fillRect(box.adjusted(15, 15, -15, -15), c.today);
+    const QColor dateColour = d.weekday == 0 ? c.sunday : d.weekday == 6 ? c.saturday : c.text;
+    const QColor ink = cell.inMonth ? c.text : c.faint;
+
+    p.setPen(cell.inMonth ? dateColour : c.faint);
+    p.setFont(twipsFont(300, true));
+    p.drawText(QRectF(x + 75, y + 30, 900, 360), Qt::AlignLeft | Qt::AlignVCenter, QString::number(d.dayOfMonth));
+
+    // The Moon at noon, by the program's own drawing.
+    {
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, true);
+      PainterSurface moon(p);
+      render::drawPhase(moon, x + kCellWidth - 270, y + 240, 180, cell.phaseAngleDeg, cell.illuminatedFraction);
+      p.setPen(QPen(c.faint, 0));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(x + kCellWidth - 270, y + 240), 180, 180);
+      p.restore();
+    }
+
+    p.setFont(twipsFont(180));
+    p.setPen(ink);
+    const QRectF line2(x + 75, y + 450, kCellWidth - 150, 240);
+    p.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, lunarDateLabel(d));
+    if (d.rokuyo) p.drawText(line2, Qt::AlignRight | Qt::AlignVCenter, name(sky::rokuyoName(*d.rokuyo)));
+    const QRectF line3(x + 75, y + 690, kCellWidth - 150, 240);
+    p.drawText(line3, Qt::AlignLeft | Qt::AlignVCenter,
+               tx(QT_TRANSLATE_NOOP("KoyomiWindow", "月齢 %1")).arg(d.noonAge, 0, 'f', 1));
+    if (d.phase) {
+      // The phase's own small Moon, then its name and time.
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, true);
+      PainterSurface mark(p);
+      const double e = 90.0 * d.phase->quarter;
+      render::drawPhase(mark, x + 165, y + 1050, 90, e, (1 - std::cos(e * M_PI / 180)) / 2);
+      p.setPen(QPen(c.faint, 0));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(x + 165, y + 1050), 90, 90);
+      p.restore();
+      p.setFont(twipsFont(180, true));
+      p.drawText(QRectF(x + 300, y + 930, kCellWidth - 375, 240), Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("%1 %2").arg(name(sky::moonPhaseName(d.phase->quarter)), minuteText(d.phase->jdUT)));
+    }
+    const QString notes = dayNotes(d);
+    if (!notes.isEmpty()) {
+      p.setFont(twipsFont(180, true));
+      p.setPen(cell.inMonth ? (d.events.empty() ? c.term : c.event) : c.faint);
+      const QRectF line5(x + 75, y + 1170, kCellWidth - 150, 270);
+      p.drawText(line5, Qt::AlignLeft | Qt::AlignVCenter,
+                 QFontMetricsF(p.font()).elidedText(notes, Qt::ElideRight, line5.width()));
+    }
+  }
+  // The lines between the cells.
+  // The outer lines lie inside the grid, so that none is cut at its edge.
+  p.setPen(QPen(c.grid, 15));
+  const auto inside = [](double v, double limit) { return std::clamp(v, 8.0, limit - 8.0); };
+  for (int col = 0; col <= 7; ++col)
+    p.drawLine(QPointF(inside(col * kCellWidth, kWidth), kHeadingHeight),
+               QPointF(inside(col * kCellWidth, kWidth), kHeight - 8));
+  for (int row = 0; row <= 6; ++row)
+    p.drawLine(QPointF(8, inside(kHeadingHeight + row * kCellHeight, kHeight)),
+               QPointF(kWidth - 8, inside(kHeadingHeight + row * kCellHeight, kHeight)));
+}
+
+void KoyomiGrid::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+  paintGrid(p, isDark(palette()));
+}
+
+int KoyomiGrid::cellAt(QPoint pixel) const {
+  const int x = pixel.x() * kTwipsPerPixel, y = pixel.y() * kTwipsPerPixel - kHeadingHeight;
+  if (x < 0 || y < 0 || x >= kWidth || y >= 6 * kCellHeight) return -1;
+  return (y / kCellHeight) * 7 + x / kCellWidth;
+}
+
+void KoyomiGrid::choose(int index) {
+  if (index < 0 || index >= static_cast<int>(window_.cells().size())) return;
+  chosen_ = index;
+  const QString text = dayDescription(window_.cells()[static_cast<std::size_t>(index)].day);
+  setAccessibleDescription(text);
+  setToolTip(text);
+  update();
+  if (hasFocus()) {
+    QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
+  }
+}
+
+void KoyomiGrid::activate(int index) {
+  if (index < 0 || index >= static_cast<int>(window_.cells().size())) return;
+  const sky::KoyomiDay& d = window_.cells()[static_cast<std::size_t>(index)].day;
+  window_.setMainWindowDate(d.year, d.month, d.dayOfMonth);
+}
+
+void KoyomiGrid::mousePressEvent(QMouseEvent* event) {
+  choose(cellAt(event->position().toPoint()));
+  QWidget::mousePressEvent(event);
+}
+
+void KoyomiGrid::mouseDoubleClickEvent(QMouseEvent* event) { activate(cellAt(event->position().toPoint())); }
+
+void KoyomiGrid::keyPressEvent(QKeyEvent* event) {
+  const int steps[] = {Qt::Key_Left, -1, Qt::Key_Right, 1, Qt::Key_Up, -7, Qt::Key_Down, 7};
+  for (int i = 0; i < 8; i += 2)
+    if (event->key() == steps[i]) {
+      choose(std::clamp(chosen_ + steps[i + 1], 0, 41));
+      return;
+    }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    activate(chosen_);
+    return;
+  }
+  if (event->key() == Qt::Key_PageUp) return window_.showMonth(window_.year(), window_.month() - 1);
+  if (event->key() == Qt::Key_PageDown) return window_.showMonth(window_.year(), window_.month() + 1);
+  QWidget::keyPressEvent(event);
+}
+
+bool KoyomiGrid::event(QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
+  return QWidget::event(event);
+}
+
+// ---- opening ------------------------------------------------------------------------
+
+KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow) {
+  auto* window = mainWindow.findChild<KoyomiWindow*>(QStringLiteral("KoyomiWindow"));
+  if (!window) {
+    window = new KoyomiWindow(app, &mainWindow);
+    // It follows the date of the main window's fields as they change, once
+    // the model has taken the change.
+    for (const char* field : {"Text1", "Text2", "Text3"})
+      if (auto* line = mainWindow.findChild<QLineEdit*>(QString::fromLatin1(field)))
+        QObject::connect(
+            line, &QLineEdit::textChanged, window, [window] { window->followMainWindow(); }, Qt::QueuedConnection);
+    window->followMainWindow();
+    if (window->cells().empty()) window->showToday();
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return *window;
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,127 @@
+// こよみ: a month as a calendar of Moons. Each day shows its date, the lit
+// Moon at noon (Japan Standard Time), the noon age, the date of the old
+// calendar, 六曜, the solar term, 雑節 and 行事 of the day, and the time of a
+// principal phase. The window follows the main window's date; a double-click
+// on a day (or Enter on the chosen day) puts that date into the main window,
+// keeping its time, and calculates. It prints the month on A4 landscape.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "sky/koyomi.h"
+
+class QLabel;
+class QPushButton;
+
+namespace korvel::core {
+class App;
+}  // namespace korvel::core
+
+namespace korvel::ui {
+
+class Form1;
+class KoyomiGrid;
+
+// One day of the page, as it is drawn.
+struct KoyomiCell {
+  sky::KoyomiDay day;
+  bool inMonth = false;
+  double phaseAngleDeg = 0;        // the program's phase angle at noon
+  double illuminatedFraction = 0;  // and its illuminated fraction
+};
+
+class KoyomiWindow : public QWidget {
+ public:
+  KoyomiWindow(core::App& app, QWidget* parent = nullptr);
+
+  // The month shown (clamped to the years the program computes).
+  void showMonth(int year, int month);
+  int year() const { return year_; }
+  int month() const { return month_; }
+  // Today in Japan Standard Time, from the program's clock.
+  void showToday();
+  // The month of the date the main window's fields hold.
+  void followMainWindow();
+
+  // Puts a date into the main window's date fields, keeping its time, and
+  // calculates, as "推　算" does.
+  void setMainWindowDate(int year, int month, int day);
+
+  const std::vector<KoyomiCell>& cells() const { return cells_; }
+  KoyomiGrid* grid() const { return grid_; }
+
+  // Prints the month: on the default printer, or (when there is none and
+  // the user agrees) into a PDF file the user names.
+  void printMonth();
+  // Prints the month into a PDF file; false with the reason on failure.
+  bool printMonthToPdf(const QString& path, std::string& reason);
+
+  // The window's client size in twips.
+  static constexpr int kWidthTwips = 12840;
+  static constexpr int kHeightTwips = 10320;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void rebuild();
+  void buildControls();
+  // Prints on the default printer (an empty path) or into a PDF file.
+  bool printOn(const QString& pdfPath, std::string& reason);
+
+  core::App& app_;
+  int year_ = 2000;
+  int month_ = 1;
+  std::vector<KoyomiCell> cells_;
+  QLabel* title_ = nullptr;
+  QLabel* note_ = nullptr;
+  KoyomiGrid* grid_ = nullptr;
+};
+
+// The grid of six weeks, drawn in twips; on screen and on paper alike.
+class KoyomiGrid : public QWidget {
+ public:
+  KoyomiGrid(KoyomiWindow& window, QWidget* parent);
+
+  // Grid size in twips: seven columns, a heading row and six weeks.
+  static constexpr int kCellWidth = 1800;
+  static constexpr int kCellHeight = 1500;
+  static constexpr int kHeadingHeight = 360;
+  static constexpr int kWidth = 7 * kCellWidth;
+  static constexpr int kHeight = kHeadingHeight + 6 * kCellHeight;
+
+  // Draws the grid into `painter`, whose coordinates are twips; `dark`
+  // chooses the colours of a dark palette.
+  void paintGrid(QPainter& painter, bool dark) const;
+  // The chosen day, index into the cells (0 ... 41).
+  int chosen() const { return chosen_; }
+  void choose(int index);
+  // The cell under a point of the widget (logical pixels), or -1.
+  int cellAt(QPoint pixel) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void activate(int index);
+  KoyomiWindow& window_;
+  int chosen_ = -1;
+};
+
+// Opens (or raises) the こよみ window over the main window.
+KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow);
+
+// The texts a day shows, in the window's words.
+QString lunarDateLabel(const sky::KoyomiDay& day);  // "閏6月1日" at a month's start, else "旧6/15"
+QString dayNotes(const sky::KoyomiDay& day);        // the terms, 雑節 and 行事, "・" between
+QString dayDescription(const sky::KoyomiDay& day);  // every item of the day in a sentence
+
+}  // namespace korvel::ui

@@ -1,0 +1,172 @@
+// The calendar searched on the sky, against published facts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sky/koyomi.h"
+#include "sky/time.h"
+
+namespace {
+
+using namespace korvel::sky;
+
+std::int64_t day(int y, int m, int d) { return daysFromCivil(y, m, d); }
+
+LocalTime jst(double jdUT) { return jstFromJdUT(jdUT); }
+
+// Minutes of a JST instant, rounded to the nearest minute as almanacs print them.
+std::string minuteOf(double jdUT) {
+  const LocalTime t = readingOf((secondsOf(jst(jdUT)) + 30) / 60 * 60);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  return buf;
+}
+
+TEST(SolarTerms, PublishedInstants) {
+  // 国立天文台 暦要項 2026 (二十四節気): 小寒 1月5日 17:23, 大寒 1月20日 10:45.
+  const auto jan2026 = solarTermsBetween(day(2026, 1, 1), day(2026, 2, 1));
+  ASSERT_EQ(jan2026.size(), 2u);
+  EXPECT_STREQ(solarTermName(jan2026[0].index), "小寒");
+  EXPECT_EQ(minuteOf(jan2026[0].jdUT), "2026-01-05 17:23");
+  EXPECT_STREQ(solarTermName(jan2026[1].index), "大寒");
+  EXPECT_EQ(minuteOf(jan2026[1].jdUT), "2026-01-20 10:45");
+  // 国立天文台 暦要項 2027 (国民の祝日): 春分の日 3月21日, 秋分の日 9月23日.
+  struct Row {
+    int index, month, day;
+  } const equinoxes[] = {{0, 3, 21}, {12, 9, 23}};
+  const auto y2027 = solarTermsBetween(day(2027, 1, 1), day(2028, 1, 1));
+  ASSERT_EQ(y2027.size(), 24u);
+  for (const Row& r : equinoxes) {
+    const auto it = std::find_if(y2027.begin(), y2027.end(), [&](const SolarTerm& t) { return t.index == r.index; });
+    ASSERT_NE(it, y2027.end());
+    EXPECT_EQ(jstDayOf(it->jdUT), day(2027, r.month, r.day)) << solarTermName(r.index);
+  }
+  // In order, 15 degrees apart, every one once a year.
+  for (std::size_t i = 1; i < y2027.size(); ++i) {
+    EXPECT_EQ(y2027[i].index, (y2027[i - 1].index + 1) % 24);
+    EXPECT_GT(y2027[i].jdUT - y2027[i - 1].jdUT, 14.0);
+    EXPECT_LT(y2027[i].jdUT - y2027[i - 1].jdUT, 16.5);
+  }
+}
+
+TEST(OldCalendar, PublishedLeapMonths) {
+  // The leap months of the old calendar as Japanese calendars print them
+  // (国立天文台 暦要項 for the years published; 2033 as the calendar
+  // publishers' association recommended in 2015).
+  struct Row {
+    int year, month, day;  // first day of the leap month
+    int number;
+  } const rows[] = {
+      {2017, 6, 24, 5}, {2020, 5, 23, 4}, {2023, 3, 22, 2}, {2025, 7, 25, 6},
+      {2028, 6, 23, 5}, {2031, 4, 22, 3}, {2033, 12, 22, 11},
+  };
+  for (const Row& r : rows) {
+    const auto days = koyomiBetween(day(r.year, 1, 1), day(r.year + 1, 1, 1));
+    std::vector<std::int64_t> leapStarts;
+    for (const KoyomiDay& d : days)
+      if (d.lunar && d.lunar->leap && d.lunar->day == 1) {
+        leapStarts.push_back(d.day);
+        EXPECT_EQ(d.lunar->month, r.number) << r.year;
+      }
+    ASSERT_EQ(leapStarts.size(), 1u) << r.year;
+    EXPECT_EQ(leapStarts[0], day(r.year, r.month, r.day)) << r.year;
+  }
+  // No leap month in the years between.
+  for (int year : {2018, 2019, 2021, 2022, 2024, 2026, 2027, 2029, 2030, 2032}) {
+    for (const KoyomiDay& d : koyomiBetween(day(year, 1, 1), day(year + 1, 1, 1)))
+      ASSERT_FALSE(d.lunar && d.lunar->leap) << year;
+  }
+}
+
+TEST(OldCalendar, TheYear2033AsRecommended) {
+  // From 2033-08-25 the months run 8, 9, 10, 11, 閏11, 12 and 2034's 1.
+  struct Row {
+    int y, m, d, number;
+    bool leap;
+  } const rows[] = {{2033, 8, 25, 8, false},  {2033, 9, 23, 9, false},  {2033, 10, 23, 10, false},
+                    {2033, 11, 22, 11, false}, {2033, 12, 22, 11, true}, {2034, 1, 20, 12, false},
+                    {2034, 2, 19, 1, false},   {2034, 3, 20, 2, false}};
+  const auto days = koyomiBetween(day(2033, 8, 1), day(2034, 4, 1));
+  for (const Row& r : rows) {
+    const KoyomiDay& d = days[static_cast<std::size_t>(day(r.y, r.m, r.d) - day(2033, 8, 1))];
+    ASSERT_TRUE(d.lunar);
+    EXPECT_EQ(d.lunar->day, 1) << r.y << "-" << r.m << "-" << r.d;
+    EXPECT_EQ(d.lunar->month, r.number) << r.y << "-" << r.m;
+    EXPECT_EQ(d.lunar->leap, r.leap) << r.y << "-" << r.m;
+  }
+}
+
+TEST(OldCalendar, MoonEventsOf2027) {
+  // 国立天文台: 伝統的七夕 2027年8月8日; 中秋の名月 2027年9月15日.
+  const auto days = koyomiBetween(day(2027, 1, 1), day(2028, 1, 1));
+  auto dayOf = [&](const char* name) {
+    std::vector<std::int64_t> out;
+    for (const KoyomiDay& d : days)
+      for (const std::string& e : d.events)
+        if (e == name) out.push_back(d.day);
+    return out;
+  };
+  EXPECT_EQ(dayOf("伝統的七夕"), std::vector<std::int64_t>{day(2027, 8, 8)});
+  EXPECT_EQ(dayOf("中秋の名月"), std::vector<std::int64_t>{day(2027, 9, 15)});
+  EXPECT_EQ(dayOf("十三夜"), std::vector<std::int64_t>{day(2027, 10, 12)});
+}
+
+TEST(Koyomi, ADayCarriesEverything) {
+  // 2025-07-25: 閏6月1日, a new moon that morning, 赤口 ((6 + 1) mod 6 = 1).
+  const auto d = koyomiBetween(day(2025, 7, 25), day(2025, 7, 26));
+  ASSERT_EQ(d.size(), 1u);
+  ASSERT_TRUE(d[0].lunar);
+  EXPECT_TRUE(d[0].lunar->leap);
+  EXPECT_EQ(d[0].lunar->month, 6);
+  EXPECT_EQ(d[0].lunar->day, 1);
+  EXPECT_STREQ(rokuyoName(*d[0].rokuyo), "赤口");
+  ASSERT_TRUE(d[0].phase);
+  EXPECT_EQ(d[0].phase->quarter, 0);
+  EXPECT_EQ(d[0].weekday, 5);  // Friday
+  EXPECT_GE(d[0].noonAge, 0.0);
+  EXPECT_LT(d[0].noonAge, 1.0);
+  // 2026: 節分 2/3, 土用の入り 1/17, 八十八夜 5/2 (国立天文台 暦要項 2026, 雑節).
+  const auto y = koyomiBetween(day(2026, 1, 1), day(2026, 12, 31));
+  auto has = [&](int m, int dd, const char* name) {
+    const KoyomiDay& k = y[static_cast<std::size_t>(day(2026, m, dd) - day(2026, 1, 1))];
+    return std::find(k.zassetsu.begin(), k.zassetsu.end(), name) != k.zassetsu.end();
+  };
+  EXPECT_TRUE(has(2, 3, "節分"));
+  EXPECT_TRUE(has(1, 17, "土用の入り"));
+  EXPECT_TRUE(has(5, 2, "八十八夜"));
+  EXPECT_TRUE(has(9, 1, "二百十日"));
+  EXPECT_TRUE(has(3, 20, "彼岸の中日"));
+}
+
+TEST(Koyomi, TheOldCalendarStartsIn1844) {
+  EXPECT_THROW(koyomiBetween(kFirstLunarDay - 1, kFirstLunarDay + 1), std::invalid_argument);
+  EXPECT_THROW(koyomiBetween(day(2027, 1, 2), day(2027, 1, 1)), std::invalid_argument);
+  const auto first = koyomiBetween(kFirstLunarDay, kFirstLunarDay + 1);
+  ASSERT_TRUE(first[0].lunar);
+  // Earlier dates without it: the rest is there.
+  const auto early = koyomiBetween(day(1600, 3, 1), day(1600, 4, 1), false);
+  ASSERT_EQ(early.size(), 31u);
+  int terms = 0;
+  for (const KoyomiDay& d : early) {
+    EXPECT_FALSE(d.lunar);
+    EXPECT_FALSE(d.rokuyo);
+    EXPECT_TRUE(d.events.empty());
+    terms += static_cast<int>(d.terms.size());
+  }
+  EXPECT_EQ(terms, 2);
+}
+
+TEST(Koyomi, NoonAgeRunsFromEachNewMoon) {
+  const auto days = koyomiBetween(day(2027, 1, 1), day(2027, 3, 1));
+  for (std::size_t i = 1; i < days.size(); ++i) {
+    const double step = days[i].noonAge - days[i - 1].noonAge;
+    // A day older, or back to under a day at a new moon between the noons.
+    if (step < 0)
+      EXPECT_LT(days[i].noonAge, 1.05);
+    else
+      EXPECT_NEAR(step, 1.0, 0.11);
+  }
+}
+
+}  // namespace

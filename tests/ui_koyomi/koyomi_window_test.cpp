@@ -1,0 +1,205 @@
+// The こよみ window over the main window: the month it shows and follows,
+// its navigation, a double-click that sets the main window's date, the
+// accessible names, the dark palette and the printed month.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QKeyEvent>
+
+#include "core/app.h"
+#include "ui/koyomi/koyomi_window.h"
+#include "ui/main/main_window.h"
+#include "ui/twips.h"
+#include "ui/window_host.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KoyomiWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.clock = {2027, 8, 20, 21, 30, 15};
+    host.start();
+  }
+  ui::Form1& main() { return host.mainWindow(); }
+  ui::KoyomiWindow& open() { return ui::openKoyomiWindow(app, main()); }
+  QPushButton* button(ui::KoyomiWindow& w, const char* name) { return w.findChild<QPushButton*>(name); }
+  // The centre of a cell of the grid, in the grid's pixels.
+  QPoint cellCentre(int index) {
+    return QPoint(ui::px((index % 7 + 0.5) * ui::KoyomiGrid::kCellWidth),
+                  ui::px(ui::KoyomiGrid::kHeadingHeight + (index / 7 + 0.5) * ui::KoyomiGrid::kCellHeight));
+  }
+
+  void doubleClick(QWidget* w, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &twice);
+  }
+  void key(QWidget* w, int code) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+  }
+
+  core::HeadlessPlatform platform;
+  core::App app{platform};
+  ui::WindowHost host{app, nullptr};
+};
+
+TEST_F(KoyomiWindowTest, OpensFromTheViewMenuOnTheMainWindowsMonth) {
+  ASSERT_NE(main().koyomiAction(), nullptr);
+  EXPECT_EQ(main().koyomiAction()->text(), QStringLiteral("こよみ(&K)"));
+  main().onKoyomiWindow = [this] { open(); };
+  main().koyomiAction()->trigger();
+  auto* w = main().findChild<ui::KoyomiWindow*>(QStringLiteral("KoyomiWindow"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("こよみ"));
+  EXPECT_EQ(w->year(), 2027);
+  EXPECT_EQ(w->month(), 8);
+  EXPECT_EQ(w->size(), QSize(ui::px(ui::KoyomiWindow::kWidthTwips), ui::px(ui::KoyomiWindow::kHeightTwips)));
+  EXPECT_EQ(w->findChild<QLabel*>("MonthTitle")->text(), QStringLiteral("2027年8月"));
+  // Six weeks from the Sunday on or before the 1st (2027-08-01 is a Sunday).
+  ASSERT_EQ(w->cells().size(), 42u);
+  EXPECT_EQ(w->cells()[0].day.dayOfMonth, 1);
+  EXPECT_TRUE(w->cells()[0].inMonth);
+  EXPECT_FALSE(w->cells()[31].inMonth);
+  // 伝統的七夕 2027-08-08: its cell names it, and the 旧暦 date.
+  const sky::KoyomiDay& tanabata = w->cells()[7].day;
+  EXPECT_EQ(ui::lunarDateLabel(tanabata), QStringLiteral("旧7/7"));
+  EXPECT_TRUE(ui::dayNotes(tanabata).contains(QStringLiteral("伝統的七夕")));
+  EXPECT_TRUE(ui::dayNotes(tanabata).contains(QStringLiteral("立秋")));
+  // The full moon of 2027-08-17 16:28:46, to the nearest minute as korvel-cli gives it.
+  EXPECT_TRUE(ui::dayDescription(w->cells()[16].day).contains(QStringLiteral("満月 16:29")));
+  // Opening again raises the same window.
+  EXPECT_EQ(&open(), w);
+}
+
+TEST_F(KoyomiWindowTest, NavigatesAndComesBackToToday) {
+  ui::KoyomiWindow& w = open();
+  const std::pair<const char*, std::pair<int, int>> steps[] = {
+      {"NextMonthButton", {2027, 9}},      {"NextYearButton", {2028, 9}},  {"PreviousMonthButton", {2028, 8}},
+      {"PreviousYearButton", {2027, 8}},   {"PreviousMonthButton", {2027, 7}}, {"TodayButton", {2027, 8}},
+  };
+  for (const auto& [name, expected] : steps) {
+    button(w, name)->click();
+    EXPECT_EQ(std::make_pair(w.year(), w.month()), expected) << name;
+  }
+  // The leap month of 2025 starts on 2025-07-25 (a Friday: the 26th cell).
+  w.showMonth(2025, 7);
+  EXPECT_EQ(ui::lunarDateLabel(w.cells()[26].day), QStringLiteral("閏6月1日"));
+  // The limits of the years the program computes.
+  w.showMonth(1583, 0);
+  EXPECT_EQ(std::make_pair(w.year(), w.month()), std::make_pair(1583, 1));
+  EXPECT_FALSE(w.cells()[10].day.lunar);
+  EXPECT_FALSE(w.findChild<QLabel*>("MonthNote")->text().isEmpty());
+}
+
+TEST_F(KoyomiWindowTest, FollowsTheMainWindowsDate) {
+  ui::KoyomiWindow& w = open();
+  app.Text2.setText("3");
+  QApplication::processEvents();
+  EXPECT_EQ(w.month(), 3);
+  app.Text1.setText("2033");
+  QApplication::processEvents();
+  EXPECT_EQ(w.year(), 2033);
+  // A month the fields cannot hold leaves the page as it is.
+  app.Text1.setText("abc");
+  QApplication::processEvents();
+  EXPECT_EQ(w.year(), 2033);
+}
+
+TEST_F(KoyomiWindowTest, DoubleClickSetsTheDateKeepingTheTimeAndCalculates) {
+  ui::KoyomiWindow& w = open();
+  w.showMonth(2025, 7);
+  const std::string before = app.Text4.text();
+  // 2025-07-25 is the 26th cell.
+  doubleClick(w.grid(), cellCentre(26));
+  EXPECT_EQ(app.Text1.text(), "2025");
+  EXPECT_EQ(app.Text2.text(), "7");
+  EXPECT_EQ(app.Text3.text(), "25");
+  EXPECT_EQ(app.Text7.text(), "21");
+  EXPECT_EQ(app.Text8.text(), "30");
+  EXPECT_EQ(app.Text9.text(), "15");
+  EXPECT_NE(app.Text4.text(), before);  // calculated
+  // A day of the next month in the grid (2025-08-04), from the keyboard: Enter.
+  w.grid()->setFocus();
+  w.grid()->choose(36);
+  key(w.grid(), Qt::Key_Return);
+  EXPECT_EQ(app.Text2.text(), "8");
+  EXPECT_EQ(app.Text3.text(), "4");
+}
+
+TEST_F(KoyomiWindowTest, AccessibleNamesAndADarkPaletteThatReads) {
+  ui::KoyomiWindow& w = open();
+  for (QPushButton* b : w.findChildren<QPushButton*>()) EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+  EXPECT_EQ(w.grid()->accessibleName(), QStringLiteral("2027年8月のこよみ"));
+  w.grid()->choose(7);
+  EXPECT_TRUE(w.grid()->accessibleDescription().contains(QStringLiteral("旧暦 7月7日")));
+
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  w.setPalette(dark);
+  const QImage image = w.grid()->grab().toImage();
+  // The background of a cell is dark and its date number light.
+  const QColor background = image.pixelColor(cellCentre(9) + QPoint(0, ui::px(600)));
+  EXPECT_LT(background.lightness(), 80);
+  int light = 0;
+  for (int x = 0; x < ui::px(600); ++x)
+    for (int y = ui::px(ui::KoyomiGrid::kHeadingHeight + ui::KoyomiGrid::kCellHeight + 60);
+         y < ui::px(ui::KoyomiGrid::kHeadingHeight + ui::KoyomiGrid::kCellHeight + 360); ++y)
+      light += image.pixelColor(ui::px(ui::KoyomiGrid::kCellWidth * 2) + x, y).lightness() > 180;
+  EXPECT_GT(light, 10);
+}
+
+TEST_F(KoyomiWindowTest, PrintsTheMonthAsAPdf) {
+  std::string pattern = (fs::temp_directory_path() / "korvel-koyomi-XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  ASSERT_NE(folder, nullptr);
+  const fs::path pdf = fs::path(folder) / "month.pdf";
+  ui::KoyomiWindow& w = open();
+  std::string reason;
+  ASSERT_TRUE(w.printMonthToPdf(QString::fromStdString(pdf.string()), reason)) << reason;
+  std::ifstream in(pdf, std::ios::binary);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+  EXPECT_GT(fs::file_size(pdf), 10000u);
+  // A folder that is not there: a reason, no file.
+  EXPECT_FALSE(w.printMonthToPdf(QString::fromStdString((fs::path(folder) / "none" / "x.pdf").string()), reason));
+  EXPECT_FALSE(reason.empty());
+  fs::remove_all(folder);
+}
+
+TEST_F(KoyomiWindowTest, WithoutAPrinterOffersAPdf) {
+  std::string pattern = (fs::temp_directory_path() / "korvel-koyomi-XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  ASSERT_NE(folder, nullptr);
+  ui::KoyomiWindow& w = open();
+  platform.yesAnswer = true;
+  platform.saveAnswer = (fs::path(folder) / "august").string();
+  w.printMonth();
+  // The offscreen platform has no printer: the month went into the file,
+  // with the PDF type added to the name.
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "august.pdf"));
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace korvel
