@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "ui/fonts.h"
+
 namespace korvel::ui {
 
 namespace {
@@ -33,13 +35,9 @@ constexpr int kWindowFontPoints = 9;
 
 template <std::size_t N>
 QStringList installedOf(const char* const (&wanted)[N]) {
-  const QStringList installed = QFontDatabase::families();
-  QStringList found;
-  for (const char* name : wanted) {
-    const QString family = QString::fromUtf8(name);
-    if (installed.contains(family, Qt::CaseInsensitive)) found << family;
-  }
-  return found;
+  QStringList names;
+  for (const char* name : wanted) names << QString::fromUtf8(name);
+  return installedFamilies(names);
 }
 
 QStringList installedJapaneseFamilies() { return installedOf(kJapaneseFamilies); }
@@ -93,7 +91,7 @@ void setupApplication(QApplication& app) {
 
   // "ＭＳ Ｐゴシック" is the font the arrow buttons name; IPA P Gothic has the
   // same proportional metrics, the other Japanese families follow it.
-  QStringList arrowSubstitutes{QStringLiteral("IPAPGothic")};
+  QStringList arrowSubstitutes = installedFamilies({QStringLiteral("IPAPGothic")});
   for (const QString& family : installedJapaneseFamilies())
     if (!arrowSubstitutes.contains(family)) arrowSubstitutes << family;
   QFont::insertSubstitutions(QString::fromUtf8(kArrowFontFamily), arrowSubstitutes);

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include "core/app.h"
@@ -205,6 +207,15 @@ QCheckBox* Form1::addCheck(core::CheckBox& box, int number, const char* caption,
   auto* check = new QCheckBox(qs(caption), parent);
   check->setObjectName(QStringLiteral("Check%1").arg(number));
   check->setGeometry(pxRect(twips));
+  // The layout's width leaves less room beside the box than this style's
+  // indicator does for "黄緯": a box whose caption would be cut grows to the
+  // right, as far as its frame allows.
+  QStyleOptionButton option;
+  option.initFrom(check);
+  option.text = check->text();
+  const int room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+  const int missing = check->fontMetrics().horizontalAdvance(check->text()) - room;
+  if (missing > 0) check->resize(std::min(check->width() + missing, parent->width() - 2 - check->x()), check->height());
   // Every change by the user (mouse or keyboard); the window's own changes
   // are made with the signals blocked.
   connect(check, &QCheckBox::toggled, this, [this, &box, check](bool checked) {
