@@ -5,6 +5,8 @@
 
 namespace korvel::test {
 
+using OptionButtonOf = core::OptionButton App::*;
+
 struct CarryCase {
   const char* what;
   int y, mo, d, h, mi, s;  // typed first
@@ -237,6 +239,91 @@ TEST_F(AppTest, PadBackspaceRemovesWholeCharacters) {
     app->Form2_BS();
     EXPECT_EQ(app->form2.Text2.text(), expected);
   }
+}
+
+
+// The continuous calculation, the arrows and the pads stop at the ends of
+// the computable range (Japan Standard Time 1583-01-01 00:00:00 to
+// 32767-12-31 23:59:59) instead of wrapping the year field round.
+TEST_F(AppTest, SteppingStopsAtTheEndsOfTheRange) {
+  struct End {
+    const char* what;
+    LocalTime at;
+    int direction;  // +1 future, -1 past
+    const char* named;
+  };
+  const End ends[] = {
+      {"last instant", {32767, 12, 31, 23, 59, 59}, +1, "終わり（32767年12月31日 23時59分59秒）"},
+      {"first instant", {1583, 1, 1, 0, 0, 0}, -1, "始め（1583年1月1日 0時0分0秒）"},
+  };
+  const std::pair<int, OptionButtonOf> units[] = {
+      {1, &App::Option3}, {2, &App::Option4}, {3, &App::Option5},
+      {7, &App::Option6}, {8, &App::Option7}, {9, &App::Option8},
+  };
+  for (const End& end : ends) {
+    for (const auto& [code, option] : units) {
+      SCOPED_TRACE(std::string(end.what) + ", field " + std::to_string(code));
+      SetUp();
+      platform.errors.clear();
+      const LocalTime t = end.at;
+      type(t.year, t.month, t.day, t.hour, t.minute, t.second);
+      const Fields atEnd = fields();
+      (app.get()->*option).select();
+      (end.direction > 0 ? app->Option10 : app->Option9).select();
+      app->Command19_Click();
+      const int beeps = platform.beeps;
+      app->Timer1_Timer();
+      EXPECT_EQ(fields(), atEnd);
+      EXPECT_FALSE(app->Timer1.running());
+      EXPECT_EQ(platform.beeps, beeps + 1);
+      ASSERT_EQ(platform.errors.size(), 1u);
+      EXPECT_NE(platform.errors[0].find(end.named), std::string::npos) << platform.errors[0];
+
+      // The arrows of the main window and of the time pad refuse the step.
+      const int arrow = 2 * (code <= 3 ? code : code - 3) + (end.direction > 0 ? 0 : 1);
+      app->arrowClick(arrow);
+      app->Form7_Arrow(arrow - 1);
+      EXPECT_EQ(fields(), atEnd);
+      EXPECT_EQ(platform.beeps, beeps + 3);
+      // The opposite way is open.
+      app->arrowClick(end.direction > 0 ? arrow + 1 : arrow - 1);
+      EXPECT_NE(fields(), atEnd);
+    }
+  }
+}
+
+TEST_F(AppTest, ARunEndsOnTheLastInstantInside) {
+  type(32767, 12, 31, 23, 59, 58);
+  app->Option8.select();
+  app->Command19_Click();
+  EXPECT_EQ(runUntilStopped(*app), 2);
+  EXPECT_EQ(fields(), (Fields{"32767", "12", "31", "23", "59", "59"}));
+  EXPECT_EQ(platform.errors.size(), 1u);
+  // A step of a whole hour back stops where another would pass the start.
+  SetUp();
+  type(1583, 1, 1, 2, 30, 0);
+  app->Option6.select();
+  app->Option9.select();
+  app->Command19_Click();
+  EXPECT_EQ(runUntilStopped(*app), 3);
+  EXPECT_EQ(fields(), (Fields{"1583", "1", "1", "0", "30", "0"}));
+}
+
+TEST_F(AppTest, EntriesThatWouldCarryPastTheLastInstantAreRefused) {
+  type(32767, 12, 31, 23, 59, 59);
+  const Fields atEnd = fields();
+  app->Text_DblClick(9);
+  app->form2.Text2.setText("60");
+  app->Form2_OK();
+  EXPECT_EQ(fields(), atEnd);
+  EXPECT_EQ(app->st.fieldcode, 0);
+  EXPECT_TRUE(app->typeText(app->Text8, "６０"));
+  EXPECT_EQ(fields(), atEnd);
+  EXPECT_EQ(platform.beeps, 2);
+  // Within the range an entry carries as ever, and earlier years are typed.
+  EXPECT_FALSE(app->typeText(app->Text9, "30"));
+  EXPECT_FALSE(app->typeText(app->Text1, "1"));
+  EXPECT_EQ(fields(), (Fields{"1", "12", "31", "23", "59", "30"}));
 }
 
 }  // namespace korvel::test

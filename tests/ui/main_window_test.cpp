@@ -56,9 +56,10 @@ class FakePlatform : public core::Platform {
     reason = "none";
     return false;
   }
-  void showError(const std::string&, const std::string&) override {}
+  void showError(const std::string& text, const std::string&) override { messages.push_back(text); }
   std::pair<int, int> screenSize() override { return {19200, 14400}; }
   void repaintField(const core::TextField&) override {}
+  std::vector<std::string> messages;
 };
 
 // Passes every operation on and counts the Moon pictures begun: each one
@@ -332,6 +333,29 @@ TEST_F(MainWindowTest, ContinuousCalculationTicksAtTheChosenSpeed) {
   EXPECT_FALSE(timer->isActive());
   option(1)->click();  // a speed while stopped starts nothing
   EXPECT_FALSE(timer->isActive());
+}
+
+// A run stops before its step would pass the last instant the program
+// computes: the fields keep that instant, and the user is told why.
+TEST_F(MainWindowTest, ARunStopsAtTheEndOfTheRange) {
+  const std::pair<const char*, const char*> start[] = {{"Text1", "32767"}, {"Text2", "12"}, {"Text3", "31"},
+                                                       {"Text7", "23"},    {"Text8", "59"}, {"Text9", "58"}};
+  for (const auto& [name, value] : start) {
+    field(name)->setText(QString::fromUtf8(value));
+    emit field(name)->textEdited(field(name)->text());
+  }
+  option(8)->click();  // 秒
+  button(19)->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!window().timer()->isActive(), 3000);
+  const char* const expected[] = {"32767", "12", "31", "23", "59", "59"};
+  for (std::size_t i = 0; i < std::size(start); ++i) EXPECT_EQ(text(start[i].first), expected[i]) << start[i].first;
+  EXPECT_EQ(platform.beeps, 1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].find("32767年12月31日"), std::string::npos);
+  // The arrow beside the second refuses the step too.
+  button(12)->click();
+  EXPECT_EQ(text("Text9"), "59");
+  EXPECT_EQ(platform.beeps, 2);
 }
 
 TEST_F(MainWindowTest, QuitQuestionNoKeepsRunningYesEnds) {
