@@ -138,7 +138,11 @@ void App::Check5_Click() {
   }
   std::string reason;
   if (!outfile_.open(Label19.caption(), reason)) {
-    fileFailure("を作成できません。", reason);
+    if (outfile_.heldElsewhere())
+      fileFailure("には他の推算が書き込み中です。",
+                  "その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。");
+    else
+      fileFailure("を作成できません。", reason);
     return;
   }
   if (!outfile_.writeLine(st.apptitle, reason) || !outfile_.writeLine(fileColumnsLine(), reason)) {
