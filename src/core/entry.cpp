@@ -66,8 +66,10 @@ double App::monthLength(double month, double year) const {
   if (!(month >= 1 && month <= 12) || month != std::trunc(month)) return 0;
   const int m = static_cast<int>(month);
   if (m != 2) return kDays[m];
+  // The Gregorian rule, as the Julian day counts: centuries are leap years
+  // only when divisible by 400 (2000, not 1900 or 2100).
   const double y = astro::roundHalfEven(year);
-  const bool leap = std::isfinite(y) && std::fmod(y, 4) == 0;
+  const bool leap = std::isfinite(y) && std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
   return 28 + (leap ? 1 : 0);
 }
 
