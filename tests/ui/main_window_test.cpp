@@ -636,9 +636,25 @@ TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
     ASSERT_FALSE(sun->text().isEmpty());
     EXPECT_GE(textContrast(&window, sun, sun->rect().adjusted(3, 3, -3, -3)), 4.5) << "result field";
     auto* latitude = window.findChild<QCheckBox*>("Check9");
-    // The caption, right of the box.
-    const QRect caption = latitude->rect().adjusted(latitude->height() + 2, 0, 0, 0);
+    // The caption, right of the box, and a little of the face beyond it.
+    const QRect caption = latitude->rect().adjusted(latitude->height() + 2, 0, 6, 0);
     EXPECT_GE(textContrast(&window, latitude, caption), 4.5) << "caption";
+
+    const QImage image = window.grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    // No patch of another face: the latitude box sits on what its neighbour does.
+    auto* fraction = window.findChild<QCheckBox*>("Check8");
+    const QPoint latitudeFace = latitude->mapTo(&window, QPoint(latitude->width() - 1, 1)) * dpr;
+    const QPoint fractionFace = fraction->mapTo(&window, QPoint(fraction->width() - 1, 1)) * dpr;
+    EXPECT_EQ(image.pixelColor(latitudeFace), image.pixelColor(fractionFace));
+
+    // The Moon (a thin waning crescent at start-up: its centre is dark) on
+    // the light face it is drawn for.
+    const render::MoonPlace moon = render::mainMoonPlace(render::kMainClientWidth, render::kMainClientHeight);
+    const QPoint centre(static_cast<int>(moon.cx / 15 * dpr), static_cast<int>(moon.cy / 15 * dpr));
+    const QPoint beside(static_cast<int>((moon.cx - moon.r - 60) / 15 * dpr), centre.y());
+    EXPECT_EQ(image.pixelColor(centre), QColor(Qt::black));
+    EXPECT_GE(contrast(image.pixelColor(centre), image.pixelColor(beside)), 3.0) << "the Moon's dark part";
   }
   QApplication::setPalette(before);
 }

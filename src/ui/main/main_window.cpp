@@ -43,7 +43,17 @@ const QColor kLatitudeBoxText(18, 0, 0);
 // Behind a text colour of its own a control has a background of its own, so
 // that a dark desktop theme does not put the text on a dark ground.
 const QColor kResultBackground(255, 255, 255);
-const QColor kDialogFace(240, 240, 240);
+constexpr int kMoonBackdropMarginTwips = 120;
+
+// Contrast of two colours, as the accessibility guidelines measure it.
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 struct Marker {
   int left;
@@ -356,14 +366,8 @@ void Form1::buildControls() {
   addCheck(a.Check6, 6, "太陽", frame4, {120, 180, 732, 252});
   addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252});
   addCheck(a.Check8, 8, "輝面", frame4, {1560, 180, 732, 252});
-  QCheckBox* check9 = addCheck(a.Check9, 9, "黄緯", frame4, {2340, 180, 612, 252});
-  QPalette palette = check9->palette();
-  palette.setColor(QPalette::WindowText, kLatitudeBoxText);
-  palette.setColor(QPalette::ButtonText, kLatitudeBoxText);
-  palette.setColor(QPalette::Window, kDialogFace);
-  check9->setPalette(palette);
-  check9->setBackgroundRole(QPalette::Window);
-  check9->setAutoFillBackground(true);
+  latitudeBox_ = addCheck(a.Check9, 9, "黄緯", frame4, {2340, 180, 612, 252});
+  showLatitudeBoxColour();
 
   // Closing.
   addButton(22, "閉じる", w, {6720, 5820, 1332, 552});
@@ -558,6 +562,7 @@ void Form1::moveEvent(QMoveEvent* event) {
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) app_.form1.setMinimizedFromView(isMinimized());
+  if (event->type() == QEvent::PaletteChange && latitudeBox_) showLatitudeBoxColour();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -614,7 +619,32 @@ void Form1::paintEvent(QPaintEvent* event) {
   p.drawImage(area, surface_.image(), QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr));
 }
 
+void Form1::showLatitudeBoxColour() {
+  // Its own near-black caption where that reads on the window's face; on a
+  // dark face the caption of its neighbours, and no patch of another face.
+  const QColor face = palette().color(QPalette::Window);
+  if (contrast(kLatitudeBoxText, face) >= 4.5) {
+    QPalette own = latitudeBox_->palette();
+    own.setColor(QPalette::WindowText, kLatitudeBoxText);
+    own.setColor(QPalette::ButtonText, kLatitudeBoxText);
+    latitudeBox_->setPalette(own);
+  } else {
+    latitudeBox_->setPalette(QPalette());
+  }
+}
+
+QRect Form1::moonBackdrop() {
+  // A square a little larger than the Moon, inside the free area between
+  // the age field and the buttons.
+  const render::MoonPlace m = render::mainMoonPlace(kClientWidthTwips, kClientHeightTwips);
+  const double half = m.r + kMoonBackdropMarginTwips;
+  return ui::pxRect(static_cast<int>(m.cx - half), static_cast<int>(m.cy - half), static_cast<int>(2 * half),
+                    static_cast<int>(2 * half));
+}
+
 void Form1::drawDecorations(QPainter& p) {
+  // The Moon is drawn for a light face: its dark part is black.
+  p.fillRect(moonBackdrop(), toQColor(render::kPictureFace));
   QPen grey(kBracketGrey);
   grey.setWidth(1);
   p.setPen(grey);
