@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 
 namespace korvel::ui {
@@ -98,6 +99,7 @@ void setupApplication(QApplication& app) {
 
   QApplication::setFont(windowFont());
   QApplication::setWindowIcon(programIcon());
+  installWindowAccessibility();
 }
 
 QIcon programIcon() {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -112,7 +113,7 @@ const char* const kResultFields[] = {"Text4",  "Text5",  "Text6",  "Text10", "Te
 const char* const kEntryFields[] = {"Text1", "Text2", "Text3", "Text7", "Text8",
                                     "Text9", "Text12", "Text17", "Text18"};
 
-TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnClose) {
+TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnTheYear) {
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(window().windowTitle(), "Korvel");
   const std::pair<const char*, const char*> expected[] = {
@@ -124,8 +125,50 @@ TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnClose) {
   for (const char* name : {"Text5", "Text6", "Text10", "Text11", "Text15", "Text16", "Text20"})
     EXPECT_FALSE(text(name).isEmpty()) << name;
   EXPECT_EQ(window().findChild<QLabel*>("Label19")->text(), "Moondata.csv");
-  EXPECT_EQ(window().focusWidget(), button(22));
+  EXPECT_EQ(window().focusWidget(), field("Text1"));
   EXPECT_FALSE(window().timer()->isActive());
+}
+
+// Tab goes through the window as it reads, block by block; the arrows are
+// left out, Up and Down in a field are their keys.
+TEST_F(MainWindowTest, TabFollowsTheLayoutAndUpDownStepTheField) {
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  field("Text1")->setFocus();
+  // A group of options is one stop, at its selected option.
+  const std::vector<std::string> expected = {
+      "Text1",     "Text2",     "Text3",     "Text7",     "Text8",     "Text9",     "Text12",    "Check3",
+      "Command16", "Command1",  "Command17", "Text5",     "Text15",    "Text10",    "Text4",     "Text6",
+      "Text16",    "Text13",    "Check1",    "Text20",    "Text11",    "Text14",    "Command32", "Command33",
+      "Command20", "Command21", "Command34", "Command35", "Option5",   "Text17",    "Option1",   "Option10",
+      "Command19", "Command18", "Check4",    "Check2",    "Text18",    "Check5",    "Command29", "Command23",
+      "Command27", "Command24", "Command28", "Check6",    "Check7",    "Check8",    "Check9",    "Command22",
+  };
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "Text1") << "round to the start";
+
+  QTest::keyClick(field("Text3"), Qt::Key_Up);
+  EXPECT_EQ(text("Text3"), "6");
+  QTest::keyClick(field("Text3"), Qt::Key_Down);
+  QTest::keyClick(field("Text3"), Qt::Key_Down);
+  EXPECT_EQ(text("Text3"), "4");
+  QTest::keyClick(field("Text18"), Qt::Key_Up);
+  EXPECT_EQ(text("Text18"), "32");
+}
+
+// Screen readers are told the window is a window, named by its caption.
+TEST_F(MainWindowTest, TheWindowIsAWindowToScreenReaders) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window());
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Window);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Korvel");
+  // Its controls keep their own roles.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(button(1))->role(), QAccessible::Button);
 }
 
 TEST_F(MainWindowTest, WindowHasAFixedSizeAndNoMaximiseButton) {

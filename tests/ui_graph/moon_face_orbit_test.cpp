@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPalette>
 #include <QPointer>
@@ -530,6 +532,23 @@ TEST_F(DarkThemeWindowsTest, PicturesKeepTheirOwnBackground) {
   ui::Form4* graph = window<ui::Form4>();
   ASSERT_NE(graph, nullptr);
   EXPECT_EQ(pixel(graph->picture().image(), 5, 5), QColor(Qt::white));
+}
+
+// Screen readers are told each window is a window, named by its caption.
+TEST_F(WindowsTest, EachWindowIsAWindowToScreenReaders) {
+  app->Command27_Click();
+  app->Command32_Click();
+  app->Command33_Click();
+  const std::pair<QWidget*, const char*> windows[] = {
+      {window<ui::Form4>(), "Korvel - Graph -"}, {window<ui::Form5>(), "MoonFace"}, {window<ui::Form6>(), "Moon Phase"}};
+  for (const auto& [w, caption] : windows) {
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(caption);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name).left(static_cast<int>(std::strlen(caption))), caption);
+  }
 }
 
 }  // namespace korvel::test

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,7 +158,8 @@ Form1::Form1(core::App& app, QWidget* parent)
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { commands_[22]->click(); });
-  commands_[22]->setFocus();
+  // A Japanese user types the instant: the keyboard starts in the year.
+  fields_.front().edit->setFocus();
 }
 
 Form1::~Form1() { unbindModel(); }
@@ -247,6 +250,7 @@ QRadioButton* Form1::addOption(core::OptionButton& option, int number, const cha
     for (const OptionBinding& b : options_) showOption(b);
   });
   options_.push_back({&option, radio});
+  radio->installEventFilter(this);
   return radio;
 }
 
@@ -399,6 +403,8 @@ void Form1::buildControls() {
   const QFont arrows = arrowFont();
   for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 26, 30, 31}) {
     commands_[n]->setFont(arrows);
+    // Clicked, not focused: Up and Down in the field are their keys.
+    commands_[n]->setFocusPolicy(Qt::NoFocus);
     connect(commands_[n], &QPushButton::clicked, this, [this, n] { app_.arrowClick(n); });
   }
   // Plain functions, not pointers to members: a closure holding a pointer to
@@ -421,40 +427,47 @@ void Form1::buildControls() {
   connect(commands_[22], &QPushButton::clicked, this, [this] { close(); });
 }
 
+// The arrow beside each entry field that adds one; the next command subtracts.
+int Form1::upArrowOf(int code) {
+  switch (code) {
+    case 1: return 2;
+    case 2: return 4;
+    case 3: return 6;
+    case 7: return 8;
+    case 8: return 10;
+    case 9: return 12;
+    case 12: return 14;
+    case 17: return 25;
+    case 18: return 30;
+    default: return 0;
+  }
+}
+
 void Form1::setTabOrder() {
-  std::vector<QWidget*> order;
   auto field = [this](int code) -> QWidget* {
     for (const FieldBinding& b : fields_)
       if (b.code == code) return b.edit;
     return nullptr;
   };
   auto named = [this](const QString& name) { return findChild<QWidget*>(name); };
-  order.push_back(commands_[22]);
-  for (int code : {1, 2, 3, 7, 8, 9, 12, 4, 5, 6}) order.push_back(field(code));
-  order.push_back(commands_[1]);
-  order.push_back(field(10));
-  order.push_back(field(11));
-  for (int n = 2; n <= 19; ++n) order.push_back(commands_[n]);
-  for (int n = 1; n <= 10; ++n) order.push_back(named(QStringLiteral("Option%1").arg(n)));
-  order.push_back(field(13));
-  order.push_back(named(QStringLiteral("Check1")));
-  order.push_back(commands_[20]);
-  order.push_back(commands_[21]);
-  for (int code : {14, 15, 16}) order.push_back(field(code));
-  for (int n : {2, 3, 4}) order.push_back(named(QStringLiteral("Check%1").arg(n)));
-  order.push_back(commands_[23]);
-  order.push_back(commands_[24]);
-  order.push_back(field(17));
-  for (int n : {25, 26, 27, 28}) order.push_back(commands_[n]);
-  order.push_back(named(QStringLiteral("Check5")));
-  order.push_back(commands_[29]);
-  order.push_back(field(18));
-  order.push_back(commands_[30]);
-  order.push_back(commands_[31]);
-  for (int n : {6, 7, 8}) order.push_back(named(QStringLiteral("Check%1").arg(n)));
-  order.push_back(field(20));
-  order.push_back(named(QStringLiteral("Check9")));
-  for (int n : {32, 33, 34, 35}) order.push_back(commands_[n]);
+  auto check = [&](int n) { return named(QStringLiteral("Check%1").arg(n)); };
+  auto option = [&](int n) { return named(QStringLiteral("Option%1").arg(n)); };
+  // The layout read row by row, block by block: the instant and its
+  // commands, the results, the age's buttons, the continuous calculation,
+  // the outputs, and closing. The arrows are not in the chain: Up and Down
+  // in a field do what they do.
+  const std::vector<QWidget*> order = {
+      field(1),     field(2),     field(3),     field(7),     field(8),     field(9),     field(12),
+      check(3),     commands_[16], commands_[1], commands_[17],
+      field(5),     field(15),    field(10),    field(4),     field(6),     field(16),    field(13),
+      check(1),     field(20),    field(11),    field(14),
+      commands_[32], commands_[33], commands_[20], commands_[21], commands_[34], commands_[35],
+      option(3),    option(4),    option(5),    option(6),    option(7),    option(8),    field(17),
+      option(1),    option(2),    option(10),   option(9),    commands_[19], commands_[18],
+      check(4),     check(2),     field(18),    check(5),     commands_[29],
+      commands_[23], commands_[27], commands_[24], commands_[28],
+      check(6),     check(7),     check(8),     check(9),     commands_[22],
+  };
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -566,6 +579,29 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Tab enters a group of options at the one selected; the arrow keys
+    // move within the group.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    if (radio && !radio->isChecked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+      for (const OptionBinding& b : options_)
+        if (b.widget->parentWidget() == radio->parentWidget() && b.widget->isChecked()) {
+          b.widget->setFocus(reason);
+          return true;
+        }
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      for (const FieldBinding& b : fields_) {
+        if (b.edit != watched || upArrowOf(b.code) == 0) continue;
+        commands_[upArrowOf(b.code) + (key == Qt::Key_Down ? 1 : 0)]->click();
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::MouseButtonDblClick) {
     for (const FieldBinding& b : fields_)
       if (b.edit == watched) {

@@ -96,6 +96,7 @@ class Form1 : public QWidget {
   void surfaceChanged(const QRect& area);
   void drawDecorations(QPainter& p);
   void showLatitudeBoxColour();
+  static int upArrowOf(int code);
   // The light face behind the Moon picture, logical pixels.
   static QRect moonBackdrop();
   void ensureSurfaceDensity();
