@@ -15,6 +15,7 @@
 #include "ui/data/print_text.h"
 #include "ui/graph/graph_windows.h"
 #include "ui/pads/pads.h"
+#include "ui/platform_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/window_host.h"
 #include "korvel/version.h"
@@ -112,6 +113,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
 
+  korvel::ui::choosePlatformFromEnvironment();
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvel"));
   QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
