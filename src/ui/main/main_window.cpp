@@ -145,7 +145,6 @@ Form1::Form1(core::App& app, QWidget* parent)
                clientPixels()) {
   setObjectName(QStringLiteral("Form1"));
   setFixedSize(clientPixels());
-  setWindowIcon(programIcon());
   surface_.onChanged = [this](const QRect& area) { surfaceChanged(area); };
 
   timer_ = new QTimer(this);

@@ -54,7 +54,6 @@ class TimePad : public SecondaryWindow {
       : SecondaryWindow(app, app.form7,
                         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowIcon(programIcon());
     // Above the other windows, without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
     QFont font(QString::fromUtf8(kArrowFontFamily));
