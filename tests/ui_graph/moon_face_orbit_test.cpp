@@ -119,14 +119,16 @@ TEST_F(FaceTest, ClosingByTheFrameSavesItsPlace) {
   deleteClosed();
   EXPECT_TRUE(old.isNull());
 
-  // The next calculation brings it back, hidden, where it was.
+  // The next calculation brings the form back, hidden, where it was; its
+  // window is made when it is shown.
   app->recalc();
-  face = window<ui::Form5>();
-  ASSERT_NE(face, nullptr);
-  EXPECT_FALSE(face->isVisible());
+  EXPECT_TRUE(app->form5.loaded());
+  EXPECT_EQ(window<ui::Form5>(), nullptr);
   EXPECT_EQ(app->st.faceopen, 0);
   app->Command32_Click();
   settle();
+  face = window<ui::Form5>();
+  ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->isVisible());
   EXPECT_EQ(face->pos(), QPoint(100, 120));
   EXPECT_EQ(app->form5.surface, &face->surface());
