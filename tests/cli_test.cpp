@@ -188,6 +188,37 @@ TEST(Cli, TableStepsThroughTheFieldsAsTheyStand) {
   EXPECT_EQ(lines[3].substr(lines[3].find(',', 10)) + "\r\n", march2Line.substr(march2Line.find(',', 10)));
 }
 
+// 2100 is a common year of the Gregorian calendar: a day step goes from
+// 28 February to 1 March, and every listed date is one that calc takes.
+TEST(Cli, DayStepsAcrossTheEndOfFebruaryOfACenturyYear) {
+  const struct {
+    const char* from;
+    std::vector<std::string> dates;
+  } cases[] = {
+      {"2100-02-28", {"2100/2/28", "2100/3/1", "2100/3/2"}},
+      {"1900-02-28", {"1900/2/28", "1900/3/1", "1900/3/2"}},
+      {"2000-02-28", {"2000/2/28", "2000/2/29", "2000/3/1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    const CliRun r = cli({"table", c.from, "--count", "3", "--encoding", "utf-8"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> dates, results;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);) {
+      const std::size_t time = l.find(",0:0:0,");
+      if (time == std::string::npos) continue;
+      dates.push_back(l.substr(0, time));
+      results.push_back(l.substr(time));
+    }
+    EXPECT_EQ(dates, c.dates);
+    // Instants a day apart, never the same results twice.
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_NE(results[0], results[1]);
+    EXPECT_NE(results[1], results[2]);
+  }
+}
+
 TEST(Cli, TableListAndPastSteps) {
   const CliRun r = cli({"table", "2024-01-01", "00:00:00", "--unit", "hour", "--step", "12", "--past", "--count", "2",
                      "--format", "list"});

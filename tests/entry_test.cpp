@@ -5,6 +5,8 @@
 
 namespace korvel::test {
 
+using OptionButtonOf = core::OptionButton App::*;
+
 struct CarryCase {
   const char* what;
   int y, mo, d, h, mi, s;  // typed first
@@ -23,7 +25,15 @@ TEST_F(AppTest, CarryRulesKeepTheDateValid) {
       {"day down in March of a common year", 2023, 3, 1, 12, 0, 0, 0, "", 7, {"2023", "2", "28", "12", "0", "0"}},
       {"29 February into a common year", 2024, 2, 29, 0, 0, 0, 1, "2025", 0, {"2025", "3", "1", "0", "0", "0"}},
       {"29 February into a leap year", 2024, 2, 29, 0, 0, 0, 1, "2028", 0, {"2028", "2", "29", "0", "0", "0"}},
-      {"1900 counts as a leap year", 2024, 2, 29, 0, 0, 0, 1, "1900", 0, {"1900", "2", "29", "0", "0", "0"}},
+      {"29 February into 1900, a common year", 2024, 2, 29, 0, 0, 0, 1, "1900", 0, {"1900", "3", "1", "0", "0", "0"}},
+      {"29 February into 2100, a common year", 2024, 2, 29, 0, 0, 0, 1, "2100", 0, {"2100", "3", "1", "0", "0", "0"}},
+      {"29 February into 1700, a common year", 2024, 2, 29, 0, 0, 0, 1, "1700", 0, {"1700", "3", "1", "0", "0", "0"}},
+      {"29 February into 2000, a leap year", 2024, 2, 29, 0, 0, 0, 1, "2000", 0, {"2000", "2", "29", "0", "0", "0"}},
+      {"29 February into 1600, a leap year", 2024, 2, 29, 0, 0, 0, 1, "1600", 0, {"1600", "2", "29", "0", "0", "0"}},
+      {"day up from 28 February 2100", 2100, 2, 28, 0, 0, 0, 0, "", 6, {"2100", "3", "1", "0", "0", "0"}},
+      {"day down from 1 March 2100", 2100, 3, 1, 0, 0, 0, 0, "", 7, {"2100", "2", "28", "0", "0", "0"}},
+      {"day down from 1 March 2000", 2000, 3, 1, 0, 0, 0, 0, "", 7, {"2000", "2", "29", "0", "0", "0"}},
+      {"day 29 typed in February 1900", 1900, 2, 1, 0, 0, 0, 3, "29", 0, {"1900", "3", "1", "0", "0", "0"}},
       {"month up from 31 January", 2024, 1, 31, 0, 0, 0, 0, "", 4, {"2024", "2", "31", "0", "0", "0"}},
       {"month down from January", 2024, 1, 15, 0, 0, 0, 0, "", 5, {"2023", "12", "15", "0", "0", "0"}},
       {"emptied day", 2024, 7, 5, 0, 0, 0, 3, "", 0, {"2024", "6", "30", "0", "0", "0"}},
@@ -253,6 +263,90 @@ TEST(PresentMoment, FieldsComeFromOneReadingOfTheClock) {
   App app(platform);
   app.Command16_Click();
   EXPECT_EQ(fieldsOf(app), (Fields{"2024", "12", "31", "23", "59", "59"}));
+}
+
+// The continuous calculation, the arrows and the pads stop at the ends of
+// the computable range (Japan Standard Time 1583-01-01 00:00:00 to
+// 32767-12-31 23:59:59) instead of wrapping the year field round.
+TEST_F(AppTest, SteppingStopsAtTheEndsOfTheRange) {
+  struct End {
+    const char* what;
+    LocalTime at;
+    int direction;  // +1 future, -1 past
+    const char* named;
+  };
+  const End ends[] = {
+      {"last instant", {32767, 12, 31, 23, 59, 59}, +1, "終わり（32767年12月31日 23時59分59秒）"},
+      {"first instant", {1583, 1, 1, 0, 0, 0}, -1, "始め（1583年1月1日 0時0分0秒）"},
+  };
+  const std::pair<int, OptionButtonOf> units[] = {
+      {1, &App::Option3}, {2, &App::Option4}, {3, &App::Option5},
+      {7, &App::Option6}, {8, &App::Option7}, {9, &App::Option8},
+  };
+  for (const End& end : ends) {
+    for (const auto& [code, option] : units) {
+      SCOPED_TRACE(std::string(end.what) + ", field " + std::to_string(code));
+      SetUp();
+      platform.errors.clear();
+      const LocalTime t = end.at;
+      type(t.year, t.month, t.day, t.hour, t.minute, t.second);
+      const Fields atEnd = fields();
+      (app.get()->*option).select();
+      (end.direction > 0 ? app->Option10 : app->Option9).select();
+      app->Command19_Click();
+      const int beeps = platform.beeps;
+      app->Timer1_Timer();
+      EXPECT_EQ(fields(), atEnd);
+      EXPECT_FALSE(app->Timer1.running());
+      EXPECT_EQ(platform.beeps, beeps + 1);
+      ASSERT_EQ(platform.errors.size(), 1u);
+      EXPECT_NE(platform.errors[0].find(end.named), std::string::npos) << platform.errors[0];
+
+      // The arrows of the main window and of the time pad refuse the step.
+      const int arrow = 2 * (code <= 3 ? code : code - 3) + (end.direction > 0 ? 0 : 1);
+      app->arrowClick(arrow);
+      app->Form7_Arrow(arrow - 1);
+      EXPECT_EQ(fields(), atEnd);
+      EXPECT_EQ(platform.beeps, beeps + 3);
+      // The opposite way is open.
+      app->arrowClick(end.direction > 0 ? arrow + 1 : arrow - 1);
+      EXPECT_NE(fields(), atEnd);
+    }
+  }
+}
+
+TEST_F(AppTest, ARunEndsOnTheLastInstantInside) {
+  type(32767, 12, 31, 23, 59, 58);
+  app->Option8.select();
+  app->Command19_Click();
+  EXPECT_EQ(runUntilStopped(*app), 2);
+  EXPECT_EQ(fields(), (Fields{"32767", "12", "31", "23", "59", "59"}));
+  EXPECT_EQ(platform.errors.size(), 1u);
+  // A step of a whole hour back stops where another would pass the start.
+  SetUp();
+  type(1583, 1, 1, 2, 30, 0);
+  app->Option6.select();
+  app->Option9.select();
+  app->Command19_Click();
+  EXPECT_EQ(runUntilStopped(*app), 3);
+  EXPECT_EQ(fields(), (Fields{"1583", "1", "1", "0", "30", "0"}));
+}
+
+TEST_F(AppTest, EntriesThatWouldCarryPastTheLastInstantAreRefused) {
+  type(32767, 12, 31, 23, 59, 59);
+  const Fields atEnd = fields();
+  app->Text_DblClick(9);
+  app->form2.Text2.setText("60");
+  app->Form2_OK();
+  EXPECT_EQ(fields(), atEnd);
+  EXPECT_EQ(app->st.fieldcode, 0);
+  EXPECT_TRUE(app->typeText(app->Text8, "６０"));
+  EXPECT_EQ(fields(), atEnd);
+  EXPECT_EQ(platform.beeps, 2);
+  // Within the range an entry carries as ever, and earlier years are typed.
+  EXPECT_FALSE(app->typeText(app->Text9, "30"));
+  EXPECT_FALSE(app->typeText(app->Text1, "1"));
+  EXPECT_EQ(fields(), (Fields{"1", "12", "31", "23", "59", "30"}));
 }
 
 }  // namespace korvel::test

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app_fixture.h"
 
@@ -153,6 +155,101 @@ TEST_F(OutputTest, FileRunMatchesTheFixtureByteForByte) {
     EXPECT_FALSE(app->fileOpen());
     EXPECT_EQ(readFile(path), readFile(fs::path(KORVEL_TEST_DATA) / (std::string("moon31.") + type)));
   }
+}
+
+// Two runs given one output file: the first holds it until its run ends,
+// the second writes nothing and says so. Either may come first: the file
+// always ends as the first run's complete output.
+TEST(OneFileTwoRunsTest, TheSecondRunWritesNothing) {
+  const std::string fixture = readFile(fs::path(KORVEL_TEST_DATA) / "moon31.csv");
+  for (const bool fixtureFirst : {true, false}) {
+    SCOPED_TRACE(fixtureFirst ? "the fixture's run first" : "the other run first");
+    TempDir dir;
+    const std::string path = (dir / "same.csv").string();
+    HeadlessPlatform platforms[2];
+    platforms[0].clock = {2024, 7, 5, 8, 9, 3};  // writes moon31.csv
+    platforms[1].clock = {1999, 1, 1, 0, 0, 0};
+    App fixtureRun(platforms[0]);
+    App otherRun(platforms[1]);
+    App* first = fixtureFirst ? &fixtureRun : &otherRun;
+    App* second = fixtureFirst ? &otherRun : &fixtureRun;
+    HeadlessPlatform& secondPlatform = fixtureFirst ? platforms[1] : platforms[0];
+    for (App* a : {first, second}) a->Form_Load();
+    for (HeadlessPlatform& p : platforms) p.saveAnswer = path;
+
+    first->Command29_Click();
+    ASSERT_TRUE(first->fileOpen());
+    first->Timer1_Timer();
+    const std::string written = readFile(path);
+    second->Command29_Click();
+    EXPECT_FALSE(second->fileOpen());
+    EXPECT_FALSE(second->Check5.checked());
+    EXPECT_FALSE(second->Timer1.running());
+    ASSERT_EQ(secondPlatform.errors.size(), 1u);
+    EXPECT_NE(secondPlatform.errors[0].find("他の推算が書き込み中"), std::string::npos) << secondPlatform.errors[0];
+    EXPECT_EQ(readFile(path), written) << "the second run neither emptied nor wrote the file";
+
+    // The second is started by hand and ticks alongside: still nothing of it.
+    second->Command19_Click();
+    while (first->Timer1.running()) {
+      first->Timer1_Timer();
+      if (second->Timer1.running()) second->Timer1_Timer();
+    }
+    const std::string complete = readFile(path);
+    EXPECT_EQ(countLines(complete), 2 + 31);
+    if (fixtureFirst) EXPECT_EQ(complete, fixture);
+    else EXPECT_EQ(complete.find("2024/7/5"), std::string::npos);
+
+    // The run is over and the lock with it: the file can be written again.
+    second->Command29_Click();
+    EXPECT_TRUE(second->fileOpen());
+  }
+}
+
+// The same between two processes: a lock held by a run of another program
+// is seen, and the lock ends with that program.
+TEST(OneFileTwoRunsTest, AnotherProcessHoldsTheFileUntilItEnds) {
+  TempDir dir;
+  const std::string path = (dir / "same.csv").string();
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    HeadlessPlatform platform;
+    platform.clock = {2024, 7, 5, 8, 9, 3};
+    platform.saveAnswer = path;
+    App app(platform);
+    app.Form_Load();
+    app.Command29_Click();
+    char c = app.fileOpen() ? 'y' : 'n';
+    if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(2);
+    test::runUntilStopped(app);
+    ::_exit(app.fileOpen() ? 1 : 0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'y');
+
+  HeadlessPlatform platform;
+  platform.clock = {1999, 1, 1, 0, 0, 0};
+  platform.saveAnswer = path;
+  App app(platform);
+  app.Form_Load();
+  app.Command29_Click();
+  EXPECT_FALSE(app.fileOpen());
+  EXPECT_EQ(platform.errors.size(), 1u);
+
+  ASSERT_EQ(::write(go[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(readFile(path), readFile(fs::path(KORVEL_TEST_DATA) / "moon31.csv"));
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+
+  app.Command29_Click();
+  EXPECT_TRUE(app.fileOpen()) << "the lock ended with the other program";
 }
 
 TEST_F(OutputTest, FileLinesKeepTheShownDigits) {

@@ -3,6 +3,7 @@
 #include "core/app.h"
 
 #include "astro/textform.h"
+#include "core/calendar.h"
 
 namespace korvel::core {
 
@@ -374,8 +375,27 @@ void App::Timer1_Timer() {
     case 9: field = &Text9; break;
     default: break;
   }
-  if (field) add(*field, st.stepval);
+  if (field) {
+    if (const std::optional<RangeEnd> end = endPassedBy(*field, field->value() + st.stepval)) {
+      // The fields keep the last instant inside the range.
+      stopAtRangeEnd(*end);
+      return;
+    }
+    add(*field, st.stepval);
+  }
   recalc();
+}
+
+void App::stopAtRangeEnd(RangeEnd end) {
+  stopContinuous();
+  platform_.beep();
+  const LocalTime t = end == RangeEnd::First ? firstComputableInstant() : lastComputableInstant();
+  const std::string instant = std::to_string(t.year) + "年" + std::to_string(t.month) + "月" + std::to_string(t.day) +
+                              "日 " + std::to_string(t.hour) + "時" + std::to_string(t.minute) + "分" +
+                              std::to_string(t.second) + "秒";
+  platform_.showInformation(std::string("推算できる期間の") + (end == RangeEnd::First ? "始め" : "終わり") + "（" +
+                                instant + "）に達したため、連続推算を停止しました。",
+                            st.apptitle);
 }
 
 // ---- ten-key pad -----------------------------------------------------------------------
@@ -413,7 +433,7 @@ void App::Form2_BS() {
 
 void App::Form2_OK() {
   const std::string entry = form2.Text2.text();
-  if (TextField* field = fieldOf(st.fieldcode)) field->setText(entry);
+  if (TextField* field = fieldOf(st.fieldcode); field && !entryRefused(*field, entry)) field->setText(entry);
   form2.hide();
 }
 
@@ -428,8 +448,10 @@ void App::unitmark() {
 void App::Form7_Arrow(int command) {
   if (command < 1 || command > 12) return;
   const int code = kDateTimeFieldCodes[(command - 1) / 2];
+  const int amount = command % 2 == 1 ? 1 : -1;
+  if (stepRefused(*fieldOf(code), amount)) return;
   st.fieldcode = static_cast<std::int16_t>(code);
-  add(*fieldOf(code), command % 2 == 1 ? 1 : -1);
+  add(*fieldOf(code), amount);
 }
 
 void App::Form7_Now() {

@@ -104,6 +104,9 @@ struct TimePadForm : Form {
   std::array<Label, 7> labels{};  // Label1..Label6 (index 1..6): units
 };
 
+// The ends of the instants the program computes (calendar.h).
+enum class RangeEnd { First, Last };
+
 class App {
  public:
   explicit App(Platform& platform);
@@ -314,6 +317,16 @@ class App {
   void add(TextField& field, double amount);
   void ruleR(int code, int depth);
   bool acceptWhole(TextField& field);
+  // The end of the computable range that the date and time fields would
+  // pass with `value` in `field` (one of the six), after every carry.
+  std::optional<RangeEnd> endPassedBy(const TextField& field, double value);
+  // A step of `amount` in a date or time field that would leave the range
+  // is refused with a beep: true when refused.
+  bool stepRefused(TextField& field, double amount);
+  // An entry (typing, the ten-key pad) that would carry past the last
+  // instant is refused with a beep: true when refused.
+  bool entryRefused(TextField& field, const std::string& text);
+  void stopAtRangeEnd(RangeEnd end);
   double monthLength(double month, double year) const;
   // The sky library's values of the instant as last read, and the result
   // fields they fill.

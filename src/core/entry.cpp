@@ -5,6 +5,7 @@
 
 #include "astro/textform.h"
 #include "core/app.h"
+#include "core/calendar.h"
 
 namespace korvel::core {
 
@@ -71,9 +72,47 @@ double App::monthLength(double month, double year) const {
   if (!(month >= 1 && month <= 12) || month != std::trunc(month)) return 0;
   const int m = static_cast<int>(month);
   if (m != 2) return kDays[m];
+  // The Gregorian rule, as the Julian day counts: centuries are leap years
+  // only when divisible by 400 (2000, not 1900 or 2100).
   const double y = astro::roundHalfEven(year);
-  const bool leap = std::isfinite(y) && std::fmod(y, 4) == 0;
+  const bool leap = std::isfinite(y) && std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
   return 28 + (leap ? 1 : 0);
+}
+
+std::optional<RangeEnd> App::endPassedBy(const TextField& field, double value) {
+  TextField* const order[6] = {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9};
+  std::int64_t parts[6];
+  for (int i = 0; i < 6; ++i) {
+    const double v = order[i] == &field ? value : order[i]->value();
+    const double r = astro::roundHalfEven(v);
+    // Beyond the 16-bit fields the rules refuse the entry themselves.
+    if (!(r >= -1e6 && r <= 1e6)) return std::nullopt;
+    parts[i] = static_cast<std::int64_t>(r);
+  }
+  // Days beyond a month and months beyond a year count on, as the carries
+  // and the Julian day count them; 29 February of a common year is 1 March,
+  // as the year's rule makes it.
+  const std::int64_t s = daysFromCivil(parts[0], static_cast<int>(parts[1]), parts[2]) * 86400 + parts[3] * 3600 +
+                         parts[4] * 60 + parts[5];
+  if (s < secondsOf(firstComputableInstant())) return RangeEnd::First;
+  if (s > secondsOf(lastComputableInstant())) return RangeEnd::Last;
+  return std::nullopt;
+}
+
+bool App::stepRefused(TextField& field, double amount) {
+  if (!endPassedBy(field, field.value() + amount)) return false;
+  platform_.beep();
+  return true;
+}
+
+bool App::entryRefused(TextField& field, const std::string& text) {
+  if (fieldCode(field) == 12 || fieldCode(field) > 9 || fieldCode(field) == 0) return false;
+  // Only a carry past the last instant is refused here: it would wrap the
+  // year field round to January. Earlier years are taken, as typing needs.
+  if (endPassedBy(field, val(text)) != RangeEnd::Last) return false;
+  platform_.beep();
+  if (st.fieldcode == fieldCode(field)) st.fieldcode = 0;
+  return true;
 }
 
 void App::Text1_Change() {
@@ -228,6 +267,8 @@ std::string asciiNumberText(const std::string& text) {
 
 bool App::typeText(TextField& field, const std::string& text) {
   const std::string typed = asciiNumberText(text);
+  // The field keeps its text; the window shows it in place of the typing.
+  if (entryRefused(field, typed)) return true;
   typing_ = &field;
   field.setText(typed);
   typing_ = nullptr;
@@ -275,6 +316,7 @@ void App::arrowClick(int command) {
   }
   for (const Arrow& a : arrows) {
     if (a.command != command) continue;
+    if (a.recalculates && a.field != &Text12 && stepRefused(*a.field, a.amount)) return;
     add(*a.field, a.amount);
     if (a.recalculates) recalc();
     return;

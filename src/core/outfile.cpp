@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/texts.h"
@@ -78,9 +80,26 @@ bool OutputFile::open(const std::string& path, std::string& reason) {
     reason = translate("core", "ファイル名がありません");
     return false;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  heldElsewhere_ = false;
+  // Not emptied before the lock is ours: the file may be another run's.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     reason = describeError(errno);
+    return false;
+  }
+  // The lock is held as long as the descriptor is open. Where the file
+  // system keeps no locks, the file is written as it would be without them.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    ::close(fd);
+    heldElsewhere_ = true;
+    reason = "他の推算が書き込み中です";
+    return false;
+  }
+  // A regular file starts empty; a FIFO or a device is written as it is.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    reason = describeError(errno);
+    ::close(fd);
     return false;
   }
   fd_ = fd;

@@ -37,8 +37,13 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile() { close(); }
 
-  // Creates (or replaces) the file. On failure `reason` says why, in Japanese.
+  // Creates (or replaces) the file and holds an exclusive lock on it
+  // (flock) until it is closed, so that two runs never write one file. On
+  // failure `reason` says why, in Japanese; a file another run holds is
+  // left as it is.
   bool open(const std::string& path, std::string& reason);
+  // The last open found the file locked by another run.
+  bool heldElsewhere() const { return heldElsewhere_; }
   // Writes one line (UTF-8 text, without its line end).
   bool writeLine(const std::string& line, std::string& reason);
   // Closes the file; false with a reason when the last data could not be written.
@@ -52,6 +57,7 @@ class OutputFile {
  private:
   int fd_ = -1;
   std::int64_t size_ = 0;
+  bool heldElsewhere_ = false;
 };
 
 // A Japanese description of an errno value.

@@ -139,7 +139,11 @@ void App::Check5_Click() {
   }
   std::string reason;
   if (!outfile_.open(Label19.caption(), reason)) {
-    fileFailure(translate("core", "出力ファイル「%1」を作成できません。\n%2"), reason);
+    if (outfile_.heldElsewhere())
+      fileFailure(translate("core", "出力ファイル「%1」には他の推算が書き込み中です。\n%2"),
+                  translate("core", "その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。"));
+    else
+      fileFailure(translate("core", "出力ファイル「%1」を作成できません。\n%2"), reason);
     return;
   }
   if (!outfile_.writeLine(st.apptitle, reason) || !outfile_.writeLine(fileColumnsLine(), reason)) {

@@ -45,6 +45,9 @@ class Platform {
   }
   // A clear message about something that did not work.
   virtual void showError(const std::string& text, const std::string& title) = 0;
+  // A message about something the program did on its own (a run that
+  // stopped); without a desktop of its own kind, shown as an error is.
+  virtual void showInformation(const std::string& text, const std::string& title) { showError(text, title); }
   // Screen width and height in twips.
   virtual std::pair<int, int> screenSize() = 0;
   // Repaints one field at once (while a long operation holds the events).

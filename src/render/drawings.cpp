@@ -52,11 +52,15 @@ void drawPhase(Surface& s, double cx, double cy, double r, double e, double k) {
   }
 }
 
-void drawMainMoon(Surface& s, double clientWidth, double clientHeight, double e, double k) {
+MoonPlace mainMoonPlace(double clientWidth, double clientHeight) {
   const float cx = static_cast<float>(clientWidth / 2 + 2100);
   const float cy = static_cast<float>(clientHeight / 2 - 200);
-  const double r = std::nearbyint(clientHeight / 6) - 700;
-  drawPhase(s, cx, cy, r, e, k);
+  return {cx, cy, std::nearbyint(clientHeight / 6) - 700};
+}
+
+void drawMainMoon(Surface& s, double clientWidth, double clientHeight, double e, double k) {
+  const MoonPlace m = mainMoonPlace(clientWidth, clientHeight);
+  drawPhase(s, m.cx, m.cy, m.r, e, k);
 }
 
 void drawFace(Surface& s, double e, double k) {

@@ -19,6 +19,12 @@ inline constexpr int kMainClientHeight = 6492;
 // The main window's Moon: centre (W/2 + 2100, H/2 - 200), radius round(H/6) - 700.
 void drawMainMoon(Surface& s, double clientWidth, double clientHeight, double e, double k);
 
+// Where drawMainMoon puts the Moon: centre and radius, twips.
+struct MoonPlace {
+  double cx, cy, r;
+};
+MoonPlace mainMoonPlace(double clientWidth, double clientHeight);
+
 // The moon-face picture on its normalised surface.
 void drawFace(Surface& s, double e, double k);
 

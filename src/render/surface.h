@@ -23,6 +23,10 @@ inline constexpr Rgb kGreen{0, 128, 0};        // palette 2
 inline constexpr Rgb kMagenta{255, 0, 255};    // palette 13
 inline constexpr Rgb kCyan{0, 255, 255};       // palette 11
 inline constexpr Rgb kGridGrey{200, 200, 200};
+// The light dialog face the Moon and orbit pictures are drawn for: the
+// Moon's black dark part and the blue Earth stand out on it whatever the
+// desktop's colours.
+inline constexpr Rgb kPictureFace{240, 240, 240};
 inline constexpr Rgb kWhite{255, 255, 255};
 
 class Surface {

@@ -3,11 +3,18 @@
 #include <cstddef>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+#include "ui/accessibility.h"
+#include "ui/fonts.h"
 
 namespace korvel::ui {
 
@@ -25,18 +32,33 @@ const char* const kJapaneseFixedFamilies[] = {
     "IPAGothic", "Noto Sans Mono CJK JP", "TakaoGothic", "VL Gothic", "IPAexGothic",
 };
 
+// Watches the application's events until a window has been painted, then
+// has the icon theme searched once the events of that moment are done.
+class ThemeIconAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        adoptThemeIcon();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+
 // The window layout (control sizes in twips) is made for a 9-point font.
 constexpr int kWindowFontPoints = 9;
 
 template <std::size_t N>
 QStringList installedOf(const char* const (&wanted)[N]) {
-  const QStringList installed = QFontDatabase::families();
-  QStringList found;
-  for (const char* name : wanted) {
-    const QString family = QString::fromUtf8(name);
-    if (installed.contains(family, Qt::CaseInsensitive)) found << family;
-  }
-  return found;
+  QStringList names;
+  for (const char* name : wanted) names << QString::fromUtf8(name);
+  return installedFamilies(names);
 }
 
 QStringList installedJapaneseFamilies() { return installedOf(kJapaneseFamilies); }
@@ -84,18 +106,25 @@ Language setupApplication(QApplication& app, Language language) {
 
   // "ＭＳ Ｐゴシック" is the font the arrow buttons name; IPA P Gothic has the
   // same proportional metrics, the other Japanese families follow it.
-  QStringList arrowSubstitutes{QStringLiteral("IPAPGothic")};
+  QStringList arrowSubstitutes = installedFamilies({QStringLiteral("IPAPGothic")});
   for (const QString& family : installedJapaneseFamilies())
     if (!arrowSubstitutes.contains(family)) arrowSubstitutes << family;
   QFont::insertSubstitutions(QString::fromUtf8(kArrowFontFamily), arrowSubstitutes);
 
   QApplication::setFont(windowFont());
+  // The windows take the application's icon. Searching the icon themes
+  // takes longer than drawing it: the drawn one comes first, the theme's
+  // replaces it once the first window has been painted.
   QApplication::setWindowIcon(programIcon());
+  app.installEventFilter(new ThemeIconAfterFirstPaint(&app));
+  installWindowAccessibility();
   return language;
 }
 
-QIcon programIcon() {
-  QIcon fallback;
+namespace {
+
+QIcon drawnProgramIcon() {
+  QIcon drawn;
   for (int size : {16, 24, 32, 48, 64, 128}) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -116,9 +145,22 @@ QIcon programIcon() {
     p.setBrush(QColor(255, 255, 0));
     p.drawPath(crescent);
     p.end();
-    fallback.addPixmap(pixmap);
+    drawn.addPixmap(pixmap);
   }
-  return QIcon::fromTheme(QStringLiteral("korvel"), fallback);
+  return drawn;
+}
+
+}  // namespace
+
+QIcon programIcon() {
+  // Drawn once: every window asks for it.
+  static const QIcon* const icon = new QIcon(drawnProgramIcon());
+  return *icon;
+}
+
+void adoptThemeIcon() {
+  const QIcon themed = QIcon::fromTheme(QStringLiteral("korvel"));
+  if (!themed.isNull()) QApplication::setWindowIcon(themed);
 }
 
 }  // namespace korvel::ui

@@ -35,7 +35,11 @@ QFont numberFont(QFont font);
 // The font of the "▲" and "▼" buttons.
 QFont arrowFont();
 
-// The program icon: the installed theme icon, else the same picture drawn here.
+// The program icon as drawn here: the same picture as the installed one.
 QIcon programIcon();
+
+// The icon theme's "korvel", where the theme has one, becomes the windows'
+// icon (setupApplication has this done once the first window is painted).
+void adoptThemeIcon();
 
 }  // namespace korvel::ui

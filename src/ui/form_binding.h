@@ -15,6 +15,12 @@ class App;
 
 namespace korvel::ui {
 
+// When the window of a loaded form is made: with the form, or when the form
+// is first shown. A window made late shows the model's state as it is then:
+// its caption, its place and what its `lend` hands over; a window that keeps
+// a picture of its own while hidden (the graph) is made with its form.
+enum class Creation { WithTheForm, WhenFirstShown };
+
 // The window of one form, for as long as the form exists. Owned by the
 // form's hooks, so it lives as long as the App.
 template <class Window>
@@ -25,22 +31,41 @@ struct Binding {
   // The App is going: its window goes with it, telling the model nothing.
   ~Binding() { delete window.data(); }
 
+  void create() {
+    pending = false;
+    window = new Window(app);
+    window->showModelCaption();
+    if (placed) window->showModelGeometry();
+    if (lend) lend(*window);
+  }
+  // The window, made now when it has waited for this.
+  Window* ensure() {
+    if (!window && pending) create();
+    return window.data();
+  }
+
   core::App& app;
   core::Form& form;
   QPointer<Window> window;
   std::function<void(Window&)> lend;  // hands a new window's surface to the model
   std::function<void()> takeBack;     // and takes it back
+  bool pending = false;               // the form is loaded, its window not made yet
+  bool placed = false;                // the model placed the form while it waited
 };
 
 template <class Window>
-std::shared_ptr<Binding<Window>> bindForm(core::App& app, core::Form& form) {
+std::shared_ptr<Binding<Window>> bindForm(core::App& app, core::Form& form,
+                                          Creation creation = Creation::WithTheForm) {
   auto b = std::make_shared<Binding<Window>>(app, form);
-  form.onViewCreate = [b] {
-    b->window = new Window(b->app);
-    b->window->showModelCaption();
-    if (b->lend) b->lend(*b->window);
+  form.onViewCreate = [b, creation] {
+    b->placed = false;
+    if (creation == Creation::WhenFirstShown)
+      b->pending = true;
+    else
+      b->create();
   };
   form.onViewDestroy = [b] {
+    b->pending = false;
     Window* w = b->window.data();
     if (!w) return;
     if (b->takeBack) b->takeBack();
@@ -51,13 +76,16 @@ std::shared_ptr<Binding<Window>> bindForm(core::App& app, core::Form& form) {
     w->deleteLater();
   };
   form.onViewShow = [b] {
-    if (b->window) b->window->show();
+    if (Window* w = b->ensure()) w->show();
   };
   form.onViewHide = [b] {
     if (b->window) b->window->hide();
   };
   form.onViewGeometry = [b] {
-    if (b->window) b->window->showModelGeometry();
+    if (b->window)
+      b->window->showModelGeometry();
+    else
+      b->placed = b->pending;
   };
   form.onViewCaption = [b] {
     if (b->window) b->window->showModelCaption();

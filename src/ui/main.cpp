@@ -18,6 +18,7 @@
 #include "ui/language.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/pads/pads.h"
+#include "ui/platform_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
@@ -172,6 +173,7 @@ int main(int argc, char* argv[]) {
   Language language = Language::Japanese;
   if (const std::optional<int> status = answerCommandLine(argc, argv, language)) return *status;
 
+  korvel::ui::choosePlatformFromEnvironment();
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvel"));
   QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));

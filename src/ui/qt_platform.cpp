@@ -93,6 +93,12 @@ void QtPlatform::showError(const std::string& text, const std::string& title) {
   box.exec();
 }
 
+void QtPlatform::showInformation(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Information, qs(title), qs(text), QMessageBox::Ok, dialogParent());
+  keepAboveOnTopWindows(box);
+  box.exec();
+}
+
 std::pair<int, int> QtPlatform::screenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {0, 0};

@@ -26,6 +26,7 @@ class QtPlatform : public core::Platform {
   bool printTextToPdf(const std::string& title, const std::string& text, const std::string& path,
                       std::string& reason) override;
   void showError(const std::string& text, const std::string& title) override;
+  void showInformation(const std::string& text, const std::string& title) override;
   std::pair<int, int> screenSize() override;
   void repaintField(const core::TextField& field) override;
 

@@ -71,6 +71,21 @@ grep -qx "X-Korvel-Version=$version" "$share/applications/io.github.korvel.korve
   || fail "desktop entry without version $version"
 grep -q "<release version=\"$version\"" "$share/metainfo/io.github.korvel.korvel.metainfo.xml" \
   || fail "metainfo without release $version"
+# What a software centre shows: the developer, the icon, the release's
+# description, the content rating and what to launch.
+metainfo=$share/metainfo/io.github.korvel.korvel.metainfo.xml
+python3 - "$metainfo" "$version" <<'PY' || fail "metainfo lacks what a software centre shows"
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+developer = root.find("developer")
+assert developer is not None and developer.get("id") and developer.findtext("name"), "developer"
+assert root.findtext("icon[@type='stock']") == "korvel", "stock icon"
+release = root.find(f"releases/release[@version='{sys.argv[2]}']")
+assert release is not None and release.find("description/p") is not None, "release description"
+assert root.find("content_rating[@type='oars-1.1']") is not None, "content rating"
+assert root.findtext("launchable[@type='desktop-id']") == "io.github.korvel.korvel.desktop", "launchable"
+PY
+[ -f "$share/icons/hicolor/scalable/apps/korvel.svg" ] || fail "the stock icon korvel is not installed"
 for page in korvel korvel-cli; do
   gzip -t "$share/man/man1/$page.1.gz" || fail "$page.1.gz is not a gzip file"
   zcat "$share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Korvel $version\"" || fail "$page.1 without version $version"

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -59,9 +60,10 @@ class FakePlatform : public core::Platform {
     reason = "none";
     return false;
   }
-  void showError(const std::string&, const std::string&) override {}
+  void showError(const std::string& text, const std::string&) override { messages.push_back(text); }
   std::pair<int, int> screenSize() override { return {19200, 14400}; }
   void repaintField(const core::TextField&) override {}
+  std::vector<std::string> messages;
 };
 
 // Passes every operation on and counts the Moon pictures begun: each one
@@ -114,7 +116,7 @@ const char* const kResultFields[] = {"Text4",  "Text5",  "Text6",  "Text10", "Te
 const char* const kEntryFields[] = {"Text1", "Text2", "Text3", "Text7", "Text8",
                                     "Text9", "Text12", "Text17", "Text18"};
 
-TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnClose) {
+TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnTheYear) {
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(window().windowTitle(), "Korvel");
   const std::pair<const char*, const char*> expected[] = {
@@ -126,8 +128,50 @@ TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnClose) {
   for (const char* name : {"Text5", "Text6", "Text10", "Text11", "Text15", "Text16", "Text20"})
     EXPECT_FALSE(text(name).isEmpty()) << name;
   EXPECT_EQ(window().findChild<QLabel*>("Label19")->text(), "Moondata.csv");
-  EXPECT_EQ(window().focusWidget(), button(22));
+  EXPECT_EQ(window().focusWidget(), field("Text1"));
   EXPECT_FALSE(window().timer()->isActive());
+}
+
+// Tab goes through the window as it reads, block by block; the arrows are
+// left out, Up and Down in a field are their keys.
+TEST_F(MainWindowTest, TabFollowsTheLayoutAndUpDownStepTheField) {
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  field("Text1")->setFocus();
+  // A group of options is one stop, at its selected option.
+  const std::vector<std::string> expected = {
+      "Text1",     "Text2",     "Text3",     "Text7",     "Text8",     "Text9",     "Text12",    "Check3",
+      "Command16", "Command1",  "Command17", "Text5",     "Text15",    "Text10",    "Text4",     "Text6",
+      "Text16",    "Text13",    "Check1",    "Text20",    "Text11",    "Text14",    "Command32", "Command33",
+      "Command20", "Command21", "Command34", "Command35", "Option5",   "Text17",    "Option1",   "Option10",
+      "Command19", "Command18", "Check4",    "Check2",    "Text18",    "Check5",    "Command29", "Command23",
+      "Command27", "Command24", "Command28", "Check6",    "Check7",    "Check8",    "Check9",    "Command22",
+  };
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "Text1") << "round to the start";
+
+  QTest::keyClick(field("Text3"), Qt::Key_Up);
+  EXPECT_EQ(text("Text3"), "6");
+  QTest::keyClick(field("Text3"), Qt::Key_Down);
+  QTest::keyClick(field("Text3"), Qt::Key_Down);
+  EXPECT_EQ(text("Text3"), "4");
+  QTest::keyClick(field("Text18"), Qt::Key_Up);
+  EXPECT_EQ(text("Text18"), "32");
+}
+
+// Screen readers are told the window is a window, named by its caption.
+TEST_F(MainWindowTest, TheWindowIsAWindowToScreenReaders) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window());
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Window);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Korvel");
+  // Its controls keep their own roles.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(button(1))->role(), QAccessible::Button);
 }
 
 TEST_F(MainWindowTest, WindowHasAFixedSizeAndNoMaximiseButton) {
@@ -424,6 +468,29 @@ TEST_F(MainWindowTest, ContinuousCalculationTicksAtTheChosenSpeed) {
   EXPECT_FALSE(timer->isActive());
 }
 
+// A run stops before its step would pass the last instant the program
+// computes: the fields keep that instant, and the user is told why.
+TEST_F(MainWindowTest, ARunStopsAtTheEndOfTheRange) {
+  const std::pair<const char*, const char*> start[] = {{"Text1", "32767"}, {"Text2", "12"}, {"Text3", "31"},
+                                                       {"Text7", "23"},    {"Text8", "59"}, {"Text9", "58"}};
+  for (const auto& [name, value] : start) {
+    field(name)->setText(QString::fromUtf8(value));
+    emit field(name)->textEdited(field(name)->text());
+  }
+  option(8)->click();  // 秒
+  button(19)->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!window().timer()->isActive(), 3000);
+  const char* const expected[] = {"32767", "12", "31", "23", "59", "59"};
+  for (std::size_t i = 0; i < std::size(start); ++i) EXPECT_EQ(text(start[i].first), expected[i]) << start[i].first;
+  EXPECT_EQ(platform.beeps, 1);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].find("32767年12月31日"), std::string::npos);
+  // The arrow beside the second refuses the step too.
+  button(12)->click();
+  EXPECT_EQ(text("Text9"), "59");
+  EXPECT_EQ(platform.beeps, 2);
+}
+
 TEST_F(MainWindowTest, QuitQuestionNoKeepsRunningYesEnds) {
   button(19)->click();
   platform.answers = {false};
@@ -702,9 +769,25 @@ TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
     ASSERT_FALSE(sun->text().isEmpty());
     EXPECT_GE(textContrast(&window, sun, sun->rect().adjusted(3, 3, -3, -3)), 4.5) << "result field";
     auto* latitude = window.findChild<QCheckBox*>("Check9");
-    // The caption, right of the box.
-    const QRect caption = latitude->rect().adjusted(latitude->height() + 2, 0, 0, 0);
+    // The caption, right of the box, and a little of the face beyond it.
+    const QRect caption = latitude->rect().adjusted(latitude->height() + 2, 0, 6, 0);
     EXPECT_GE(textContrast(&window, latitude, caption), 4.5) << "caption";
+
+    const QImage image = window.grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    // No patch of another face: the latitude box sits on what its neighbour does.
+    auto* fraction = window.findChild<QCheckBox*>("Check8");
+    const QPoint latitudeFace = latitude->mapTo(&window, QPoint(latitude->width() - 1, 1)) * dpr;
+    const QPoint fractionFace = fraction->mapTo(&window, QPoint(fraction->width() - 1, 1)) * dpr;
+    EXPECT_EQ(image.pixelColor(latitudeFace), image.pixelColor(fractionFace));
+
+    // The Moon (a thin waning crescent at start-up: its centre is dark) on
+    // the light face it is drawn for.
+    const render::MoonPlace moon = render::mainMoonPlace(render::kMainClientWidth, render::kMainClientHeight);
+    const QPoint centre(static_cast<int>(moon.cx / 15 * dpr), static_cast<int>(moon.cy / 15 * dpr));
+    const QPoint beside(static_cast<int>((moon.cx - moon.r - 60) / 15 * dpr), centre.y());
+    EXPECT_EQ(image.pixelColor(centre), QColor(Qt::black));
+    EXPECT_GE(contrast(image.pixelColor(centre), image.pixelColor(beside)), 3.0) << "the Moon's dark part";
   }
   QApplication::setPalette(before);
 }

@@ -3,10 +3,14 @@
 // expected places and radii follow from the drawing rules (the orbit's
 // radius from the smaller side, the bodies as fractions of it), worked out
 // as the assertions spell them out; the pictures are judged by colours.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -115,14 +119,16 @@ TEST_F(FaceTest, ClosingByTheFrameSavesItsPlace) {
   deleteClosed();
   EXPECT_TRUE(old.isNull());
 
-  // The next calculation brings it back, hidden, where it was.
+  // The next calculation brings the form back, hidden, where it was; its
+  // window is made when it is shown.
   app->recalc();
-  face = window<ui::Form5>();
-  ASSERT_NE(face, nullptr);
-  EXPECT_FALSE(face->isVisible());
+  EXPECT_TRUE(app->form5.loaded());
+  EXPECT_EQ(window<ui::Form5>(), nullptr);
   EXPECT_EQ(app->st.faceopen, 0);
   app->Command32_Click();
   settle();
+  face = window<ui::Form5>();
+  ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->isVisible());
   EXPECT_EQ(face->pos(), QPoint(100, 120));
   EXPECT_EQ(app->form5.surface, &face->surface());
@@ -453,6 +459,97 @@ TEST_F(WindowsTest, PlacesBetweenWholePixelsSurviveClosingAndOpeningAgain) {
       EXPECT_EQ(c.form.geometry().width, 3001);
       EXPECT_EQ(c.form.geometry().height, 3302);
     }
+  }
+}
+
+namespace {
+
+// Contrast of two colours, as the accessibility guidelines measure it.
+double contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixel of `area` (in `image`) that stands out most from `background`.
+double strongestContrast(const QImage& image, QRect area, QColor background) {
+  double best = 1;
+  const qreal dpr = image.devicePixelRatio();
+  const QRect box(area.topLeft() * dpr, area.size() * dpr);
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) best = std::max(best, contrast(image.pixelColor(x, y), background));
+  return best;
+}
+
+}  // namespace
+
+// Under a dark desktop theme the pictures keep the face they are drawn for:
+// the blue Earth and orbit stand out on the orbit window's light face, and
+// so does the orbit box's caption; the graph stays white. (The moon-face
+// window's disc covers all of its picture.)
+class DarkThemeWindowsTest : public WindowsTest {
+ protected:
+  void SetUp() override {
+    before_ = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(49, 54, 59));
+    dark.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    dark.setColor(QPalette::Base, QColor(35, 38, 41));
+    dark.setColor(QPalette::Text, QColor(252, 252, 252));
+    dark.setColor(QPalette::Button, QColor(49, 54, 59));
+    dark.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+    QApplication::setPalette(dark);
+    WindowsTest::SetUp();
+  }
+  void TearDown() override {
+    WindowsTest::TearDown();
+    QApplication::setPalette(before_);
+  }
+
+ private:
+  QPalette before_;
+};
+
+TEST_F(DarkThemeWindowsTest, PicturesKeepTheirOwnBackground) {
+  app->Command33_Click();
+  ui::Form6* orbit = window<ui::Form6>();
+  ASSERT_NE(orbit, nullptr);
+  orbit->resize(300, 300);
+  settle();
+  const QImage orbitImage = orbit->grab().toImage();
+  const QColor orbitFace = pixel(orbitImage, 4, 150);
+  EXPECT_GE(contrast(kBlueC, orbitFace), 3.0) << "Earth and its orbit";
+  // The blue is really drawn: the ring crosses the vertical through the Sun.
+  bool blue = false;
+  for (int y = 0; y < 150 && !blue; ++y) blue = pixel(orbitImage, 150, y) == kBlueC;
+  EXPECT_TRUE(blue);
+  QCheckBox* box = orbit->check1();
+  const QRect caption(box->mapTo(orbit, QPoint(box->height(), 0)), QSize(box->width() - box->height(), box->height()));
+  EXPECT_GE(strongestContrast(orbitImage, caption, orbitFace), 4.5) << "the orbit box's caption";
+
+  app->Command27_Click();
+  ui::Form4* graph = window<ui::Form4>();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(pixel(graph->picture().image(), 5, 5), QColor(Qt::white));
+}
+
+// Screen readers are told each window is a window, named by its caption.
+TEST_F(WindowsTest, EachWindowIsAWindowToScreenReaders) {
+  app->Command27_Click();
+  app->Command32_Click();
+  app->Command33_Click();
+  const std::pair<QWidget*, const char*> windows[] = {
+      {window<ui::Form4>(), "Korvel - Graph -"}, {window<ui::Form5>(), "MoonFace"}, {window<ui::Form6>(), "Moon Phase"}};
+  for (const auto& [w, caption] : windows) {
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(caption);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name).left(static_cast<int>(std::strlen(caption))), caption);
   }
 }
 

@@ -423,8 +423,9 @@ TEST_F(PadsTest, TimePadNowRecalculatesOnlyWhenTheSecondChanges) {
 }
 
 TEST_F(PadsTest, TimePadClosedAtANewPlaceReopensThereWithItsSize) {
-  EXPECT_NE(timePad(), nullptr);  // made hidden at start-up
-  EXPECT_FALSE(timePad()->isVisible());
+  // Loaded hidden at start-up; its window is made when first shown.
+  EXPECT_TRUE(app->form7.loaded());
+  EXPECT_EQ(timePad(), nullptr);
   app->remote_Command3_Click();
   QWidget* pad = timePad();
   ASSERT_NE(pad, nullptr);
@@ -446,16 +447,18 @@ TEST_F(PadsTest, TimePadClosedAtANewPlaceReopensThereWithItsSize) {
   flushDeletes();
   EXPECT_EQ(timePad(), nullptr);
 
-  // A unit chosen in the main window brings it back, hidden and marked.
+  // A unit chosen in the main window brings it back, hidden; shown, its
+  // window is made marked as the model is.
   app->Option8.select();
-  pad = timePad();
-  ASSERT_NE(pad, nullptr);
-  EXPECT_FALSE(pad->isVisible());
-  EXPECT_TRUE(child<QLabel>(pad, "Label6")->autoFillBackground());
-  EXPECT_EQ(child<QLineEdit>(pad, "Text1")->text(), QStringLiteral("1"));
+  EXPECT_TRUE(app->form7.loaded());
+  EXPECT_FALSE(app->form7.visible());
 
   app->remote_Command3_Click();  // "T"
+  pad = timePad();
+  ASSERT_NE(pad, nullptr);
   ASSERT_TRUE(pad->isVisible());
+  EXPECT_TRUE(child<QLabel>(pad, "Label6")->autoFillBackground());
+  EXPECT_EQ(child<QLineEdit>(pad, "Text1")->text(), QStringLiteral("1"));
   EXPECT_EQ(pad->frameGeometry().topLeft(), QPoint(333, 222));
   EXPECT_EQ(pad->frameGeometry().size(), size);
 }

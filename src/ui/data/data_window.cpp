@@ -12,6 +12,7 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
+#include "ui/fonts.h"
 #include "ui/form_binding.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
@@ -50,12 +51,9 @@ QString widgetText(const std::string& modelText) {
 }  // namespace
 
 QFont listFont() {
-  QStringList families;
-  const QStringList installed = QFontDatabase::families();
-  for (const char* name : kListFamilies) {
-    const QString family = QString::fromUtf8(name);
-    if (installed.contains(family, Qt::CaseInsensitive)) families << family;
-  }
+  QStringList wanted;
+  for (const char* name : kListFamilies) wanted << QString::fromUtf8(name);
+  QStringList families = installedFamilies(wanted);
   QFont font;
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);

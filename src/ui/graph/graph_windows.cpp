@@ -28,13 +28,15 @@ void attachGraphWindow(core::App& app) {
 }
 
 void attachFaceWindow(core::App& app) {
-  auto b = bindForm<Form5>(app, app.form5);
+  // Drawn afresh whenever shown: made when first shown.
+  auto b = bindForm<Form5>(app, app.form5, Creation::WhenFirstShown);
   b->lend = [&app](Form5& w) { app.form5.surface = &w.surface(); };
   b->takeBack = [&app] { app.form5.surface = nullptr; };
 }
 
 void attachOrbitWindow(core::App& app) {
-  auto b = bindForm<Form6>(app, app.form6);
+  // Drawn at every repaint: made when first shown.
+  auto b = bindForm<Form6>(app, app.form6, Creation::WhenFirstShown);
   b->lend = [&app](Form6& w) { app.form6.surface = &w.surface(); };
   b->takeBack = [&app] { app.form6.surface = nullptr; };
   app.form6.Check1.onView = [b] {

@@ -29,7 +29,10 @@ void NormalisedSurface::line(double x1, double y1, double x2, double y2, render:
 }
 
 Form5::Form5(core::App& app)
-    : SecondaryWindow(app, app.form5, kOnTopFlags), surface_(palette().color(QPalette::Window)), buttons_(this, app) {
+    : SecondaryWindow(app, app.form5, kOnTopFlags), surface_(toQColor(render::kPictureFace)), buttons_(this, app) {
+  // The picture fills the window: the buttons take its light face, whatever
+  // the desktop's colours.
+  setPalette(QPalette(toQColor(render::kPictureFace)));
   // Always above the other windows, and appearing without taking the focus.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMinimumSize(2 * px(RemoteButtons::kSizeTwips), 2 * px(RemoteButtons::kSizeTwips));

@@ -14,8 +14,11 @@ namespace korvel::ui {
 Form6::Form6(core::App& app)
     : SecondaryWindow(app, app.form6, kOnTopFlags),
       surface_(QSizeF(kTwipsPerPixel, kTwipsPerPixel), QSize(1, 1), devicePixelRatioF(),
-               palette().color(QPalette::Window)),
+               toQColor(render::kPictureFace)),
       buttons_(this, app) {
+  // The picture fills the window: the window's controls take its light face,
+  // whatever the desktop's colours.
+  setPalette(QPalette(toQColor(render::kPictureFace)));
   // Always above the other windows, and appearing without taking the focus.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMinimumSize(2 * px(RemoteButtons::kSizeTwips), 2 * px(RemoteButtons::kSizeTwips));

@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include "core/app.h"
@@ -46,7 +50,17 @@ const QColor kLatitudeBoxText(18, 0, 0);
 // Behind a text colour of its own a control has a background of its own, so
 // that a dark desktop theme does not put the text on a dark ground.
 const QColor kResultBackground(255, 255, 255);
-const QColor kDialogFace(240, 240, 240);
+constexpr int kMoonBackdropMarginTwips = 120;
+
+// Contrast of two colours, as the accessibility guidelines measure it.
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 struct Marker {
   int left;
@@ -152,7 +166,6 @@ Form1::Form1(core::App& app, QWidget* parent)
       surface_(QSizeF(clientPixels().width() * kTwipsPerPixel, clientPixels().height() * kTwipsPerPixel),
                clientPixels()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowIcon(programIcon());
   client_ = new ClientArea(this);
   buildMenus();
   // The menu bar takes its own height; the client area keeps every pixel.
@@ -172,7 +185,8 @@ Form1::Form1(core::App& app, QWidget* parent)
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] { commands_[22]->click(); });
-  commands_[22]->setFocus();
+  // A Japanese user types the instant: the keyboard starts in the year.
+  fields_.front().edit->setFocus();
 }
 
 Form1::~Form1() { unbindModel(); }
@@ -233,6 +247,15 @@ QCheckBox* Form1::addCheck(core::CheckBox& box, int number, const char* caption,
   auto* check = new QCheckBox(tr(caption), parent);
   check->setObjectName(QStringLiteral("Check%1").arg(number));
   check->setGeometry(pxRect(twips));
+  // The layout's width leaves less room beside the box than this style's
+  // indicator does for "黄緯": a box whose caption would be cut grows to the
+  // right, as far as its frame allows.
+  QStyleOptionButton option;
+  option.initFrom(check);
+  option.text = check->text();
+  const int room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+  const int missing = check->fontMetrics().horizontalAdvance(check->text()) - room;
+  if (missing > 0) check->resize(std::min(check->width() + missing, parent->width() - 2 - check->x()), check->height());
   // Every change by the user (mouse or keyboard); the window's own changes
   // are made with the signals blocked.
   connect(check, &QCheckBox::toggled, this, [this, &box, check](bool checked) {
@@ -254,6 +277,7 @@ QRadioButton* Form1::addOption(core::OptionButton& option, int number, const cha
     for (const OptionBinding& b : options_) showOption(b);
   });
   options_.push_back({&option, radio});
+  radio->installEventFilter(this);
   return radio;
 }
 
@@ -453,14 +477,8 @@ void Form1::buildControls() {
   // The Moon's curve; "月" is the month elsewhere in this window.
   addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252})->setText(tr("月", "the Moon"));
   addCheck(a.Check8, 8, QT_TR_NOOP("輝面"), frame4, {1560, 180, 732, 252});
-  QCheckBox* check9 = addCheck(a.Check9, 9, QT_TR_NOOP("黄緯"), frame4, {2340, 180, 612, 252});
-  QPalette palette = check9->palette();
-  palette.setColor(QPalette::WindowText, kLatitudeBoxText);
-  palette.setColor(QPalette::ButtonText, kLatitudeBoxText);
-  palette.setColor(QPalette::Window, kDialogFace);
-  check9->setPalette(palette);
-  check9->setBackgroundRole(QPalette::Window);
-  check9->setAutoFillBackground(true);
+  latitudeBox_ = addCheck(a.Check9, 9, QT_TR_NOOP("黄緯"), frame4, {2340, 180, 612, 252});
+  showLatitudeBoxColour();
 
   // Closing.
   addButton(22, QT_TR_NOOP("閉じる"), w, {6720, 5820, 1332, 552});
@@ -501,6 +519,8 @@ void Form1::buildControls() {
   const QFont arrows = arrowFont();
   for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 26, 30, 31}) {
     commands_[n]->setFont(arrows);
+    // Clicked, not focused: Up and Down in the field are their keys.
+    commands_[n]->setFocusPolicy(Qt::NoFocus);
     connect(commands_[n], &QPushButton::clicked, this, [this, n] { app_.arrowClick(n); });
   }
   // Plain functions, not pointers to members: a closure holding a pointer to
@@ -523,40 +543,47 @@ void Form1::buildControls() {
   connect(commands_[22], &QPushButton::clicked, this, [this] { close(); });
 }
 
+// The arrow beside each entry field that adds one; the next command subtracts.
+int Form1::upArrowOf(int code) {
+  switch (code) {
+    case 1: return 2;
+    case 2: return 4;
+    case 3: return 6;
+    case 7: return 8;
+    case 8: return 10;
+    case 9: return 12;
+    case 12: return 14;
+    case 17: return 25;
+    case 18: return 30;
+    default: return 0;
+  }
+}
+
 void Form1::setTabOrder() {
-  std::vector<QWidget*> order;
   auto field = [this](int code) -> QWidget* {
     for (const FieldBinding& b : fields_)
       if (b.code == code) return b.edit;
     return nullptr;
   };
   auto named = [this](const QString& name) { return findChild<QWidget*>(name); };
-  order.push_back(commands_[22]);
-  for (int code : {1, 2, 3, 7, 8, 9, 12, 4, 5, 6}) order.push_back(field(code));
-  order.push_back(commands_[1]);
-  order.push_back(field(10));
-  order.push_back(field(11));
-  for (int n = 2; n <= 19; ++n) order.push_back(commands_[n]);
-  for (int n = 1; n <= 10; ++n) order.push_back(named(QStringLiteral("Option%1").arg(n)));
-  order.push_back(field(13));
-  order.push_back(named(QStringLiteral("Check1")));
-  order.push_back(commands_[20]);
-  order.push_back(commands_[21]);
-  for (int code : {14, 15, 16}) order.push_back(field(code));
-  for (int n : {2, 3, 4}) order.push_back(named(QStringLiteral("Check%1").arg(n)));
-  order.push_back(commands_[23]);
-  order.push_back(commands_[24]);
-  order.push_back(field(17));
-  for (int n : {25, 26, 27, 28}) order.push_back(commands_[n]);
-  order.push_back(named(QStringLiteral("Check5")));
-  order.push_back(commands_[29]);
-  order.push_back(field(18));
-  order.push_back(commands_[30]);
-  order.push_back(commands_[31]);
-  for (int n : {6, 7, 8}) order.push_back(named(QStringLiteral("Check%1").arg(n)));
-  order.push_back(field(20));
-  order.push_back(named(QStringLiteral("Check9")));
-  for (int n : {32, 33, 34, 35}) order.push_back(commands_[n]);
+  auto check = [&](int n) { return named(QStringLiteral("Check%1").arg(n)); };
+  auto option = [&](int n) { return named(QStringLiteral("Option%1").arg(n)); };
+  // The layout read row by row, block by block: the instant and its
+  // commands, the results, the age's buttons, the continuous calculation,
+  // the outputs, and closing. The arrows are not in the chain: Up and Down
+  // in a field do what they do.
+  const std::vector<QWidget*> order = {
+      field(1),     field(2),     field(3),     field(7),     field(8),     field(9),     field(12),
+      check(3),     commands_[16], commands_[1], commands_[17],
+      field(5),     field(15),    field(10),    field(4),     field(6),     field(16),    field(13),
+      check(1),     field(20),    field(11),    field(14),
+      commands_[32], commands_[33], commands_[20], commands_[21], commands_[34], commands_[35],
+      option(3),    option(4),    option(5),    option(6),    option(7),    option(8),    field(17),
+      option(1),    option(2),    option(10),   option(9),    commands_[19], commands_[18],
+      check(4),     check(2),     field(18),    check(5),     commands_[29],
+      commands_[23], commands_[27], commands_[24], commands_[28],
+      check(6),     check(7),     check(8),     check(9),     commands_[22],
+  };
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -664,9 +691,33 @@ void Form1::moveEvent(QMoveEvent* event) {
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) app_.form1.setMinimizedFromView(isMinimized());
+  if (event->type() == QEvent::PaletteChange && latitudeBox_) showLatitudeBoxColour();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Tab enters a group of options at the one selected; the arrow keys
+    // move within the group.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    if (radio && !radio->isChecked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+      for (const OptionBinding& b : options_)
+        if (b.widget->parentWidget() == radio->parentWidget() && b.widget->isChecked()) {
+          b.widget->setFocus(reason);
+          return true;
+        }
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      for (const FieldBinding& b : fields_) {
+        if (b.edit != watched || upArrowOf(b.code) == 0) continue;
+        commands_[upArrowOf(b.code) + (key == Qt::Key_Down ? 1 : 0)]->click();
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::MouseButtonDblClick) {
     for (const FieldBinding& b : fields_)
       if (b.edit == watched) {
@@ -720,7 +771,32 @@ void Form1::paintClient(QPaintEvent* event) {
   p.drawImage(area, surface_.image(), QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr));
 }
 
+void Form1::showLatitudeBoxColour() {
+  // Its own near-black caption where that reads on the window's face; on a
+  // dark face the caption of its neighbours, and no patch of another face.
+  const QColor face = palette().color(QPalette::Window);
+  if (contrast(kLatitudeBoxText, face) >= 4.5) {
+    QPalette own = latitudeBox_->palette();
+    own.setColor(QPalette::WindowText, kLatitudeBoxText);
+    own.setColor(QPalette::ButtonText, kLatitudeBoxText);
+    latitudeBox_->setPalette(own);
+  } else {
+    latitudeBox_->setPalette(QPalette());
+  }
+}
+
+QRect Form1::moonBackdrop() {
+  // A square a little larger than the Moon, inside the free area between
+  // the age field and the buttons.
+  const render::MoonPlace m = render::mainMoonPlace(kClientWidthTwips, kClientHeightTwips);
+  const double half = m.r + kMoonBackdropMarginTwips;
+  return ui::pxRect(static_cast<int>(m.cx - half), static_cast<int>(m.cy - half), static_cast<int>(2 * half),
+                    static_cast<int>(2 * half));
+}
+
 void Form1::drawDecorations(QPainter& p) {
+  // The Moon is drawn for a light face: its dark part is black.
+  p.fillRect(moonBackdrop(), toQColor(render::kPictureFace));
   QPen grey(kBracketGrey);
   grey.setWidth(1);
   p.setPen(grey);

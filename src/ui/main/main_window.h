@@ -119,6 +119,10 @@ class Form1 : public QWidget {
   void showGeometry();
   void surfaceChanged(const QRect& area);
   void drawDecorations(QPainter& p);
+  void showLatitudeBoxColour();
+  static int upArrowOf(int code);
+  // The light face behind the Moon picture, logical pixels.
+  static QRect moonBackdrop();
   void ensureSurfaceDensity();
 
   core::App& app_;
@@ -138,6 +142,7 @@ class Form1 : public QWidget {
   std::array<QPushButton*, 36> commands_{};
   QRect pendingMoon_;     // drawn into the picture, not yet on screen
   QRect moonArea_;        // where the Moon picture has been drawn
+  QCheckBox* latitudeBox_ = nullptr;  // Check9, with a caption colour of its own
   bool painting_ = false;  // inside paintEvent: the picture is being refreshed
   bool asking_ = false;   // the quit question is on the screen
   bool closed_ = false;   // the user confirmed the end

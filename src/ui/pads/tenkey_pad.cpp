@@ -55,7 +55,6 @@ class TenKeyPad : public SecondaryWindow {
       : SecondaryWindow(app, app.form2,
                         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowIcon(programIcon());
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
     build();
   }

@@ -55,7 +55,6 @@ class TimePad : public SecondaryWindow {
       : SecondaryWindow(app, app.form7,
                         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowIcon(programIcon());
     // Above the other windows, without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
     QFont font(QString::fromUtf8(kArrowFontFamily));
@@ -208,7 +207,8 @@ class TimePad : public SecondaryWindow {
 }  // namespace
 
 void attachTimePad(core::App& app, QWidget& mainWindow) {
-  auto b = bindForm<TimePad>(app, app.form7);
+  // Everything it shows is the model's: made when first shown.
+  auto b = bindForm<TimePad>(app, app.form7, Creation::WhenFirstShown);
   core::TimePadForm& form = app.form7;
   // A pad made again shows what the model holds, changed since or not.
   b->lend = [main = QPointer<QWidget>(&mainWindow)](TimePad& pad) {
@@ -217,9 +217,9 @@ void attachTimePad(core::App& app, QWidget& mainWindow) {
     for (int n = 1; n <= 6; ++n) pad.showLabel(n);
   };
   form.onViewShow = [b] {
-    if (b->window) {
-      b->window->show();
-      b->window->raise();
+    if (TimePad* pad = b->ensure()) {
+      pad->show();
+      pad->raise();
     }
   };
   form.Text1.onView = [b] {
