@@ -379,7 +379,8 @@ TEST(Cli, NonFiniteNumbersAreRefused) {
 // Julian day of 300 digits), so such a value is refused with one message.
 TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
   const std::vector<std::vector<std::string>> commands = {
-      {"calc", "2024-01-01"}, {"table", "2024-01-01", "--count", "2"}, {"phases", "2024-01-01", "--count", "1"}};
+      {"calc", "2024-01-01"},    {"table", "2024-01-01", "--count", "2"}, {"phases", "2024-01-01", "--count", "1"},
+      {"riseset", "2024-01-01"}, {"sky", "2024-01-01"}};
   for (const auto& command : commands) {
     for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
       std::vector<std::string> args = command;

@@ -214,8 +214,8 @@ constexpr const char* kRiseSetHelp =
     "                     full precision), the same for the Sun with --sun, null for no event,\n"
     "                     and place {name, latitude, longitude}; ics: an iCalendar (RFC 5545)\n"
     "                     calendar with an event a rise and a set. Default: text.\n"
-    "  --delta-t SECONDS  one Delta-T for every day, a finite number of seconds (the almanac of\n"
-    "                     2006 used 65). Default: the modern Delta-T of the date.\n"
+    "  --delta-t SECONDS  one Delta-T for every day, -1000000000 to 1000000000 seconds (the\n"
+    "                     almanac of 2006 used 65). Default: the modern Delta-T of the date.\n"
     "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
     "                     A file is replaced only by a complete list and keeps its mode.\n"
     "  -h, --help         this help.\n"
@@ -241,7 +241,8 @@ constexpr const char* kSkyHelp =
     "\n"
     "Options:\n"
     "  --place PLACE      where (see Places below). Default: tokyo.\n"
-    "  --delta-t SECONDS  Delta-T, a finite number of seconds. Default: the modern Delta-T.\n"
+    "  --delta-t SECONDS  Delta-T, -1000000000 to 1000000000 seconds. Default: the modern\n"
+    "                     Delta-T.\n"
     "  --json             one JSON object: instant, delta_t, place {name, latitude, longitude},\n"
     "                     moon and sun, each with altitude, altitude_refracted, azimuth,\n"
     "                     right_ascension, declination and distance, and for the Moon\n"
@@ -720,7 +721,7 @@ int riseset(const CommandLine& line, std::FILE* out) {
   if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
   const sky::Place place = placeOption(line);
   std::optional<double> deltaT;
-  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
   if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
   const LocalTime& from = instants[0];
   const LocalTime& to = instants.size() == 2 ? instants[1] : instants[0];
@@ -745,7 +746,7 @@ int skyCommand(const CommandLine& line, std::FILE* out) {
   const LocalTime instant = oneInstant(line);
   const sky::Place place = placeOption(line);
   std::optional<double> deltaT;
-  if (auto v = line.value("--delta-t")) deltaT = finiteNumber(*v, "--delta-t");
+  if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
   const sky::SkyView view = sky::skyAt(observerAt(place), sky::instantAt(sky::jdUTFromJst(instant), deltaT));
   print(out, line.has("--json") ? skyJson(place, view) : skyText(place, view));
   return kExitDone;
