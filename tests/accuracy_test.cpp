@@ -154,8 +154,7 @@ TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
     return r.moonLongitude - (r.sunLongitude + r.nutation - aberration);
   };
   // The Earth's series of ERFA is fitted to 1900-01-01 12h ... 2100-01-01
-  // 12h (TT); after that the Sun comes from the program's own series, and
-  // those phases are reported apart.
+  // 12h (TT) and is used on through 2100: those phases are reported apart.
   constexpr double kFittedEnd = 2488070.0;
   Spread fitted, after;
   double worstJd = 0;
@@ -172,7 +171,7 @@ TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
   }
   std::printf("principal phases against libnova's apparent elongation (max / RMS):\n");
   std::printf("  %d phases 1900-2100: %.1f s (at JD %.3f TT) / %.1f s\n", fitted.n, fitted.max, worstJd, fitted.rms());
-  std::printf("  %d phases of 2100, the Sun from the program's series: %.1f s / %.1f s\n", after.n, after.max,
+  std::printf("  %d phases of 2100, past the Earth series' fit: %.1f s / %.1f s\n", after.n, after.max,
               after.rms());
 
   EXPECT_GT(fitted.n, 9890);

@@ -46,10 +46,8 @@ double apparentSunLongitude(double jdTT) {
   return date.lng + nutation.longitude - 20.4898 / 3600.0 / sun.R;
 }
 
-// The sky's apparent Sun is ERFA's Earth (eraEpv00) within the years it was
-// fitted to, J2000 +- 100 Julian years (to 2100-01-01 12h TT), and the
-// program's own Sun series beyond: the terms of 2100 are held to the
-// series' figure.
+// The sky's apparent Sun is ERFA's Earth (eraEpv00) through the end of
+// 2100; the year 2100 lies just past the series' fit and is reported apart.
 constexpr double kFittedUntilTT = 2488070.0;
 
 TEST(TermsAccuracy, EveryTermOf1900To2100AgainstLibnova) {
@@ -79,7 +77,7 @@ TEST(TermsAccuracy, EveryTermOf1900To2100AgainstLibnova) {
               largest, rms, within, largestBeyond);
   EXPECT_LT(largest, 60.0);
   EXPECT_LT(rms, 20.0);
-  EXPECT_LT(largestBeyond, 150.0);
+  EXPECT_LT(largestBeyond, 60.0);
 }
 
 }  // namespace

@@ -170,20 +170,21 @@ TEST(SkyApparent, OutsideTheFittedYearsTheSunComesFromTheProgramSeries) {
     double jdTT;
     bool trusted;
   };
-  // The fitted years are J2000.0 +- 100 Julian years: 1900-01-01 12h to
-  // 2100-01-01 12h (TT).
+  // The Earth's series serves from J2000.0 - 100 Julian years (1899-12-31
+  // 12h TT) to the end of 2100 (2101-01-01 0h TT), a year past its fit.
   for (const Case& c : std::vector<Case>{{2396758.5, false},
                                          {2415019.9, false},
                                          {2415020.1, true},
                                          {2451545.0, true},
-                                         {2488069.9, true},
-                                         {2488070.1, false},
+                                         {2488070.1, true},
+                                         {2488434.4, true},
+                                         {2488434.6, false},
                                          {2506700.5, false}}) {
     EXPECT_EQ(sky::apparentAt({c.jdTT, 0}).trusted, c.trusted) << c.jdTT;
   }
   // Just outside, the fallback continues the Earth's series within
   // arcseconds: two points inside, extrapolated across.
-  for (const double edge : {2415020.0, 2488070.0}) {
+  for (const double edge : {2415020.0, 2488434.5}) {
     const double out = edge < 2451545 ? -0.01 : 0.01;  // one step to the fallback side
     auto sun = [](double jd) { return sky::apparentSunLongitudeDeg({jd, 0}); };
     const double l2 = sun(edge - 2 * out), l3 = sun(edge - out);

@@ -69,12 +69,20 @@ BodyOfDate placeFromEcliptic(double lonDeg, double latDeg, double trueObliquity,
   return b;
 }
 
+// eraEpv00 is fitted to J2000 +- 100 Julian years (TT 1899-12-31 12h to
+// 2100-01-01 12h) and warns beyond; its series run on smoothly, losing
+// accuracy only slowly, so the Earth is taken from it through the end of
+// the year 2100 (TT 2101-01-01 0h), the last of the almanac's century.
+constexpr double kEarthSeriesFromTT = 2415020.0;
+constexpr double kEarthSeriesUntilTT = 2488434.5;
+
 // The Sun's apparent direction in the true equator of date and its distance
-// (au). False outside the years eraEpv00 was fitted to; the result is then
-// the program's Sun series with nutation and aberration.
+// (au). False outside the years the Earth's series is used for; the result
+// is then the program's Sun series with nutation and aberration.
 bool sunOfDate(double tt1, double tt2, Frame& f, double out[3], double& distanceAu) {
   double pvh[2][3], pvb[2][3];
-  if (eraEpv00(tt1, tt2, pvh, pvb) == 0) {
+  const double jdTT = tt1 + tt2;
+  if (jdTT >= kEarthSeriesFromTT && jdTT <= kEarthSeriesUntilTT && eraEpv00(tt1, tt2, pvh, pvb) <= 1) {
     // The Sun as seen from the Earth: geometric, then back by the light-time
     // along the Sun's own (barycentric) motion.
     double p[3], vs[3];

@@ -52,9 +52,9 @@ struct Apparent {
   double trueObliquityDeg;
   double gastHours;             // Greenwich apparent sidereal time, 0 <= x < 24
   double nutationLongitudeDeg;  // nutation in longitude
-  // False where the Earth's position lies outside the years its series was
-  // fitted to (1900-2100): the Sun then comes from the program's own series
-  // with nutation and aberration added, good to some arcseconds.
+  // False outside 1900-2100 (TT 1899-12-31 12h to 2101-01-01 0h), the years
+  // the Earth's series is used for: the Sun then comes from the program's
+  // own series with nutation and aberration added, good to some arcseconds.
   bool trusted;
 };
 
