@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Checks the sources under src/ against .clang-format and .clang-tidy.
-# clang-tidy's findings fail the check. clang-format's are reported, file by
-# file, and fail it only with STRICT_FORMAT=1: files written before the
-# style was committed are reformatted in one change of their own.
+# Both fail the check: clang-tidy's findings, and every file that differs
+# from .clang-format (listed, so that `clang-format -i` on them mends it).
 # Uses the compile commands of BUILD_DIR (build by default), configuring it
 # when they are missing.
 set -euo pipefail
@@ -19,7 +18,7 @@ done
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "clang-format: ${#unformatted[@]} file(s) differ from .clang-format:"
   printf '  %s\n' "${unformatted[@]}"
-  if [ "${STRICT_FORMAT:-0}" = 1 ]; then exit 1; fi
+  exit 1
 else
   echo "clang-format: every file under src/ is formatted"
 fi

@@ -16,9 +16,7 @@ double julianDay0h(int year, int month, int day) {
   return 1720994.5 + std::floor(30.6001 * (m + 1)) + b + std::floor(365.25 * y) + day;
 }
 
-bool julianDayAccepts(int year, int month, int day) {
-  return year > 1582 && month > 0 && day > 0;
-}
+bool julianDayAccepts(int year, int month, int day) { return year > 1582 && month > 0 && day > 0; }
 
 double dayFractionDays(int hour, int minute, double second, double deltaT) {
   return ((((second + deltaT) / 60 + minute) / 60 + hour) - 9) / 24;

@@ -30,8 +30,7 @@ double moonLongitude(double meanLongitude, double T) {
 }
 
 double moonLatitude(double T) {
-  double b = kMoonLatitudeTerms[0].a *
-             dcos(kMoonLatitudeTerms[0].b * T + kMoonLatitudeTerms[0].c);
+  double b = kMoonLatitudeTerms[0].a * dcos(kMoonLatitudeTerms[0].b * T + kMoonLatitudeTerms[0].c);
   for (std::size_t i = 1; i < kMoonLatitudeTerms.size(); ++i) {
     const Term& t = kMoonLatitudeTerms[i];
     b = b + t.a * dcos(t.b * T + t.c);

@@ -70,8 +70,7 @@ bool allZero(const std::string& digits) {
 std::string padInteger(std::string digits, int minIntDigits) {
   const std::size_t dot = digits.find('.');
   const std::size_t intLen = dot == std::string::npos ? digits.size() : dot;
-  if (static_cast<int>(intLen) < minIntDigits)
-    digits.insert(0, static_cast<std::size_t>(minIntDigits) - intLen, '0');
+  if (static_cast<int>(intLen) < minIntDigits) digits.insert(0, static_cast<std::size_t>(minIntDigits) - intLen, '0');
   return digits;
 }
 

@@ -24,10 +24,10 @@ std::string fixedText(double x, int decimals, int minIntDigits = 1);
 // Result field forms: a leading blank for values >= 0, "-" in its place for
 // negative ones.
 std::string resultText(double x, int decimals, int minIntDigits = 1);
-inline std::string text12(double x) { return resultText(x, 12); }        // " 0.000000000000"
-inline std::string text13(double x) { return resultText(x, 13); }        // " 0.0000000000000"
-inline std::string text14(double x) { return resultText(x, 14); }        // " 0.00000000000000"
-inline std::string textKm(double x) { return resultText(x, 8, 6); }      // " 000000.00000000"
+inline std::string text12(double x) { return resultText(x, 12); }    // " 0.000000000000"
+inline std::string text13(double x) { return resultText(x, 13); }    // " 0.0000000000000"
+inline std::string text14(double x) { return resultText(x, 14); }    // " 0.00000000000000"
+inline std::string textKm(double x) { return resultText(x, 8, 6); }  // " 000000.00000000"
 
 // "00": rounded to a whole number, at least two digits.
 std::string twoDigitText(double x);

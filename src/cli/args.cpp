@@ -145,7 +145,8 @@ std::optional<int> readClock(const std::string& word, const std::string& s, Loca
   } else {
     notAnInstant(word);
   }
-  if (hours > 23 || minutes > 59) throw UsageError("the time zone offset is outside -23:59 to +23:59: \"" + word + "\"");
+  if (hours > 23 || minutes > 59)
+    throw UsageError("the time zone offset is outside -23:59 to +23:59: \"" + word + "\"");
   return sign * (hours * 3600 + minutes * 60);
 }
 
@@ -186,8 +187,8 @@ LocalTime parseInstant(const std::vector<std::string>& operands, std::size_t& ne
 
   if (t.month < 1 || t.month > 12) throw UsageError("the month is outside 01-12: \"" + shown + "\"");
   if (t.day < 1 || t.day > gregorianMonthDays(t.year, t.month))
-    throw UsageError("not a date: \"" + shown + "\" (" + kMonthNames[t.month] + " " + std::to_string(t.year) +
-                     " has " + std::to_string(gregorianMonthDays(t.year, t.month)) + " days)");
+    throw UsageError("not a date: \"" + shown + "\" (" + kMonthNames[t.month] + " " + std::to_string(t.year) + " has " +
+                     std::to_string(gregorianMonthDays(t.year, t.month)) + " days)");
   if (offset) t = readingOf(secondsOf(t) - *offset + core::kJapanStandardTimeOffsetSeconds);
   if (!isComputable(t))
     throw UsageError(instantText(t) + " Japan Standard Time is outside the range korvel-cli computes, " +

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -17,12 +17,12 @@
 #include "core/app.h"
 #include "core/outfile.h"
 #include "core/phases.h"
-#include "sky/ephemeris.h"
 #include "korvel/version.h"
 #include "sky/delta_t.h"
+#include "sky/ephemeris.h"
+#include "sky/koyomi.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
-#include "sky/koyomi.h"
 #include "sky/time.h"
 
 namespace korvel::cli {
@@ -389,10 +389,10 @@ struct ResultField {
   const core::TextField App::*field;
 };
 constexpr ResultField kResultFields[] = {
-    {"delta_t", &App::Text12},        {"julian_day", &App::Text4},      {"sun_longitude", &App::Text5},
-    {"sun_distance", &App::Text15},   {"moon_longitude", &App::Text6},  {"moon_latitude", &App::Text20},
-    {"moon_distance", &App::Text16},  {"phase_angle", &App::Text10},    {"illuminated_fraction", &App::Text11},
-    {"reference", &App::Text13},      {"age", &App::Text14},
+    {"delta_t", &App::Text12},       {"julian_day", &App::Text4},     {"sun_longitude", &App::Text5},
+    {"sun_distance", &App::Text15},  {"moon_longitude", &App::Text6}, {"moon_latitude", &App::Text20},
+    {"moon_distance", &App::Text16}, {"phase_angle", &App::Text10},   {"illuminated_fraction", &App::Text11},
+    {"reference", &App::Text13},     {"age", &App::Text14},
 };
 
 // Every result of the instant the model shows: numbers at full precision,
@@ -478,16 +478,15 @@ int calc(const CommandLine& line, std::FILE* out) {
 // ---- table -------------------------------------------------------------------------
 
 const std::vector<OptionSpec> kTableOptions = {
-    {"--unit", true},      {"--step", true},   {"--past", false},   {"--count", true},
-    {"--format", true},    {"--encoding", true}, {"--delta-t", true}, {"--reference", true},
-    {"--rebase", false},   {"--output", true}};
+    {"--unit", true},     {"--step", true},    {"--past", false},     {"--count", true},   {"--format", true},
+    {"--encoding", true}, {"--delta-t", true}, {"--reference", true}, {"--rebase", false}, {"--output", true}};
 
 struct Unit {
   const char* name;
-  int code;        // the field's code, as `stepunit`
-  int seconds;     // one step of 1, for the units of fixed length
+  int code;     // the field's code, as `stepunit`
+  int seconds;  // one step of 1, for the units of fixed length
 };
-constexpr Unit kUnits[] = {{"year", 1, 0},   {"month", 2, 0},   {"day", 3, 86400},
+constexpr Unit kUnits[] = {{"year", 1, 0},    {"month", 2, 0},   {"day", 3, 86400},
                            {"hour", 7, 3600}, {"minute", 8, 60}, {"second", 9, 1}};
 
 // Where one step of the continuous calculation takes the instant, in the
@@ -540,8 +539,9 @@ int table(const CommandLine& line, std::FILE* out) {
   core::Cp932Converter converter;
   const bool cp932 = encoding == "cp932";
   if (cp932 && !converter.ok())
-    throw RunFailure("cannot convert to CP932 (Shift-JIS): the system has no converter for it; --encoding utf-8 "
-                     "writes UTF-8");
+    throw RunFailure(
+        "cannot convert to CP932 (Shift-JIS): the system has no converter for it; --encoding utf-8 "
+        "writes UTF-8");
 
   Model model(instant);
   App& app = model.app;
@@ -622,8 +622,9 @@ int phases(const CommandLine& line, std::FILE* out) {
       core::forEachPhase(from, to, deltaT, emit);
   };
   // The latest instant a phase of the request can have.
-  const std::int64_t last = std::min<std::int64_t>(secondsOf(core::lastComputableInstant()),
-                                     countText ? secondsOf(from) + count * kLongestPhaseGap : secondsOf(to) - 1);
+  const std::int64_t last =
+      std::min<std::int64_t>(secondsOf(core::lastComputableInstant()),
+                             countText ? secondsOf(from) + count * kLongestPhaseGap : secondsOf(to) - 1);
 
   try {
     // A calendar cannot hold a year of five digits: such a request is
@@ -647,8 +648,9 @@ int phases(const CommandLine& line, std::FILE* out) {
         }
       }
       if (beyond)
-        throw UsageError("an iCalendar file holds dates up to 9999-12-31 (four-digit years), and the phases asked "
-                         "for go beyond 9999-12-31 23:59:59 UTC; --format text, csv or json has no such limit");
+        throw UsageError(
+            "an iCalendar file holds dates up to 9999-12-31 (four-digit years), and the phases asked "
+            "for go beyond 9999-12-31 23:59:59 UTC; --format text, csv or json has no such limit");
     }
   } catch (const core::PhaseRangeError&) {
     throw;
@@ -725,7 +727,8 @@ int riseset(const CommandLine& line, std::FILE* out) {
   if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
   const LocalTime& from = instants[0];
   const LocalTime& to = instants.size() == 2 ? instants[1] : instants[0];
-  const long long days = sky::daysFromCivil(to.year, to.month, to.day) - sky::daysFromCivil(from.year, from.month, from.day) + 1;
+  const long long days =
+      sky::daysFromCivil(to.year, to.month, to.day) - sky::daysFromCivil(from.year, from.month, from.day) + 1;
   if (days < 1) throw UsageError("TO lies before FROM");
   if (days > kMaxRiseSetDays) throw UsageError("at most 36600 days at a time; " + std::to_string(days) + " asked for");
   const std::int64_t stamp = *format == RiseSetFormat::Ics ? calendarStamp() : 0;
@@ -826,8 +829,9 @@ int koyomi(const CommandLine& line, std::FILE* out) {
   const std::int64_t end = std::max(dayOf(span.to), first + 1);
   if (end - first > 36525) throw UsageError("koyomi gives at most 100 years at a time");
   if (withLunar && first < sky::kFirstLunarDay)
-    throw UsageError("the old calendar (旧暦) and 六曜 are given from 1844-01-01 on, by the rules of the calendar "
-                     "used since then; for earlier dates give --no-lunar");
+    throw UsageError(
+        "the old calendar (旧暦) and 六曜 are given from 1844-01-01 on, by the rules of the calendar "
+        "used since then; for earlier dates give --no-lunar");
   const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
   writeWhole(out, span, formatKoyomi(span.format, sky::koyomiBetween(first, end, withLunar), stamp));
   return kExitDone;
@@ -843,12 +847,9 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"calc", kCalcHelp, &kCalcOptions, calc},
-    {"table", kTableHelp, &kTableOptions, table},
-    {"phases", kPhasesHelp, &kPhasesOptions, phases},
-    {"riseset", kRiseSetHelp, &kRiseSetOptions, riseset},
-    {"sky", kSkyHelp, &kSkyOptions, skyCommand},
-    {"terms", kTermsHelp, &kTermsOptions, terms},
+    {"calc", kCalcHelp, &kCalcOptions, calc},         {"table", kTableHelp, &kTableOptions, table},
+    {"phases", kPhasesHelp, &kPhasesOptions, phases}, {"riseset", kRiseSetHelp, &kRiseSetOptions, riseset},
+    {"sky", kSkyHelp, &kSkyOptions, skyCommand},      {"terms", kTermsHelp, &kTermsOptions, terms},
     {"koyomi", kKoyomiHelp, &kKoyomiOptions, koyomi},
 };
 
@@ -863,7 +864,8 @@ std::string generalHelp() {
 }
 
 int dispatch(const std::vector<std::string>& args, std::FILE* out) {
-  if (args.empty()) throw UsageError("a command is needed: calc, table, phases, riseset, sky, terms or koyomi (see korvel-cli --help)");
+  if (args.empty())
+    throw UsageError("a command is needed: calc, table, phases, riseset, sky, terms or koyomi (see korvel-cli --help)");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     if (args[0] == "help" && args.size() > 1) {
       for (const Command& c : kCommands)
@@ -889,7 +891,8 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
     }
     return c.run(line, out);
   }
-  throw UsageError("unknown command: \"" + args[0] + "\" (calc, table, phases, riseset, sky, terms or koyomi; see korvel-cli --help)");
+  throw UsageError("unknown command: \"" + args[0] +
+                   "\" (calc, table, phases, riseset, sky, terms or koyomi; see korvel-cli --help)");
 }
 
 }  // namespace

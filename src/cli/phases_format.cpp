@@ -101,8 +101,8 @@ std::string phasesIcs(const std::vector<PrincipalPhase>& phases, std::int64_t st
   return formatPhases(PhaseFormat::Ics, phases, stampUnixSeconds);
 }
 
-std::string formatPhases(PhaseFormat format, const std::vector<PrincipalPhase>& phases,
-                         std::int64_t stampUnixSeconds, std::size_t timeWidth) {
+std::string formatPhases(PhaseFormat format, const std::vector<PrincipalPhase>& phases, std::int64_t stampUnixSeconds,
+                         std::size_t timeWidth) {
   PhaseWriter writer(format, stampUnixSeconds, timeWidth);
   std::string out = writer.begin();
   for (const PrincipalPhase& p : phases) out += writer.phase(p);
@@ -150,10 +150,10 @@ std::string PhaseWriter::phase(const PrincipalPhase& p) {
       return foldIcsLine("BEGIN:VEVENT") + foldIcsLine("UID:" + key + "-L" + std::to_string(lunation) + "@korvel") +
              foldIcsLine("DTSTAMP:" + stamp_) + foldIcsLine("DTSTART:" + utcStamp(p.unixSeconds)) +
              foldIcsLine("SUMMARY:" + icsText(std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind))) +
-             foldIcsLine("DESCRIPTION:" + icsText(std::string(phaseNameJa(p.kind)) + " " +
-                                                  core::instantText(p.time) + " 日本標準時 / " + phaseNameEn(p.kind) +
-                                                  " " + core::instantText(p.time) + " JST (JD " +
-                                                  shortestText(p.jdTT) + " TT)")) +
+             foldIcsLine("DESCRIPTION:" +
+                         icsText(std::string(phaseNameJa(p.kind)) + " " + core::instantText(p.time) + " 日本標準時 / " +
+                                 phaseNameEn(p.kind) + " " + core::instantText(p.time) + " JST (JD " +
+                                 shortestText(p.jdTT) + " TT)")) +
              foldIcsLine("TRANSP:TRANSPARENT") + foldIcsLine("END:VEVENT");
     }
   }

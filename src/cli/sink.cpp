@@ -1,5 +1,8 @@
 #include "cli/sink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -7,9 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "cli/args.h"
 
@@ -171,7 +171,7 @@ mode_t newFileMode() {
 // ".NAME.XXXXXX", the name cut to 200 bytes.
 std::string uniqueName(const std::string& base) {
   static std::uint64_t counter = 0;
-  timespec now {};
+  timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   std::uint64_t x = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
                     (static_cast<std::uint64_t>(::getpid()) << 20) ^ (++counter * 0x9E3779B97F4A7C15ULL);
@@ -324,7 +324,8 @@ void OutputSink::discard() {
 
 void OutputSink::fail(int error) {
   discard();
-  if (name_ == "standard output") throw RunFailure(std::string("cannot write to standard output: ") + std::strerror(error));
+  if (name_ == "standard output")
+    throw RunFailure(std::string("cannot write to standard output: ") + std::strerror(error));
   cannot(name_, std::strerror(error));
 }
 

@@ -56,10 +56,10 @@ class OutputSink {
   int fd_ = -1;                  // or a descriptor of the sink's own
   bool open_ = false;            // until finished or discarded
   std::string buffer_;           // written to fd_ in large pieces
-  std::string name_;      // how messages name the output
-  int dirFd_ = -1;        // the folder of the file replaced, held open
-  std::string base_;      // the file's name in that folder
-  std::string tempName_;  // a named temporary file in that folder, while it exists
+  std::string name_;             // how messages name the output
+  int dirFd_ = -1;               // the folder of the file replaced, held open
+  std::string base_;             // the file's name in that folder
+  std::string tempName_;         // a named temporary file in that folder, while it exists
   bool handlersSet_ = false;
 };
 

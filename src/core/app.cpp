@@ -140,9 +140,7 @@ void App::wire() {
     form5.setCaption("MoonFace");
     restorePlace(form5, place(st.facetop, st.faceleft, st.faceheight, st.facewidth));
   };
-  form5.onUnload = [this] {
-    savePlace(form5, place(st.facetop, st.faceleft, st.faceheight, st.facewidth));
-  };
+  form5.onUnload = [this] { savePlace(form5, place(st.facetop, st.faceleft, st.faceheight, st.facewidth)); };
   form5.onDestroyed = [this] { st.faceopen = 0; };
 
   // Orbit window.
@@ -151,9 +149,7 @@ void App::wire() {
     restorePlace(form6, place(st.orbittop, st.orbitleft, st.orbitheight, st.orbitwidth));
     orbitdraw();
   };
-  form6.onUnload = [this] {
-    savePlace(form6, place(st.orbittop, st.orbitleft, st.orbitheight, st.orbitwidth));
-  };
+  form6.onUnload = [this] { savePlace(form6, place(st.orbittop, st.orbitleft, st.orbitheight, st.orbitwidth)); };
   form6.onDestroyed = [this] { st.orbitopen = 0; };
   form6.Check1.onClick = [this] { orbitdraw(); };
 
@@ -173,9 +169,7 @@ void App::wire() {
     // The step size shown needs no copy here: Text17's rule writes every
     // change into form7.Text1, whether the pad exists or not.
   };
-  form7.onUnload = [this] {
-    savePlace(form7, place(st.padtop, st.padleft, st.padheight, st.padwidth));
-  };
+  form7.onUnload = [this] { savePlace(form7, place(st.padtop, st.padleft, st.padheight, st.padwidth)); };
 
   // Ten-key pad.
   form2.onLoad = [this] {
@@ -405,7 +399,7 @@ void App::Text_DblClick(int code) {
       {1, KORVEL_TEXT_NOOP("core", "年を入力")},     {2, KORVEL_TEXT_NOOP("core", "月を入力")},
       {3, KORVEL_TEXT_NOOP("core", "日を入力")},     {7, KORVEL_TEXT_NOOP("core", "時を入力")},
       {8, KORVEL_TEXT_NOOP("core", "分を入力")},     {9, KORVEL_TEXT_NOOP("core", "秒を入力")},
-      {12, KORVEL_TEXT_NOOP("core", "△Ｔを入力")}, {17, KORVEL_TEXT_NOOP("core", "変化分を入力")},
+      {12, KORVEL_TEXT_NOOP("core", "△Ｔを入力")},   {17, KORVEL_TEXT_NOOP("core", "変化分を入力")},
       {18, KORVEL_TEXT_NOOP("core", "ループを入力")}};
   TextField* field = fieldOf(code);
   if (!field) return;

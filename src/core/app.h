@@ -52,7 +52,7 @@ class ListText {
   void clear();
   void append(const std::string& part);
 
-  std::function<void()> onReset;                      // the whole text changed
+  std::function<void()> onReset;                     // the whole text changed
   std::function<void(const std::string&)> onAppend;  // `part` was added at the end
 
  private:
@@ -100,7 +100,7 @@ struct OrbitForm : Form {
 // Time pad.
 struct TimePadForm : Form {
   TimePadForm() : Form("Form7") {}
-  TextField Text1{"Text1"};  // step size shown
+  TextField Text1{"Text1"};       // step size shown
   std::array<Label, 7> labels{};  // Label1..Label6 (index 1..6): units
 };
 
@@ -122,10 +122,10 @@ class App {
   render::Surface* mainSurface = nullptr;  // the window background, set by the window
 
   // Entry fields.
-  TextField Text1{"Text1"}, Text2{"Text2"}, Text3{"Text3"};     // year, month, day
-  TextField Text7{"Text7"}, Text8{"Text8"}, Text9{"Text9"};     // hour, minute, second
-  TextField Text12{"Text12"};                                   // Delta-T
-  TextField Text17{"Text17"}, Text18{"Text18"};                 // step size, loop count
+  TextField Text1{"Text1"}, Text2{"Text2"}, Text3{"Text3"};  // year, month, day
+  TextField Text7{"Text7"}, Text8{"Text8"}, Text9{"Text9"};  // hour, minute, second
+  TextField Text12{"Text12"};                                // Delta-T
+  TextField Text17{"Text17"}, Text18{"Text18"};              // step size, loop count
   // Result fields.
   TextField Text4{"Text4"};    // Julian day
   TextField Text5{"Text5"};    // Sun's longitude
@@ -148,16 +148,16 @@ class App {
   CheckBox Check8{"Check8", 1};  // 輝面
   CheckBox Check9{"Check9", 1};  // 黄緯
 
-  OptionGroup Frame1, Frame2, Frame3;  // speed, unit, direction
-  OptionButton Option1{"Option1", Frame1, true};  // 高速
-  OptionButton Option2{"Option2", Frame1};        // 通常
-  OptionButton Option3{"Option3", Frame2};        // 年
-  OptionButton Option4{"Option4", Frame2};        // 月
-  OptionButton Option5{"Option5", Frame2, true};  // 日
-  OptionButton Option6{"Option6", Frame2};        // 時
-  OptionButton Option7{"Option7", Frame2};        // 分
-  OptionButton Option8{"Option8", Frame2};        // 秒
-  OptionButton Option9{"Option9", Frame3};        // 過去
+  OptionGroup Frame1, Frame2, Frame3;               // speed, unit, direction
+  OptionButton Option1{"Option1", Frame1, true};    // 高速
+  OptionButton Option2{"Option2", Frame1};          // 通常
+  OptionButton Option3{"Option3", Frame2};          // 年
+  OptionButton Option4{"Option4", Frame2};          // 月
+  OptionButton Option5{"Option5", Frame2, true};    // 日
+  OptionButton Option6{"Option6", Frame2};          // 時
+  OptionButton Option7{"Option7", Frame2};          // 分
+  OptionButton Option8{"Option8", Frame2};          // 秒
+  OptionButton Option9{"Option9", Frame3};          // 過去
   OptionButton Option10{"Option10", Frame3, true};  // 未来
 
   Label Label19;  // output file name
@@ -234,7 +234,7 @@ class App {
   // ---- continuous calculation -------------------------------------------------
   void startContinuous();  // the start rule of 連続推算
   void stopContinuous();
-  void reverseOrStart();   // the ◆ buttons
+  void reverseOrStart();     // the ◆ buttons
   void restartContinuous();  // period = interval as it stands
   int speedInterval() const;
 
@@ -355,7 +355,7 @@ class App {
   Platform& platform_;
   OutputFile outfile_;
   const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
-  int depth_[19]{};  // nesting of each field's rule, by field number
+  int depth_[19]{};                    // nesting of each field's rule, by field number
   std::string lastSavePath_;
 };
 

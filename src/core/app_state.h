@@ -11,10 +11,10 @@ namespace korvel::core {
 struct AppState {
   // The entered instant as last read from the fields (Japan Standard Time).
   std::int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  double deltat = 0;   // Delta-T, seconds
-  double jd = 0;       // Julian day at 0h UT of the entered date
-  double T0 = 0;       // T of 0h UT of that date
-  double T = 0;        // Julian centuries from JD 2451545.0, dynamical time
+  double deltat = 0;  // Delta-T, seconds
+  double jd = 0;      // Julian day at 0h UT of the entered date
+  double T0 = 0;      // T of 0h UT of that date
+  double T = 0;       // Julian centuries from JD 2451545.0, dynamical time
 
   double slong = 0;    // Sun's ecliptic longitude, degrees
   double mlong = 0;    // Moon's ecliptic longitude, degrees
@@ -30,16 +30,16 @@ struct AppState {
   double shownFraction = 0;  // illuminated fraction (Text11)
   double shownAge = 0;       // age (Text14)
 
-  std::int16_t fieldcode = 0;  // field being entered: 1 2 3 7 8 9 12 17 18; 0 none
-  std::int16_t stepunit = 0;   // field the continuous calculation advances
-  std::int16_t stepsize = 0;   // 1 ... 3600
-  std::int16_t stepval = 0;    // +stepsize (future) or -stepsize (past)
-  std::int16_t interval = 0;   // timer period, ms
-  std::int16_t listcount = 0;  // lines listed since the listing started
-  std::int16_t filecount = 0;  // lines written since the file was opened
-  std::string filetype;        // "csv", "tsv" or anything else
-  std::int16_t gpoint = 0;     // graph point index
-  std::int16_t ggrid = 0;      // graph grid counter
+  std::int16_t fieldcode = 0;     // field being entered: 1 2 3 7 8 9 12 17 18; 0 none
+  std::int16_t stepunit = 0;      // field the continuous calculation advances
+  std::int16_t stepsize = 0;      // 1 ... 3600
+  std::int16_t stepval = 0;       // +stepsize (future) or -stepsize (past)
+  std::int16_t interval = 0;      // timer period, ms
+  std::int16_t listcount = 0;     // lines listed since the listing started
+  std::int16_t filecount = 0;     // lines written since the file was opened
+  std::string filetype;           // "csv", "tsv" or anything else
+  std::int16_t gpoint = 0;        // graph point index
+  std::int16_t ggrid = 0;         // graph grid counter
   std::array<double, 4> gprev{};  // previous plotted value of each graph series
   std::int16_t faceopen = 0;
   std::int16_t orbitopen = 0;

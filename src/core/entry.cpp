@@ -303,10 +303,10 @@ void App::arrowClick(int command) {
     bool recalculates;
   };
   const Arrow arrows[] = {
-      {2, &Text1, 1, true},    {3, &Text1, -1, true},   {4, &Text2, 1, true},    {5, &Text2, -1, true},
-      {6, &Text3, 1, true},    {7, &Text3, -1, true},   {8, &Text7, 1, true},    {9, &Text7, -1, true},
-      {10, &Text8, 1, true},   {11, &Text8, -1, true},  {12, &Text9, 1, true},   {13, &Text9, -1, true},
-      {14, &Text12, 1, true},  {15, &Text12, -1, true}, {30, &Text18, 1, false}, {31, &Text18, -1, false},
+      {2, &Text1, 1, true},   {3, &Text1, -1, true},   {4, &Text2, 1, true},    {5, &Text2, -1, true},
+      {6, &Text3, 1, true},   {7, &Text3, -1, true},   {8, &Text7, 1, true},    {9, &Text7, -1, true},
+      {10, &Text8, 1, true},  {11, &Text8, -1, true},  {12, &Text9, 1, true},   {13, &Text9, -1, true},
+      {14, &Text12, 1, true}, {15, &Text12, -1, true}, {30, &Text18, 1, false}, {31, &Text18, -1, false},
   };
   if (command == 25 || command == 26) {
     // The step-size buttons work on the state; the field's rule clamps it.

@@ -6,7 +6,9 @@
 
 namespace korvel::core {
 
-LocalTime japanStandardTimeAt(std::int64_t unixSeconds) { return readingOf(unixSeconds + kJapanStandardTimeOffsetSeconds); }
+LocalTime japanStandardTimeAt(std::int64_t unixSeconds) {
+  return readingOf(unixSeconds + kJapanStandardTimeOffsetSeconds);
+}
 
 LocalTime japanStandardTimeNow() {
   using namespace std::chrono;

@@ -134,14 +134,18 @@ void App::Check5_Click() {
   st.filecount = 0;
   if (!Check5.checked()) {
     std::string reason;
-    if (!outfile_.close(reason)) fileFailure(translate("core", "出力ファイル「%1」を正しく閉じられませんでした。\n%2"), reason);
+    if (!outfile_.close(reason))
+      fileFailure(translate("core", "出力ファイル「%1」を正しく閉じられませんでした。\n%2"), reason);
     return;
   }
   std::string reason;
   if (!outfile_.open(Label19.caption(), reason)) {
     if (outfile_.heldElsewhere())
-      fileFailure(translate("core", "出力ファイル「%1」には他の推算が書き込み中です。\n%2"),
-                  translate("core", "その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。"));
+      fileFailure(
+          translate("core", "出力ファイル「%1」には他の推算が書き込み中です。\n%2"),
+          translate(
+              "core",
+              "その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。"));
     else
       fileFailure(translate("core", "出力ファイル「%1」を作成できません。\n%2"), reason);
     return;
@@ -157,8 +161,8 @@ void App::fileline() {
   if (st.filetype == "csv" || st.filetype == "tsv") {
     std::string reason;
     if (!outfile_.writeLine(fileLineText(), reason)) {
-      fileFailure(
-          translate("core", "出力ファイル「%1」に書き込めません。書き込み済みの行は残っています。\n%2"), reason);
+      fileFailure(translate("core", "出力ファイル「%1」に書き込めません。書き込み済みの行は残っています。\n%2"),
+                  reason);
       stopWhenNoOutput();
       return;
     }
@@ -262,7 +266,8 @@ void App::Form3_Command2_Click() {
   if (platform_.printText(form3.caption(), form3.Text1.text(), reason)) return;
   // Without a printer the list can still be kept: as a PDF file.
   if (!platform_.askYesNo(
-          fillText(translate("core", "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"), {reason}),
+          fillText(translate("core", "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"),
+                   {reason}),
           form3.caption()))
     return;
   SaveFileRequest request;

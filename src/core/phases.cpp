@@ -12,7 +12,6 @@ namespace korvel::core {
 
 namespace {
 
-
 void checkValid(const LocalTime& t, const char* what) {
   const bool ok = t.year >= -1000000 && t.year <= 1000000 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
                   t.day <= gregorianMonthDays(t.year, t.month) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
@@ -74,7 +73,8 @@ class PhaseFinder {
   double refine(double rough, double target) const {
     double estimate = rough;
     for (int i = 0; i < 4; ++i) {
-      const double correction = sky::wrap180(sky::apparentElongationDeg(instant(estimate)) - programElongation(estimate));
+      const double correction =
+          sky::wrap180(sky::apparentElongationDeg(instant(estimate)) - programElongation(estimate));
       const auto offset = [&](double jd) { return sky::wrap180(programElongation(jd) + correction - target); };
       // The Moon gains on the Sun by at least 10 degrees a day: a tenth of a
       // day either side holds a correction of up to a degree.
@@ -233,6 +233,5 @@ double phaseAngleAt(const LocalTime& t, double deltaT) {
   const double p = sky::evaluatePhase(t, deltaT).phaseAngleDeg;
   return p >= 360 ? p - 360 : p;
 }
-
 
 }  // namespace korvel::core

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calendar.h"
@@ -85,8 +85,7 @@ std::vector<PrincipalPhase> phasesBetween(const LocalTime& from, const LocalTime
 
 // The next `count` phases at or after FROM. Throws PhaseRangeError (with the
 // phases found) when fewer than `count` lie before the end of the range.
-std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count,
-                                       std::optional<double> deltaT = std::nullopt);
+std::vector<PrincipalPhase> nextPhases(const LocalTime& from, int count, std::optional<double> deltaT = std::nullopt);
 
 // The same clock reading one year later; 29 February becomes 1 March.
 LocalTime oneYearFrom(const LocalTime& from);
@@ -98,6 +97,5 @@ std::vector<PrincipalPhase> phasesOfYearFrom(const LocalTime& from, std::optiona
 // reading of Japan Standard Time and a Delta-T in seconds, formed with the
 // same time steps and series.
 double phaseAngleAt(const LocalTime& t, double deltaT);
-
 
 }  // namespace korvel::core

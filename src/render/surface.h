@@ -16,12 +16,12 @@ struct Rgb {
 };
 
 inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kYellow{255, 255, 0};     // palette 14
-inline constexpr Rgb kLightRed{255, 0, 0};     // palette 12
-inline constexpr Rgb kBlue{0, 0, 255};         // palette 9
-inline constexpr Rgb kGreen{0, 128, 0};        // palette 2
-inline constexpr Rgb kMagenta{255, 0, 255};    // palette 13
-inline constexpr Rgb kCyan{0, 255, 255};       // palette 11
+inline constexpr Rgb kYellow{255, 255, 0};   // palette 14
+inline constexpr Rgb kLightRed{255, 0, 0};   // palette 12
+inline constexpr Rgb kBlue{0, 0, 255};       // palette 9
+inline constexpr Rgb kGreen{0, 128, 0};      // palette 2
+inline constexpr Rgb kMagenta{255, 0, 255};  // palette 13
+inline constexpr Rgb kCyan{0, 255, 255};     // palette 11
 inline constexpr Rgb kGridGrey{200, 200, 200};
 // The light dialog face the Moon and orbit pictures are drawn for: the
 // Moon's black dark part and the blue Earth stand out on it whatever the

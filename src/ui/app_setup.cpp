@@ -23,7 +23,7 @@ namespace {
 // Japanese Gothic families, most wanted first. Generic CJK fallbacks are left
 // out on purpose: they draw the shared ideographs in their Chinese shapes.
 const char* const kJapaneseFamilies[] = {
-    "Noto Sans CJK JP", "Noto Sans JP", "Source Han Sans JP", "IPAPGothic", "IPAexGothic",
+    "Noto Sans CJK JP", "Noto Sans JP", "Source Han Sans JP", "IPAPGothic",  "IPAexGothic",
     "TakaoPGothic",     "VL PGothic",   "IPAGothic",          "TakaoGothic", "VL Gothic",
 };
 

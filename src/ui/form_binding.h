@@ -54,8 +54,7 @@ struct Binding {
 };
 
 template <class Window>
-std::shared_ptr<Binding<Window>> bindForm(core::App& app, core::Form& form,
-                                          Creation creation = Creation::WithTheForm) {
+std::shared_ptr<Binding<Window>> bindForm(core::App& app, core::Form& form, Creation creation = Creation::WithTheForm) {
   auto b = std::make_shared<Binding<Window>>(app, form);
   form.onViewCreate = [b, creation] {
     b->placed = false;

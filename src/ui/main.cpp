@@ -10,19 +10,19 @@
 #include <QStringList>
 
 #include "core/app.h"
+#include "korvel/version.h"
 #include "ui/app_setup.h"
 #include "ui/data/data_window.h"
-#include "ui/main/main_window.h"
 #include "ui/data/print_text.h"
 #include "ui/graph/graph_windows.h"
-#include "ui/language.h"
 #include "ui/koyomi/koyomi_window.h"
+#include "ui/language.h"
+#include "ui/main/main_window.h"
 #include "ui/pads/pads.h"
 #include "ui/platform_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
-#include "korvel/version.h"
 
 namespace {
 
@@ -81,9 +81,24 @@ const CommandLineTexts kEnglish{
 // The options Qt itself takes from the command line; they pass through to
 // the application object untouched.
 const char* const kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",
-    "qwindowtitle", "title",          "qwindowicon",   "icon",    "session",         "display",
-    "name",     "visual",             "cmap",          "im",      "style",           "stylesheet",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "visual",
+    "cmap",
+    "im",
+    "style",
+    "stylesheet",
     "qmljsdebugger",
 };
 const char* const kQtFlagOptions[] = {"reverse", "nograb", "dograb", "widgetcount", "testability", "sync"};
@@ -158,8 +173,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[], Language& language)
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    const std::string message =
-        texts.noArguments + parser.positionalArguments().first().toStdString() + "\n";
+    const std::string message = texts.noArguments + parser.positionalArguments().first().toStdString() + "\n";
     std::fputs(message.c_str(), stderr);
     std::fputs(texts.seeHelp, stderr);
     return 2;

@@ -34,8 +34,7 @@ class QtPlatform : public core::Platform {
   std::function<bool(const std::string& title, const std::string& text, std::string& reason)> printer;
 
   // Prints one text into a PDF file; set with the data window.
-  std::function<bool(const std::string& title, const std::string& text, const std::string& path,
-                     std::string& reason)>
+  std::function<bool(const std::string& title, const std::string& text, const std::string& path, std::string& reason)>
       pdfPrinter;
 
   // The windows that show the fields repaint them on request.

@@ -18,9 +18,9 @@ void QtSurface::resize(QSizeF scale, QSize pixels, qreal dpr) {
   scale_ = scale;
   pixels_ = pixels.expandedTo(QSize(1, 1));
   if (dpr <= 0) dpr = 1;
-  image_ = QImage(QSize(static_cast<int>(std::ceil(pixels_.width() * dpr)),
-                        static_cast<int>(std::ceil(pixels_.height() * dpr))),
-                  QImage::Format_ARGB32_Premultiplied);
+  image_ = QImage(
+      QSize(static_cast<int>(std::ceil(pixels_.width() * dpr)), static_cast<int>(std::ceil(pixels_.height() * dpr))),
+      QImage::Format_ARGB32_Premultiplied);
   image_.setDevicePixelRatio(dpr);
   image_.fill(background_);
   sx_ = scale_.width() > 0 ? pixels_.width() / scale_.width() : 1;
@@ -65,7 +65,9 @@ void QtSurface::halfDisc(double x, double y, double r, render::Rgb outline, doub
   constexpr double kTurn = 2 * std::numbers::pi;
   double span = std::fmod(end - start, kTurn);
   if (span <= 0) span += kTurn;
-  const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
+  const auto sixteenths = [](double radians) {
+    return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
+  };
   const QRectF box((x - r) * sx_, (y - r) * sy_, 2 * r * sx_, 2 * r * sy_);
   QPainter p(&image_);
   preparePainter(p, outline, true);

@@ -21,7 +21,6 @@ namespace korvel::ui {
 
 namespace {
 
-
 // The client area the window is laid out for.
 constexpr int kClientWidthTwips = 8640;
 constexpr int kClientHeightTwips = 5064;

@@ -8,8 +8,8 @@
 #include <QFrame>
 
 #include "render/drawings.h"
-#include "ui/secondary_window.h"
 #include "ui/qt_surface.h"
+#include "ui/secondary_window.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,12 +1,12 @@
 // Binds the three windows to their forms: the model creates, shows, hides,
 // places, captions and destroys them through the form's view hooks, and
 // the drawing surfaces are lent to the model while a window exists.
+#include "ui/graph/graph_windows.h"
 #include "core/app.h"
 #include "ui/form_binding.h"
 #include "ui/graph/graph_window.h"
 #include "ui/graph/moon_face_window.h"
 #include "ui/graph/orbit_window.h"
-#include "ui/graph/graph_windows.h"
 
 namespace korvel::ui {
 

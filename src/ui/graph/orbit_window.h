@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ui/graph/remote_buttons.h"
-#include "ui/secondary_window.h"
 #include "ui/qt_surface.h"
+#include "ui/secondary_window.h"
 
 class QCheckBox;
 

@@ -38,7 +38,6 @@ namespace korvel::ui {
 
 namespace {
 
-
 QRect pxRect(const QRect& twips) { return ui::pxRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -82,7 +81,7 @@ struct Segment {
 // Line1, Line2, Line4, Line6, Line3, Line7: the bracket joining the three
 // output boxes to the loop count.
 const Segment kBracket[] = {
-    {180, 5040, 4740, 5040}, {180, 5040, 180, 5160},   {1860, 5040, 1860, 5160},
+    {180, 5040, 4740, 5040},  {180, 5040, 180, 5160},   {1860, 5040, 1860, 5160},
     {4740, 5160, 4740, 5040}, {3360, 5040, 3360, 5520}, {3420, 5520, 3360, 5520},
 };
 
@@ -119,7 +118,9 @@ QString fitCaption(const QString& caption, const QFont& font, int width) {
   if (fm.horizontalAdvance(caption) <= room || caption.size() < 2) return caption;
   static const QString noLineStart = QStringLiteral("ﾞﾟｰ゛゜ーァィゥェォャュョッｧｨｩｪｫｬｭｮｯ");
   const auto kanji = [](QChar c) { return c.script() == QChar::Script_Han; };
-  const auto allowed = [&](qsizetype cut) { return cut > 0 && cut < caption.size() && !noLineStart.contains(caption[cut]); };
+  const auto allowed = [&](qsizetype cut) {
+    return cut > 0 && cut < caption.size() && !noLineStart.contains(caption[cut]);
+  };
   const auto fits = [&](qsizetype cut) {
     return fm.horizontalAdvance(caption.left(cut)) <= room && fm.horizontalAdvance(caption.mid(cut)) <= room;
   };
@@ -216,8 +217,7 @@ QLineEdit* Form1::addField(core::TextField& field, int code, QWidget* parent, QR
     });
     connect(edit, &QLineEdit::editingFinished, this, [this] { app_.endEditing(); });
     // Enter in a date, time or Delta-T field calculates, as "推　算" does.
-    if (code != 17 && code != 18)
-      connect(edit, &QLineEdit::returnPressed, this, [this] { commands_[1]->click(); });
+    if (code != 17 && code != 18) connect(edit, &QLineEdit::returnPressed, this, [this] { commands_[1]->click(); });
     edit->installEventFilter(this);
   }
   fields_.push_back({&field, edit, code});
@@ -344,10 +344,10 @@ void Form1::showAbout() {
   box->setIconPixmap(programIcon().pixmap(64, 64));
   box->setTextFormat(Qt::PlainText);
   box->setText(QStringLiteral("Korvel " KORVEL_VERSION));
-  box->setInformativeText(
-      menuText(QT_TRANSLATE_NOOP("Form1", "月と太陽の位置、月齢と月相を推算します。\n\n"
-                                          "Copyright (c) 2026 The Korvel developers\n"
-                                          "MIT ライセンスのフリーソフトウェアです。")));
+  box->setInformativeText(menuText(QT_TRANSLATE_NOOP("Form1",
+                                                     "月と太陽の位置、月齢と月相を推算します。\n\n"
+                                                     "Copyright (c) 2026 The Korvel developers\n"
+                                                     "MIT ライセンスのフリーソフトウェアです。")));
   box->setDetailedText(QStringLiteral(
       "MIT License\n\n"
       "Copyright (c) 2026 The Korvel developers\n\n"
@@ -490,10 +490,10 @@ void Form1::buildControls() {
     const char* comment;
   };
   const std::pair<int, Unit> arrowUnits[] = {
-      {2, QT_TRANSLATE_NOOP3("Form1", "年", "unit name")},        {4, QT_TRANSLATE_NOOP3("Form1", "月", "unit name")},
-      {6, QT_TRANSLATE_NOOP3("Form1", "日", "unit name")},        {8, QT_TRANSLATE_NOOP3("Form1", "時", "unit name")},
-      {10, QT_TRANSLATE_NOOP3("Form1", "分", "unit name")},       {12, QT_TRANSLATE_NOOP3("Form1", "秒", "unit name")},
-      {14, QT_TRANSLATE_NOOP3("Form1", "ΔT", "unit name")},       {25, QT_TRANSLATE_NOOP3("Form1", "変化分", "unit name")},
+      {2, QT_TRANSLATE_NOOP3("Form1", "年", "unit name")},     {4, QT_TRANSLATE_NOOP3("Form1", "月", "unit name")},
+      {6, QT_TRANSLATE_NOOP3("Form1", "日", "unit name")},     {8, QT_TRANSLATE_NOOP3("Form1", "時", "unit name")},
+      {10, QT_TRANSLATE_NOOP3("Form1", "分", "unit name")},    {12, QT_TRANSLATE_NOOP3("Form1", "秒", "unit name")},
+      {14, QT_TRANSLATE_NOOP3("Form1", "ΔT", "unit name")},    {25, QT_TRANSLATE_NOOP3("Form1", "変化分", "unit name")},
       {30, QT_TRANSLATE_NOOP3("Form1", "ループ", "unit name")}};
   for (const auto& [up, unit] : arrowUnits) {
     const QString name = tr(unit.source, unit.comment);
@@ -501,11 +501,10 @@ void Form1::buildControls() {
     commands_[up + 1]->setAccessibleName(tr("%1を1減らす").arg(name));
   }
   const std::pair<const char*, const char*> fieldLabels[] = {
-      {"Label1", "Text1"},   {"Label2", "Text2"},   {"Label3", "Text3"},   {"Label7", "Text7"},
-      {"Label8", "Text8"},   {"Label9", "Text9"},   {"Label12", "Text12"}, {"Label18", "Text17"},
-      {"Label20", "Text18"}, {"Label5", "Text5"},   {"Label16", "Text15"}, {"Label10", "Text10"},
-      {"Label4", "Text4"},   {"Label6", "Text6"},   {"Label17", "Text16"}, {"Label22", "Text20"},
-      {"Label11", "Text11"}, {"Label13", "Text13"}, {"Label14", "Text14"},
+      {"Label1", "Text1"},   {"Label2", "Text2"},   {"Label3", "Text3"},   {"Label7", "Text7"},   {"Label8", "Text8"},
+      {"Label9", "Text9"},   {"Label12", "Text12"}, {"Label18", "Text17"}, {"Label20", "Text18"}, {"Label5", "Text5"},
+      {"Label16", "Text15"}, {"Label10", "Text10"}, {"Label4", "Text4"},   {"Label6", "Text6"},   {"Label17", "Text16"},
+      {"Label22", "Text20"}, {"Label11", "Text11"}, {"Label13", "Text13"}, {"Label14", "Text14"},
   };
   for (const auto& [labelName, fieldName] : fieldLabels) {
     auto* label = findChild<QLabel*>(qs(labelName));
@@ -573,16 +572,14 @@ void Form1::setTabOrder() {
   // the outputs, and closing. The arrows are not in the chain: Up and Down
   // in a field do what they do.
   const std::vector<QWidget*> order = {
-      field(1),     field(2),     field(3),     field(7),     field(8),     field(9),     field(12),
-      check(3),     commands_[16], commands_[1], commands_[17],
-      field(5),     field(15),    field(10),    field(4),     field(6),     field(16),    field(13),
-      check(1),     field(20),    field(11),    field(14),
-      commands_[32], commands_[33], commands_[20], commands_[21], commands_[34], commands_[35],
-      option(3),    option(4),    option(5),    option(6),    option(7),    option(8),    field(17),
-      option(1),    option(2),    option(10),   option(9),    commands_[19], commands_[18],
-      check(4),     check(2),     field(18),    check(5),     commands_[29],
-      commands_[23], commands_[27], commands_[24], commands_[28],
-      check(6),     check(7),     check(8),     check(9),     commands_[22],
+      field(1),      field(2),      field(3),      field(7),      field(8),      field(9),      field(12),
+      check(3),      commands_[16], commands_[1],  commands_[17], field(5),      field(15),     field(10),
+      field(4),      field(6),      field(16),     field(13),     check(1),      field(20),     field(11),
+      field(14),     commands_[32], commands_[33], commands_[20], commands_[21], commands_[34], commands_[35],
+      option(3),     option(4),     option(5),     option(6),     option(7),     option(8),     field(17),
+      option(1),     option(2),     option(10),    option(9),     commands_[19], commands_[18], check(4),
+      check(2),      field(18),     check(5),      commands_[29], commands_[23], commands_[27], commands_[24],
+      commands_[28], check(6),      check(7),      check(8),      check(9),      commands_[22],
   };
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -684,8 +681,8 @@ void Form1::showGeometry() {
 void Form1::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   const QRect frame = frameGeometry();
-  app_.form1.geometryFromView({frame.x() * kTwipsPerPixel, frame.y() * kTwipsPerPixel,
-                               frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel});
+  app_.form1.geometryFromView({frame.x() * kTwipsPerPixel, frame.y() * kTwipsPerPixel, frame.width() * kTwipsPerPixel,
+                               frame.height() * kTwipsPerPixel});
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -140,12 +140,12 @@ class Form1 : public QWidget {
   std::vector<CheckBinding> checks_;
   std::vector<OptionBinding> options_;
   std::array<QPushButton*, 36> commands_{};
-  QRect pendingMoon_;     // drawn into the picture, not yet on screen
-  QRect moonArea_;        // where the Moon picture has been drawn
+  QRect pendingMoon_;                 // drawn into the picture, not yet on screen
+  QRect moonArea_;                    // where the Moon picture has been drawn
   QCheckBox* latitudeBox_ = nullptr;  // Check9, with a caption colour of its own
-  bool painting_ = false;  // inside paintEvent: the picture is being refreshed
-  bool asking_ = false;   // the quit question is on the screen
-  bool closed_ = false;   // the user confirmed the end
+  bool painting_ = false;             // inside paintEvent: the picture is being refreshed
+  bool asking_ = false;               // the quit question is on the screen
+  bool closed_ = false;               // the user confirmed the end
 };
 
 }  // namespace korvel::ui

@@ -98,19 +98,14 @@ class TenKeyPad : public SecondaryWindow {
       return;
     }
     switch (key) {
-      case Qt::Key_Backspace:
-        app().Form2_BS();
-        return;
+      case Qt::Key_Backspace: app().Form2_BS(); return;
       case Qt::Key_Return:
-      case Qt::Key_Enter:
-        ok();
-        return;
+      case Qt::Key_Enter: ok(); return;
       case Qt::Key_Escape:
         // The close box: the pad goes away without writing anything.
         close();
         return;
-      default:
-        QWidget::keyPressEvent(event);
+      default: QWidget::keyPressEvent(event);
     }
   }
 
@@ -163,10 +158,10 @@ class TenKeyPad : public SecondaryWindow {
       int left, top, width, height;
     };
     static constexpr Key kKeys[] = {
-        {1, "1", 120, 1440, 372, 372},   {2, "2", 600, 1440, 372, 372},  {3, "3", 1080, 1440, 372, 372},
-        {4, "4", 120, 960, 372, 372},    {5, "5", 600, 960, 372, 372},   {6, "6", 1080, 960, 372, 372},
-        {7, "7", 120, 480, 372, 372},    {8, "8", 600, 480, 372, 372},   {9, "9", 1080, 480, 372, 372},
-        {10, "0", 120, 1920, 852, 372},  {11, "AC", 1560, 480, 372, 732}, {12, "OK", 1080, 1920, 852, 372},
+        {1, "1", 120, 1440, 372, 372},    {2, "2", 600, 1440, 372, 372},   {3, "3", 1080, 1440, 372, 372},
+        {4, "4", 120, 960, 372, 372},     {5, "5", 600, 960, 372, 372},    {6, "6", 1080, 960, 372, 372},
+        {7, "7", 120, 480, 372, 372},     {8, "8", 600, 480, 372, 372},    {9, "9", 1080, 480, 372, 372},
+        {10, "0", 120, 1920, 852, 372},   {11, "AC", 1560, 480, 372, 732}, {12, "OK", 1080, 1920, 852, 372},
         {13, "BS", 1560, 1320, 372, 492},
     };
     QWidget* previous = text1_;

@@ -114,7 +114,7 @@ class TimePad : public SecondaryWindow {
       int n;
       int left, top;
     };
-    static constexpr Unit kUnits[] = {{1, 300, 360}, {2, 300, 660}, {3, 300, 960},
+    static constexpr Unit kUnits[] = {{1, 300, 360},  {2, 300, 660},  {3, 300, 960},
                                       {4, 1260, 360}, {5, 1260, 660}, {6, 1260, 960}};
     for (const Unit& u : kUnits) {
       auto* label = new UnitLabel(this, [this, n = u.n] {
@@ -139,8 +139,8 @@ class TimePad : public SecondaryWindow {
       int left, top;
     };
     static constexpr Arrow kArrows[] = {
-        {1, "▲", 0, 300},   {2, "▼", 540, 300},  {3, "▲", 0, 600},     {4, "▼", 540, 600},
-        {5, "▲", 0, 900},   {6, "▼", 540, 900},  {7, "▲", 960, 300},   {8, "▼", 1500, 300},
+        {1, "▲", 0, 300},   {2, "▼", 540, 300},   {3, "▲", 0, 600},    {4, "▼", 540, 600},
+        {5, "▲", 0, 900},   {6, "▼", 540, 900},   {7, "▲", 960, 300},  {8, "▼", 1500, 300},
         {9, "▲", 960, 600}, {10, "▼", 1500, 600}, {11, "▲", 960, 900}, {12, "▼", 1500, 900},
     };
     const QFont small = arrowFont();
@@ -149,9 +149,9 @@ class TimePad : public SecondaryWindow {
       QPushButton* b = button(a.number, a.caption, a.left, a.top, 312, 312);
       b->setFont(small);
       // Command1..Command12: ▲ and ▼ of year, month, day, hour, minute, second.
-      static const char* const kUnitNames[] = {
-          QT_TRANSLATE_NOOP("TimePad", "年"), QT_TRANSLATE_NOOP("TimePad", "月"), QT_TRANSLATE_NOOP("TimePad", "日"),
-          QT_TRANSLATE_NOOP("TimePad", "時"), QT_TRANSLATE_NOOP("TimePad", "分"), QT_TRANSLATE_NOOP("TimePad", "秒")};
+      static const char* const kUnitNames[] = {QT_TRANSLATE_NOOP("TimePad", "年"), QT_TRANSLATE_NOOP("TimePad", "月"),
+                                               QT_TRANSLATE_NOOP("TimePad", "日"), QT_TRANSLATE_NOOP("TimePad", "時"),
+                                               QT_TRANSLATE_NOOP("TimePad", "分"), QT_TRANSLATE_NOOP("TimePad", "秒")};
       const QString unit = QCoreApplication::translate("TimePad", kUnitNames[(a.number - 1) / 2]);
       b->setAccessibleName(a.number % 2 ? QCoreApplication::translate("TimePad", "%1を1増やす").arg(unit)
                                         : QCoreApplication::translate("TimePad", "%1を1減らす").arg(unit));
