@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "cli/ics.h"
 #include "cli/json.h"
 #include "core/calendar.h"
 #include "sky/time.h"
@@ -75,26 +76,6 @@ std::string icsDate(int y, int m, int d) {
   return buf;
 }
 
-std::string utcStamp(std::int64_t unixSeconds) {
-  const auto t = core::readingOf(unixSeconds);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return buf;
-}
-
-std::string icsText(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\\' || c == ';' || c == ',') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
-      continue;
-    }
-    if (c != '\r') out += c;
-  }
-  return out;
-}
-
 // Keys of the UIDs, in ASCII.
 const char* zassetsuKey(const std::string& name) {
   static const std::map<std::string, const char*> kKeys = {
@@ -121,7 +102,7 @@ const char* zassetsuKey(const std::string& name) {
 struct IcsWriter {
   std::string out;
   std::string stamp;
-  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name) : stamp(utcStamp(stampUnixSeconds)) {
+  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name) : stamp(icsUtcStamp(stampUnixSeconds)) {
     line("BEGIN:VCALENDAR");
     line("VERSION:2.0");
     line("PRODID:-//Korvel//korvel-cli koyomi//JA");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "astro/lunation.h"
+#include "cli/ics.h"
 #include "cli/json.h"
 #include "core/calendar.h"
 
@@ -17,30 +18,6 @@ using core::PhaseKind;
 using core::PrincipalPhase;
 
 int index(PhaseKind kind) { return static_cast<int>(kind) & 3; }
-
-// "20270122T121700Z" for seconds since 1970-01-01 00:00:00 UTC.
-std::string utcStamp(std::int64_t unixSeconds) {
-  const LocalTime t = core::readingOf(unixSeconds);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return buf;
-}
-
-// A TEXT value of iCalendar: backslash, semicolon, comma and line feed escaped.
-std::string icsText(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case ';': out += "\\;"; break;
-      case ',': out += "\\,"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -110,7 +87,7 @@ std::string formatPhases(PhaseFormat format, const std::vector<PrincipalPhase>& 
 }
 
 PhaseWriter::PhaseWriter(PhaseFormat format, std::int64_t stampUnixSeconds, std::size_t timeWidth)
-    : format_(format), stamp_(utcStamp(stampUnixSeconds)), width_(timeWidth) {}
+    : format_(format), stamp_(icsUtcStamp(stampUnixSeconds)), width_(timeWidth) {}
 
 std::string PhaseWriter::begin() const {
   switch (format_) {
@@ -148,7 +125,7 @@ std::string PhaseWriter::phase(const PrincipalPhase& p) {
         if (c == '_') c = '-';
       const long long lunation = astro::brownLunationNumber(p.jdTT, index(p.kind));
       return foldIcsLine("BEGIN:VEVENT") + foldIcsLine("UID:" + key + "-L" + std::to_string(lunation) + "@korvel") +
-             foldIcsLine("DTSTAMP:" + stamp_) + foldIcsLine("DTSTART:" + utcStamp(p.unixSeconds)) +
+             foldIcsLine("DTSTAMP:" + stamp_) + foldIcsLine("DTSTART:" + icsUtcStamp(p.unixSeconds)) +
              foldIcsLine("SUMMARY:" + icsText(std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind))) +
              foldIcsLine("DESCRIPTION:" +
                          icsText(std::string(phaseNameJa(p.kind)) + " " + core::instantText(p.time) + " 日本標準時 / " +

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/ics.h"
 #include "cli/json.h"
 #include "cli/phases_format.h"
 #include "core/calendar.h"
@@ -70,28 +71,7 @@ std::string jsonPlace(const sky::Place& p) {
          ", \"latitude\": " + jsonNumber(p.latitudeDeg) + ", \"longitude\": " + jsonNumber(p.longitudeDeg) + "}";
 }
 
-// A TEXT value of iCalendar: backslash, semicolon, comma and line feed escaped.
-std::string icsText(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\\' || c == ';' || c == ',') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
-      continue;
-    }
-    if (c != '\r') out += c;
-  }
-  return out;
-}
-
 std::int64_t unixSecondsOf(double jdUT) { return std::llround((jdUT - sky::kUnixEpochJd) * 86400.0); }
-
-std::string utcStamp(std::int64_t unixSeconds) {
-  const sky::LocalTime t = core::readingOf(unixSeconds);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return buf;
-}
 
 }  // namespace
 
@@ -202,7 +182,7 @@ std::string riseSetJson(const RiseSetDays& days) {
 }
 
 std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
-  const std::string stamp = utcStamp(stampUnixSeconds);
+  const std::string stamp = icsUtcStamp(stampUnixSeconds);
   char where[64];
   std::snprintf(where, sizeof where, "%+.5f%+.5f", days.place.latitudeDeg, days.place.longitudeDeg);
   std::string out;
@@ -223,7 +203,7 @@ std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
       for (const auto* group : {&day.rises, &day.sets}) {
         const Kind& k = group == &day.rises ? rise : set;
         for (const SkyEvent& e : *group) {
-          const std::string start = utcStamp(unixSecondsOf(e.jdUT));
+          const std::string start = icsUtcStamp(unixSecondsOf(e.jdUT));
           const std::string azimuth = fixed(e.azimuthDeg, 1);
           line("BEGIN:VEVENT");
           line(std::string("UID:") + k.key + "-" + start + where + "@korvel");
