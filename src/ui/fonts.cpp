@@ -17,7 +17,7 @@ QString listedFamily(const QString& name) {
   // Listed under another of its names: the database knows the other names
   // and matches the font asked for by one of them to the listed family.
   if (QFontDatabase::hasFamily(name)) {
-    const QString resolved = QFontInfo(QFont(name)).family();
+    QString resolved = QFontInfo(QFont(name)).family();
     if (listed.contains(resolved)) return resolved;
   }
   return {};

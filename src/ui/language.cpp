@@ -41,14 +41,14 @@ Language chooseLanguage(const QStringList& uiLanguages, std::optional<Language> 
   if (requested) return *requested;
   if (uiLanguages.isEmpty()) return Language::Japanese;
   // "en", "en-US", "en_GB"; "C" and "POSIX" are no language of a user.
-  const QString first = uiLanguages.first();
+  const QString& first = uiLanguages.first();
   const QString language = first.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
   return language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ? Language::English : Language::Japanese;
 }
 
 QString translationsDirectory() {
   const QDir programDir(QCoreApplication::applicationDirPath());
-  const QString beside = programDir.filePath(QStringLiteral("translations"));
+  QString beside = programDir.filePath(QStringLiteral("translations"));
   if (QDir(beside).exists()) return beside;
   return QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvel/translations")));
 }
