@@ -756,6 +756,14 @@ Save it as a PDF file instead?</translation>
         <source>月齢 %1</source>
         <translation>Age %1</translation>
     </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -892,6 +900,14 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>（日本標準時）&#x3000;</source>
         <translation> (JST)  </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1の%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1200,22 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。</source>
         <translation>Wait for that calculation to finish or choose another file. Nothing has been written to this file.</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>緯度は -90 から 90 までの度数で入力してください。</source>
+        <translation>Enter a latitude from -90 to 90 degrees.</translation>
+    </message>
+    <message>
+        <source>経度は -180 から 180 までの度数で入力してください。</source>
+        <translation>Enter a longitude from -180 to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>緯度と経度を度の数値で入力してください (例: 35.6581 と 139.7414)。</source>
+        <translation>Enter both in degrees (e.g. 35.6581 and 139.7414).</translation>
     </message>
 </context>
 </TS>

@@ -160,7 +160,8 @@ QString dayNotes(const sky::KoyomiDay& day) {
   for (const sky::SolarTerm& t : day.terms) notes << name(sky::solarTermName(t.index));
   for (const std::string& z : day.zassetsu) notes << name(z.c_str());
   for (const std::string& e : day.events) notes << name(e.c_str());
-  return notes.join(QStringLiteral("・"));
+  // The separator of the names in a day's box.
+  return notes.join(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "・")));
 }
 
 QString dayDescription(const sky::KoyomiDay& day) {
@@ -191,7 +192,8 @@ QString dayDescription(const sky::KoyomiDay& day) {
     parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1 %2")).arg(name(sky::solarTermName(t.index)), minuteText(t.jdUT));
   for (const std::string& z : day.zassetsu) parts << name(z.c_str());
   for (const std::string& e : day.events) parts << name(e.c_str());
-  return parts.join(QStringLiteral("、"));
+  // The separator of the parts of a day's description.
+  return parts.join(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、")));
 }
 
 // ---- the window ---------------------------------------------------------------------

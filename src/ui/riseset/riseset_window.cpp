@@ -14,6 +14,7 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
+#include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/twips.h"
 
@@ -23,6 +24,30 @@ namespace {
 
 QString text(const char* source) { return QCoreApplication::translate("RiseSetWindow", source); }
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// A name of the places' table for the windows' language: the Japanese one,
+// or in English its romanisation with a capital ("hokkaido": "Hokkaido").
+QString placeWord(const char* japanese, const char* romaji) {
+  if (windowLanguage() != Language::English) return QString::fromUtf8(japanese);
+  QString word = QString::fromLatin1(romaji);
+  if (!word.isEmpty()) word[0] = word[0].toUpper();
+  return word;
+}
+
+// "北海道（札幌市）" in the list of places.
+QString capitalLabel(const sky::PrefecturalCapital& c) {
+  return text(QT_TRANSLATE_NOOP("RiseSetWindow", "%1（%2）"))
+      .arg(placeWord(c.prefecture, c.prefectureRomaji), placeWord(c.capital, c.capitalRomaji));
+}
+
+// The name of a chosen place ("東京", "北海道") for the windows' language;
+// a name the table does not hold as it was given.
+QString placeName(const std::string& name) {
+  if (name == sky::almanacTokyo().name) return placeWord(name.c_str(), "tokyo");
+  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals())
+    if (name == c.prefecture) return placeWord(c.prefecture, c.prefectureRomaji);
+  return utf8(name);
+}
 
 const QColor kResultText(0, 0, 255);
 const QColor kResultBackground(255, 255, 255);
@@ -163,8 +188,7 @@ void RiseSetWindow::buildControls() {
   places_->setObjectName(QStringLiteral("PlaceList"));
   places_->setGeometry(pxRect(780, 120, 5400, 336));
   places_->addItem(text(QT_TRANSLATE_NOOP("RiseSetWindow", "東京（旧東京天文台、暦の基準地点）")));
-  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals())
-    places_->addItem(QStringLiteral("%1（%2）").arg(QString::fromUtf8(c.prefecture), QString::fromUtf8(c.capital)));
+  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals()) places_->addItem(capitalLabel(c));
   places_->addItem(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度・経度で指定")));
   places_->setMaxVisibleItems(16);
   placeLabel->setBuddy(places_);
@@ -215,7 +239,7 @@ void RiseSetWindow::buildControls() {
     const QString subject = i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月")) : text(r.caption);
     timeBox->setAccessibleName(subject + (i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "の高度"))
                                                  : text(QT_TRANSLATE_NOOP("RiseSetWindow", "の時刻"))));
-    angleBox->setAccessibleName(subject + QStringLiteral("の") + text(r.angleCaption));
+    angleBox->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "%1の%2")).arg(subject, text(r.angleCaption)));
   }
   picture_ = new SkyPicture(this);
   picture_->setGeometry(pxRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
@@ -289,7 +313,7 @@ void RiseSetWindow::refresh() {
     if (fields_[i]->text() != v) fields_[i]->setText(v);
   }
   const QString place = view_.place().name.empty() ? QStringLiteral("%1, %2").arg(latitude_->text(), longitude_->text())
-                                                   : utf8(view_.place().name);
+                                                   : placeName(view_.place().name);
   const QString caption = utf8(t.date) + text(QT_TRANSLATE_NOOP("RiseSetWindow", "（日本標準時）　")) + place;
   if (date_->text() != caption) date_->setText(caption);
   redraw();
