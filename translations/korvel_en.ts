@@ -563,7 +563,7 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>上弦</source>
-        <translation>First qtr.</translation>
+        <translation>First quarter</translation>
     </message>
     <message>
         <source>満月</source>
@@ -571,7 +571,27 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>下弦</source>
-        <translation>Last qtr.</translation>
+        <translation>Last quarter</translation>
+    </message>
+    <message>
+        <source>新月</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>上弦</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>First Q</translation>
+    </message>
+    <message>
+        <source>満月</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>下弦</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>Last Q</translation>
     </message>
 </context>
 <context>
@@ -582,11 +602,11 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>%1%2月1日</source>
-        <translation>Old %1%2/1</translation>
+        <translation>%1%2/1</translation>
     </message>
     <message>
         <source>旧%1%2/%3</source>
-        <translation>Old %1%2/%3</translation>
+        <translation>%1%2/%3</translation>
     </message>
     <message>
         <source>日曜日</source>
@@ -622,7 +642,7 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>旧暦 %1%2月%3日</source>
-        <translation>old calendar %1month %2, day %3</translation>
+        <translation>old calendar %1month %2 day %3</translation>
     </message>
     <message>
         <source>正午月齢 %1</source>
@@ -764,6 +784,11 @@ Save it as a PDF file instead?</translation>
         <source>、</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>閏</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>L</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -803,7 +828,7 @@ Save it as a PDF file instead?</translation>
     </message>
     <message>
         <source>方位</source>
-        <translation>Azimuth</translation>
+        <translation>Az.</translation>
     </message>
     <message>
         <source>南中</source>
@@ -811,7 +836,7 @@ Save it as a PDF file instead?</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>Altitude</translation>
+        <translation>Alt.</translation>
     </message>
     <message>
         <source>月の入</source>
@@ -827,7 +852,7 @@ Save it as a PDF file instead?</translation>
     </message>
     <message>
         <source>現在の月&#x3000;高度</source>
-        <translation>Moon now  Altitude</translation>
+        <translation>Alt. now</translation>
     </message>
     <message>
         <source>月の通り道（横軸は時刻、縦軸は高度）</source>
@@ -851,11 +876,11 @@ Save it as a PDF file instead?</translation>
     </message>
     <message>
         <source>緯度</source>
-        <translation>Latitude</translation>
+        <translation>Lat.</translation>
     </message>
     <message>
         <source>経度</source>
-        <translation>Longitude</translation>
+        <translation>Lon.</translation>
     </message>
     <message>
         <source>緯度（北が正、度）</source>
@@ -908,6 +933,16 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>%1の%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>方位</source>
+        <comment>spoken</comment>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <comment>spoken</comment>
+        <translation>Altitude</translation>
     </message>
 </context>
 <context>

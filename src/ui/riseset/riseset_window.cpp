@@ -55,6 +55,12 @@ const QColor kNight(16, 20, 48);
 const QColor kErrorText(192, 0, 0);
 constexpr const char* kPlaceKey = "riseset/place";
 
+// The angles' words as a screen reader speaks them, in full where the
+// captions may be short; the Japanese words are the same.
+constexpr const char* kSpoken = "spoken";
+[[maybe_unused]] const char* const kSpokenWords[][2] = {QT_TRANSLATE_NOOP3("RiseSetWindow", "方位", "spoken"),
+                                                        QT_TRANSLATE_NOOP3("RiseSetWindow", "高度", "spoken")};
+
 // The rows of results: caption, the field of the time, the caption of the
 // angle and its field.
 struct Row {
@@ -230,7 +236,8 @@ void RiseSetWindow::buildControls() {
     const int top = 1680 + static_cast<int>(i) * 330;
     QLabel*& timeBox = fields_[2 * i];
     QLabel*& angleBox = fields_[2 * i + 1];
-    QLabel* caption = label(text(r.caption), {360, top + 36, 1200, 252});
+    // Up to the field: "現在の月　高度" takes the whole of it.
+    QLabel* caption = label(text(r.caption), {360, top + 36, 1260, 252});
     timeBox = result(r.timeName, {1620, top, 1080, 300});
     QLabel* angle = label(text(r.angleCaption), {2940, top + 36, 600, 252});
     angleBox = result(r.angleName, {3600, top, 1200, 300});
@@ -239,7 +246,9 @@ void RiseSetWindow::buildControls() {
     const QString subject = i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月")) : text(r.caption);
     timeBox->setAccessibleName(subject + (i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "の高度"))
                                                  : text(QT_TRANSLATE_NOOP("RiseSetWindow", "の時刻"))));
-    angleBox->setAccessibleName(text(QT_TRANSLATE_NOOP("RiseSetWindow", "%1の%2")).arg(subject, text(r.angleCaption)));
+    angleBox->setAccessibleName(
+        text(QT_TRANSLATE_NOOP("RiseSetWindow", "%1の%2"))
+            .arg(subject, QCoreApplication::translate("RiseSetWindow", r.angleCaption, kSpoken)));
   }
   picture_ = new SkyPicture(this);
   picture_->setGeometry(pxRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
