@@ -471,7 +471,7 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>啓蟄</source>
-        <translation>Awakening of insects</translation>
+        <translation>Insects awaken</translation>
     </message>
     <message>
         <source>大安</source>
@@ -523,19 +523,19 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>八十八夜</source>
-        <translation>88th night (Hachijū-hachiya)</translation>
+        <translation>Hachijū-hachiya</translation>
     </message>
     <message>
         <source>二百十日</source>
-        <translation>210th day (Nihyaku-tōka)</translation>
+        <translation>Nihyaku-tōka</translation>
     </message>
     <message>
         <source>二百二十日</source>
-        <translation>220th day (Nihyaku-hatsuka)</translation>
+        <translation>Nihyaku-hatsuka</translation>
     </message>
     <message>
         <source>入梅</source>
-        <translation>Rainy season begins (Nyūbai)</translation>
+        <translation>Tsuyu begins</translation>
     </message>
     <message>
         <source>半夏生</source>
@@ -547,11 +547,11 @@ Free software under the MIT License.</translation>
     </message>
     <message>
         <source>伝統的七夕</source>
-        <translation>Traditional Tanabata</translation>
+        <translation>Trad. Tanabata</translation>
     </message>
     <message>
         <source>中秋の名月</source>
-        <translation>Harvest moon (Chūshū)</translation>
+        <translation>Harvest moon</translation>
     </message>
     <message>
         <source>十三夜</source>

@@ -97,6 +97,18 @@ TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
       }
     }
   }
+  // Each name of a term, 雑節 or 行事 on its own fits the line of names
+  // (more than one to a day are cut short with an ellipsis).
+  for (const sky::KoyomiDay& d :
+       sky::koyomiBetween(sky::daysFromCivil(2024, 1, 1), sky::daysFromCivil(2027, 1, 1), false)) {
+    QStringList names;
+    for (const sky::SolarTerm& t : d.terms) names << QCoreApplication::translate("Koyomi", sky::solarTermName(t.index));
+    for (const std::string& z : d.zassetsu) names << QCoreApplication::translate("Koyomi", z.c_str());
+    for (const std::string& e : d.events) names << QCoreApplication::translate("Koyomi", e.c_str());
+    for (const QString& n : names)
+      EXPECT_LE(bold.horizontalAdvance(n), Grid::kCellWidth - 150)
+          << d.year << "-" << d.month << " " << n.toStdString();
+  }
   if (!english) return;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Koyomi"));
   for (QWidget* child : w.findChildren<QWidget*>()) {
