@@ -282,6 +282,72 @@ Moon</translation>
         <comment>the Moon</comment>
         <translation>☾</translation>
     </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>出力ファイル(&amp;O)…</source>
+        <translation>&amp;Output File…</translation>
+    </message>
+    <message>
+        <source>データ印刷(&amp;P)…</source>
+        <translation>&amp;Print Data…</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>データフォーム(&amp;D)</source>
+        <translation>&amp;Data Form</translation>
+    </message>
+    <message>
+        <source>グラフフォーム(&amp;G)</source>
+        <translation>&amp;Graph Form</translation>
+    </message>
+    <message>
+        <source>月相拡大(&amp;M)</source>
+        <translation>&amp;Moon Phase</translation>
+    </message>
+    <message>
+        <source>軌道表示(&amp;O)</source>
+        <translation>&amp;Orbit</translation>
+    </message>
+    <message>
+        <source>月の出入り(&amp;R)</source>
+        <translation>Moon&amp;rise and Moonset</translation>
+    </message>
+    <message>
+        <source>こよみ(&amp;K)</source>
+        <translation>&amp;Koyomi (Calendar)</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About Korvel</translation>
+    </message>
+    <message>
+        <source>Korvel のバージョン情報</source>
+        <translation>About Korvel</translation>
+    </message>
+    <message>
+        <source>月と太陽の位置、月齢と月相を推算します。
+
+Copyright (c) 2026 The Korvel developers
+MIT ライセンスのフリーソフトウェアです。</source>
+        <translation>Estimates the positions of the Moon and the Sun, the Moon&apos;s age and its phase.
+
+Copyright (c) 2026 The Korvel developers
+Free software under the MIT License.</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -307,6 +373,421 @@ Moon</translation>
     <message>
         <source>軌道</source>
         <translation>Orb.</translation>
+    </message>
+</context>
+<context>
+    <name>Koyomi</name>
+    <message>
+        <source>春分</source>
+        <translation>Vernal equinox</translation>
+    </message>
+    <message>
+        <source>清明</source>
+        <translation>Clear and bright</translation>
+    </message>
+    <message>
+        <source>穀雨</source>
+        <translation>Grain rain</translation>
+    </message>
+    <message>
+        <source>立夏</source>
+        <translation>Start of summer</translation>
+    </message>
+    <message>
+        <source>小満</source>
+        <translation>Grain buds</translation>
+    </message>
+    <message>
+        <source>芒種</source>
+        <translation>Grain in ear</translation>
+    </message>
+    <message>
+        <source>夏至</source>
+        <translation>Summer solstice</translation>
+    </message>
+    <message>
+        <source>小暑</source>
+        <translation>Minor heat</translation>
+    </message>
+    <message>
+        <source>大暑</source>
+        <translation>Major heat</translation>
+    </message>
+    <message>
+        <source>立秋</source>
+        <translation>Start of autumn</translation>
+    </message>
+    <message>
+        <source>処暑</source>
+        <translation>End of heat</translation>
+    </message>
+    <message>
+        <source>白露</source>
+        <translation>White dew</translation>
+    </message>
+    <message>
+        <source>秋分</source>
+        <translation>Autumnal equinox</translation>
+    </message>
+    <message>
+        <source>寒露</source>
+        <translation>Cold dew</translation>
+    </message>
+    <message>
+        <source>霜降</source>
+        <translation>Frost descent</translation>
+    </message>
+    <message>
+        <source>立冬</source>
+        <translation>Start of winter</translation>
+    </message>
+    <message>
+        <source>小雪</source>
+        <translation>Minor snow</translation>
+    </message>
+    <message>
+        <source>大雪</source>
+        <translation>Major snow</translation>
+    </message>
+    <message>
+        <source>冬至</source>
+        <translation>Winter solstice</translation>
+    </message>
+    <message>
+        <source>小寒</source>
+        <translation>Minor cold</translation>
+    </message>
+    <message>
+        <source>大寒</source>
+        <translation>Major cold</translation>
+    </message>
+    <message>
+        <source>立春</source>
+        <translation>Start of spring</translation>
+    </message>
+    <message>
+        <source>雨水</source>
+        <translation>Rain water</translation>
+    </message>
+    <message>
+        <source>啓蟄</source>
+        <translation>Insects awaken</translation>
+    </message>
+    <message>
+        <source>大安</source>
+        <translation>Taian</translation>
+    </message>
+    <message>
+        <source>赤口</source>
+        <translation>Shakko</translation>
+    </message>
+    <message>
+        <source>先勝</source>
+        <translation>Sensho</translation>
+    </message>
+    <message>
+        <source>友引</source>
+        <translation>Tomobiki</translation>
+    </message>
+    <message>
+        <source>先負</source>
+        <translation>Senbu</translation>
+    </message>
+    <message>
+        <source>仏滅</source>
+        <translation>Butsumetsu</translation>
+    </message>
+    <message>
+        <source>節分</source>
+        <translation>Setsubun</translation>
+    </message>
+    <message>
+        <source>彼岸入り</source>
+        <translation>Higan begins</translation>
+    </message>
+    <message>
+        <source>彼岸</source>
+        <translation>Higan</translation>
+    </message>
+    <message>
+        <source>彼岸の中日</source>
+        <translation>Middle of Higan</translation>
+    </message>
+    <message>
+        <source>彼岸明け</source>
+        <translation>Higan ends</translation>
+    </message>
+    <message>
+        <source>社日</source>
+        <translation>Shanichi</translation>
+    </message>
+    <message>
+        <source>八十八夜</source>
+        <translation>Hachijū-hachiya</translation>
+    </message>
+    <message>
+        <source>二百十日</source>
+        <translation>Nihyaku-tōka</translation>
+    </message>
+    <message>
+        <source>二百二十日</source>
+        <translation>Nihyaku-hatsuka</translation>
+    </message>
+    <message>
+        <source>入梅</source>
+        <translation>Tsuyu begins</translation>
+    </message>
+    <message>
+        <source>半夏生</source>
+        <translation>Hangeshō</translation>
+    </message>
+    <message>
+        <source>土用の入り</source>
+        <translation>Doyō begins</translation>
+    </message>
+    <message>
+        <source>伝統的七夕</source>
+        <translation>Trad. Tanabata</translation>
+    </message>
+    <message>
+        <source>中秋の名月</source>
+        <translation>Harvest moon</translation>
+    </message>
+    <message>
+        <source>十三夜</source>
+        <translation>Jūsan&apos;ya moon</translation>
+    </message>
+    <message>
+        <source>新月</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>上弦</source>
+        <translation>First quarter</translation>
+    </message>
+    <message>
+        <source>満月</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>下弦</source>
+        <translation>Last quarter</translation>
+    </message>
+    <message>
+        <source>新月</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>上弦</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>First Q</translation>
+    </message>
+    <message>
+        <source>満月</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>下弦</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>Last Q</translation>
+    </message>
+</context>
+<context>
+    <name>KoyomiWindow</name>
+    <message>
+        <source>閏</source>
+        <translation>leap </translation>
+    </message>
+    <message>
+        <source>%1%2月1日</source>
+        <translation>%1%2/1</translation>
+    </message>
+    <message>
+        <source>旧%1%2/%3</source>
+        <translation>%1%2/%3</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日 %4</source>
+        <translation>%4 %1-%2-%3</translation>
+    </message>
+    <message>
+        <source>旧暦 %1%2月%3日</source>
+        <translation>old calendar %1month %2 day %3</translation>
+    </message>
+    <message>
+        <source>正午月齢 %1</source>
+        <translation>Moon age at noon %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>こよみ</source>
+        <translation>Koyomi</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 前年</source>
+        <translation>&lt;&lt; Year</translation>
+    </message>
+    <message>
+        <source>前の年の同じ月</source>
+        <translation>Same month of the previous year</translation>
+    </message>
+    <message>
+        <source>&lt; 前月</source>
+        <translation>&lt; Month</translation>
+    </message>
+    <message>
+        <source>前の月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>翌月 &gt;</source>
+        <translation>Month &gt;</translation>
+    </message>
+    <message>
+        <source>次の月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>翌年 &gt;&gt;</source>
+        <translation>Year &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>次の年の同じ月</source>
+        <translation>Same month of the next year</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>今日の月</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>印刷...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>この月を A4 横に印刷</source>
+        <translation>Print this month on A4 landscape</translation>
+    </message>
+    <message>
+        <source>%1年%2月</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>1844年より前の旧暦と六曜は示しません</source>
+        <translation>No old calendar or rokuyō before 1844</translation>
+    </message>
+    <message>
+        <source>%1年%2月のこよみ</source>
+        <translation>Koyomi for %1-%2</translation>
+    </message>
+    <message>
+        <source>時刻は日本標準時、月の絵と月齢は正午</source>
+        <translation>Times in JST; Moon pictures and ages at noon</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。
+%1
+
+かわりに PDF ファイルとして保存しますか ?</source>
+        <translation>Could not print.
+%1
+
+Save it as a PDF file instead?</translation>
+    </message>
+    <message>
+        <source>こよみ - PDF 保存 -</source>
+        <translation>Koyomi - Save as PDF -</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF ファイル「%1」に保存できませんでした。
+%2</source>
+        <translation>Could not save the PDF file “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>月齢 %1</source>
+        <translation>Age %1</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>閏</source>
+        <comment>in a day&apos;s box</comment>
+        <translation>L</translation>
     </message>
 </context>
 <context>
@@ -337,6 +818,131 @@ Moon</translation>
     <message>
         <source>プリンタが設定されていません。</source>
         <translation>No printer is set up.</translation>
+    </message>
+</context>
+<context>
+    <name>RiseSetWindow</name>
+    <message>
+        <source>月の出</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>方位</source>
+        <translation>Az.</translation>
+    </message>
+    <message>
+        <source>南中</source>
+        <translation>Transit</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Alt.</translation>
+    </message>
+    <message>
+        <source>月の入</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>日の出</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>日の入</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>現在の月&#x3000;高度</source>
+        <translation>Alt. now</translation>
+    </message>
+    <message>
+        <source>月の通り道（横軸は時刻、縦軸は高度）</source>
+        <translation>The Moon&apos;s path (across: time, up: altitude)</translation>
+    </message>
+    <message>
+        <source>Korvel - 月の出入り -</source>
+        <translation>Korvel - Moonrise and Moonset -</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>東京（旧東京天文台、暦の基準地点）</source>
+        <translation>Tokyo (old Tokyo Observatory, the almanac reference)</translation>
+    </message>
+    <message>
+        <source>緯度・経度で指定</source>
+        <translation>By latitude and longitude</translation>
+    </message>
+    <message>
+        <source>緯度</source>
+        <translation>Lat.</translation>
+    </message>
+    <message>
+        <source>経度</source>
+        <translation>Lon.</translation>
+    </message>
+    <message>
+        <source>緯度（北が正、度）</source>
+        <translation>Latitude (degrees, north positive)</translation>
+    </message>
+    <message>
+        <source>経度（東が正、度）</source>
+        <translation>Longitude (degrees, east positive)</translation>
+    </message>
+    <message>
+        <source>北緯は正、南緯は負の度数 (例: 35.6581)</source>
+        <translation>Degrees, positive north, negative south (e.g. 35.6581)</translation>
+    </message>
+    <message>
+        <source>東経は正、西経は負の度数 (例: 139.7414)</source>
+        <translation>Degrees, positive east, negative west (e.g. 139.7414)</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>緯度・経度を設定</source>
+        <translation>Set the latitude and longitude</translation>
+    </message>
+    <message>
+        <source>現在の月</source>
+        <translation>Moon now</translation>
+    </message>
+    <message>
+        <source>の高度</source>
+        <translation>: altitude</translation>
+    </message>
+    <message>
+        <source>の時刻</source>
+        <translation>: time</translation>
+    </message>
+    <message>
+        <source>時</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>（日本標準時）&#x3000;</source>
+        <translation> (JST)  </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1の%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>方位</source>
+        <comment>spoken</comment>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <comment>spoken</comment>
+        <translation>Altitude</translation>
     </message>
 </context>
 <context>
@@ -619,6 +1225,32 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>PDF ファイルを作れません。</source>
         <translation>Cannot make a PDF file.</translation>
+    </message>
+    <message>
+        <source>出力ファイル「%1」には他の推算が書き込み中です。
+%2</source>
+        <translation>Another calculation is writing to the output file “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。</source>
+        <translation>Wait for that calculation to finish or choose another file. Nothing has been written to this file.</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>緯度は -90 から 90 までの度数で入力してください。</source>
+        <translation>Enter a latitude from -90 to 90 degrees.</translation>
+    </message>
+    <message>
+        <source>経度は -180 から 180 までの度数で入力してください。</source>
+        <translation>Enter a longitude from -180 to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>緯度と経度を度の数値で入力してください (例: 35.6581 と 139.7414)。</source>
+        <translation>Enter both in degrees (e.g. 35.6581 and 139.7414).</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/texts.h"
 #include "sky/delta_t.h"
 
 namespace korvel::core {
@@ -71,9 +72,8 @@ void RiseSetView::update(const LocalTime& instant) {
     ++dayVersion_;
     const sky::DayEvents& moon = today.moon;
     const sky::DayEvents& sun = today.sun;
-    char date[48];
-    std::snprintf(date, sizeof date, "%d年%d月%d日", day.year, day.month, day.day);
-    texts_.date = date;
+    texts_.date = fillText(translate("core", "%1年%2月%3日"),
+                           {std::to_string(day.year), std::to_string(day.month), std::to_string(day.day)});
     texts_.moonrise = eventTimeText(moon, moon.rise());
     texts_.moonriseAzimuth = moon.rise() ? degreesText(moon.rise()->azimuthDeg, false) : "";
     texts_.moonTransit = eventTimeText(moon, moon.transit());
@@ -114,11 +114,11 @@ std::optional<sky::Place> placeFromFields(const std::string& latitude, const std
   std::optional<sky::Place> place = sky::parsePlace(latitude + "," + longitude, &english);
   if (!place) {
     if (english.find("latitude") != std::string::npos)
-      error = "緯度は -90 から 90 までの度数で入力してください。";
+      error = translate("core", "緯度は -90 から 90 までの度数で入力してください。");
     else if (english.find("longitude") != std::string::npos)
-      error = "経度は -180 から 180 までの度数で入力してください。";
+      error = translate("core", "経度は -180 から 180 までの度数で入力してください。");
     else
-      error = "緯度と経度を度の数値で入力してください (例: 35.6581 と 139.7414)。";
+      error = translate("core", "緯度と経度を度の数値で入力してください (例: 35.6581 と 139.7414)。");
     return std::nullopt;
   }
   place->name = name;

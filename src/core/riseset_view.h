@@ -65,7 +65,7 @@ std::string degreesText(double degrees, bool withSign);
 
 // A place typed in the window: latitude and longitude in degrees (the
 // main window's typing: full-width digits count), an optional name. On
-// failure `error` holds a Japanese message.
+// failure `error` holds a message in the language of the texts.
 std::optional<sky::Place> placeFromFields(const std::string& latitude, const std::string& longitude,
                                           const std::string& name, std::string& error);
 

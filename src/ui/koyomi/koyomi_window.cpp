@@ -62,6 +62,17 @@ QString tx(const char* source) { return QCoreApplication::translate("KoyomiWindo
 
 QString name(const char* calendarName) { return QCoreApplication::translate("Koyomi", calendarName); }
 
+// The few words a day's box gives in a shorter form than a sentence: the
+// mark of a leap month and the phases' names beside their times. The
+// Japanese words are the same.
+constexpr const char* kInBox = "in a day's box";
+[[maybe_unused]] const char* const kBoxWords[][2] = {
+    QT_TRANSLATE_NOOP3("KoyomiWindow", "閏", "in a day's box"), QT_TRANSLATE_NOOP3("Koyomi", "新月", "in a day's box"),
+    QT_TRANSLATE_NOOP3("Koyomi", "上弦", "in a day's box"),     QT_TRANSLATE_NOOP3("Koyomi", "満月", "in a day's box"),
+    QT_TRANSLATE_NOOP3("Koyomi", "下弦", "in a day's box"),
+};
+QString phaseInBox(int quarter) { return QCoreApplication::translate("Koyomi", sky::moonPhaseName(quarter), kInBox); }
+
 // "16:29": the time of an instant to the nearest minute, as korvel-cli
 // and the almanacs print it.
 QString minuteText(double jdUT) {
@@ -150,7 +161,7 @@ bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).li
 QString lunarDateLabel(const sky::KoyomiDay& day) {
   if (!day.lunar) return {};
   const sky::LunarDate& d = *day.lunar;
-  const QString leap = d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "閏")) : QString();
+  const QString leap = d.leap ? QCoreApplication::translate("KoyomiWindow", "閏", kInBox) : QString();
   if (d.day == 1) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1%2月1日")).arg(leap).arg(d.month);
   return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧%1%2/%3")).arg(leap).arg(d.month).arg(d.day);
 }
@@ -160,7 +171,8 @@ QString dayNotes(const sky::KoyomiDay& day) {
   for (const sky::SolarTerm& t : day.terms) notes << name(sky::solarTermName(t.index));
   for (const std::string& z : day.zassetsu) notes << name(z.c_str());
   for (const std::string& e : day.events) notes << name(e.c_str());
-  return notes.join(QStringLiteral("・"));
+  // The separator of the names in a day's box.
+  return notes.join(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "・")));
 }
 
 QString dayDescription(const sky::KoyomiDay& day) {
@@ -191,7 +203,8 @@ QString dayDescription(const sky::KoyomiDay& day) {
     parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1 %2")).arg(name(sky::solarTermName(t.index)), minuteText(t.jdUT));
   for (const std::string& z : day.zassetsu) parts << name(z.c_str());
   for (const std::string& e : day.events) parts << name(e.c_str());
-  return parts.join(QStringLiteral("、"));
+  // The separator of the parts of a day's description.
+  return parts.join(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、")));
 }
 
 // ---- the window ---------------------------------------------------------------------
@@ -458,7 +471,7 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
       p.restore();
       p.setFont(twipsFont(180, true));
       p.drawText(QRectF(x + 300, y + 930, kCellWidth - 375, 240), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("%1 %2").arg(name(sky::moonPhaseName(d.phase->quarter)), minuteText(d.phase->jdUT)));
+                 QStringLiteral("%1 %2").arg(phaseInBox(d.phase->quarter), minuteText(d.phase->jdUT)));
     }
     const QString notes = dayNotes(d);
     if (!notes.isEmpty()) {

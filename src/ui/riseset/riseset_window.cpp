@@ -14,6 +14,7 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
+#include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/twips.h"
 
@@ -24,11 +25,41 @@ namespace {
 QString text(const char* source) { return QCoreApplication::translate("RiseSetWindow", source); }
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
+// A name of the places' table for the windows' language: the Japanese one,
+// or in English its romanisation with a capital ("hokkaido": "Hokkaido").
+QString placeWord(const char* japanese, const char* romaji) {
+  if (windowLanguage() != Language::English) return QString::fromUtf8(japanese);
+  QString word = QString::fromLatin1(romaji);
+  if (!word.isEmpty()) word[0] = word[0].toUpper();
+  return word;
+}
+
+// "北海道（札幌市）" in the list of places.
+QString capitalLabel(const sky::PrefecturalCapital& c) {
+  return text(QT_TRANSLATE_NOOP("RiseSetWindow", "%1（%2）"))
+      .arg(placeWord(c.prefecture, c.prefectureRomaji), placeWord(c.capital, c.capitalRomaji));
+}
+
+// The name of a chosen place ("東京", "北海道") for the windows' language;
+// a name the table does not hold as it was given.
+QString placeName(const std::string& name) {
+  if (name == sky::almanacTokyo().name) return placeWord(name.c_str(), "tokyo");
+  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals())
+    if (name == c.prefecture) return placeWord(c.prefecture, c.prefectureRomaji);
+  return utf8(name);
+}
+
 const QColor kResultText(0, 0, 255);
 const QColor kResultBackground(255, 255, 255);
 const QColor kNight(16, 20, 48);
 const QColor kErrorText(192, 0, 0);
 constexpr const char* kPlaceKey = "riseset/place";
+
+// The angles' words as a screen reader speaks them, in full where the
+// captions may be short; the Japanese words are the same.
+constexpr const char* kSpoken = "spoken";
+[[maybe_unused]] const char* const kSpokenWords[][2] = {QT_TRANSLATE_NOOP3("RiseSetWindow", "方位", "spoken"),
+                                                        QT_TRANSLATE_NOOP3("RiseSetWindow", "高度", "spoken")};
 
 // The rows of results: caption, the field of the time, the caption of the
 // angle and its field.
@@ -163,8 +194,7 @@ void RiseSetWindow::buildControls() {
   places_->setObjectName(QStringLiteral("PlaceList"));
   places_->setGeometry(pxRect(780, 120, 5400, 336));
   places_->addItem(text(QT_TRANSLATE_NOOP("RiseSetWindow", "東京（旧東京天文台、暦の基準地点）")));
-  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals())
-    places_->addItem(QStringLiteral("%1（%2）").arg(QString::fromUtf8(c.prefecture), QString::fromUtf8(c.capital)));
+  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals()) places_->addItem(capitalLabel(c));
   places_->addItem(text(QT_TRANSLATE_NOOP("RiseSetWindow", "緯度・経度で指定")));
   places_->setMaxVisibleItems(16);
   placeLabel->setBuddy(places_);
@@ -206,7 +236,8 @@ void RiseSetWindow::buildControls() {
     const int top = 1680 + static_cast<int>(i) * 330;
     QLabel*& timeBox = fields_[2 * i];
     QLabel*& angleBox = fields_[2 * i + 1];
-    QLabel* caption = label(text(r.caption), {360, top + 36, 1200, 252});
+    // Up to the field: "現在の月　高度" takes the whole of it.
+    QLabel* caption = label(text(r.caption), {360, top + 36, 1260, 252});
     timeBox = result(r.timeName, {1620, top, 1080, 300});
     QLabel* angle = label(text(r.angleCaption), {2940, top + 36, 600, 252});
     angleBox = result(r.angleName, {3600, top, 1200, 300});
@@ -215,7 +246,9 @@ void RiseSetWindow::buildControls() {
     const QString subject = i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月")) : text(r.caption);
     timeBox->setAccessibleName(subject + (i == 5 ? text(QT_TRANSLATE_NOOP("RiseSetWindow", "の高度"))
                                                  : text(QT_TRANSLATE_NOOP("RiseSetWindow", "の時刻"))));
-    angleBox->setAccessibleName(subject + QStringLiteral("の") + text(r.angleCaption));
+    angleBox->setAccessibleName(
+        text(QT_TRANSLATE_NOOP("RiseSetWindow", "%1の%2"))
+            .arg(subject, QCoreApplication::translate("RiseSetWindow", r.angleCaption, kSpoken)));
   }
   picture_ = new SkyPicture(this);
   picture_->setGeometry(pxRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
@@ -289,7 +322,7 @@ void RiseSetWindow::refresh() {
     if (fields_[i]->text() != v) fields_[i]->setText(v);
   }
   const QString place = view_.place().name.empty() ? QStringLiteral("%1, %2").arg(latitude_->text(), longitude_->text())
-                                                   : utf8(view_.place().name);
+                                                   : placeName(view_.place().name);
   const QString caption = utf8(t.date) + text(QT_TRANSLATE_NOOP("RiseSetWindow", "（日本標準時）　")) + place;
   if (date_->text() != caption) date_->setText(caption);
   redraw();

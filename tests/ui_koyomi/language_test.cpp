@@ -1,0 +1,128 @@
+// こよみ in both languages: the buttons and labels fit, and the texts drawn
+// in a day's box (the old calendar's date beside 六曜, the noon age, the
+// principal phase with its time) keep inside the box in either language.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include "../ui_captions.h"
+#include "core/app.h"
+#include "ui/app_setup.h"
+#include "ui/koyomi/koyomi_window.h"
+#include "ui/language.h"
+#include "ui/main/main_window.h"
+#include "ui/window_host.h"
+
+namespace korvel {
+namespace {
+
+bool hasJapanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
+  }
+  return false;
+}
+
+// The grid's face at a size in twips, as the grid draws its texts.
+QFont gridFont(int twips, bool bold) {
+  QFont f(QStringLiteral("IPAPGothic"));
+  f.setPixelSize(twips);
+  f.setBold(bold);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+class KoyomiInLanguage : public ::testing::TestWithParam<ui::Language> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(ui::installLanguage(*qApp, GetParam(), QStringLiteral(KORVEL_QM_DIR)), GetParam());
+    QApplication::setFont(ui::windowFont());
+    platform.clock = {2025, 8, 20, 21, 30, 15};
+    app = std::make_unique<core::App>(platform);
+    host = std::make_unique<ui::WindowHost>(*app, nullptr);
+    host->start();
+  }
+  void TearDown() override {
+    host.reset();
+    app.reset();
+    ui::installLanguage(*qApp, ui::Language::Japanese, QStringLiteral(KORVEL_QM_DIR));
+    QApplication::setFont(ui::windowFont());
+  }
+
+  core::HeadlessPlatform platform;
+  std::unique_ptr<core::App> app;
+  std::unique_ptr<ui::WindowHost> host;
+};
+
+TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
+  const bool english = GetParam() == ui::Language::English;
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  QApplication::processEvents();
+  using Grid = ui::KoyomiGrid;
+  const QFontMetricsF plain(gridFont(180, false)), bold(gridFont(180, true));
+  // 2025 has a leap sixth month, 2023 a leap second one; 1844 starts the
+  // old calendar part of the way through a page.
+  for (const auto& [year, from, to] : {std::tuple{2025, 1, 12}, std::tuple{2023, 3, 4}, std::tuple{1844, 1, 3}}) {
+    for (int month = from; month <= to; ++month) {
+      w.showMonth(year, month);
+      for (const test::Caption& c : test::captionsOf(w)) {
+        const std::string what = std::to_string(year) + "-" + std::to_string(month) + " " + c.name.toStdString() +
+                                 " \"" + c.text.toStdString() + "\"";
+        EXPECT_LE(c.advance, english ? c.room : c.width) << what;
+      }
+      for (const ui::KoyomiCell& cell : w.cells()) {
+        const sky::KoyomiDay& d = cell.day;
+        const std::string day =
+            std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.dayOfMonth);
+        // The old calendar's date on the left, 六曜 on the right, a space between.
+        QString rokuyo;
+        if (d.rokuyo) rokuyo = QCoreApplication::translate("Koyomi", sky::rokuyoName(*d.rokuyo));
+        const double line2 = plain.horizontalAdvance(ui::lunarDateLabel(d)) +
+                             (rokuyo.isEmpty() ? 0 : plain.horizontalAdvance(QLatin1Char(' ') + rokuyo));
+        EXPECT_LE(line2, Grid::kCellWidth - 150)
+            << day << " " << ui::lunarDateLabel(d).toStdString() << " " << rokuyo.toStdString();
+        if (d.phase) {
+          const QString phase = QStringLiteral("%1 %2").arg(
+              QCoreApplication::translate("Koyomi", sky::moonPhaseName(d.phase->quarter), "in a day's box"),
+              QStringLiteral("00:00"));
+          EXPECT_LE(bold.horizontalAdvance(phase), Grid::kCellWidth - 375) << day << " " << phase.toStdString();
+        }
+        if (english) {
+          EXPECT_FALSE(hasJapanese(ui::lunarDateLabel(d) + rokuyo + ui::dayDescription(d))) << day;
+          EXPECT_FALSE(hasJapanese(ui::dayNotes(d))) << day;
+        }
+      }
+    }
+  }
+  // Each name of a term, 雑節 or 行事 on its own fits the line of names
+  // (more than one to a day are cut short with an ellipsis).
+  for (const sky::KoyomiDay& d :
+       sky::koyomiBetween(sky::daysFromCivil(2024, 1, 1), sky::daysFromCivil(2027, 1, 1), false)) {
+    QStringList names;
+    for (const sky::SolarTerm& t : d.terms) names << QCoreApplication::translate("Koyomi", sky::solarTermName(t.index));
+    for (const std::string& z : d.zassetsu) names << QCoreApplication::translate("Koyomi", z.c_str());
+    for (const std::string& e : d.events) names << QCoreApplication::translate("Koyomi", e.c_str());
+    for (const QString& n : names)
+      EXPECT_LE(bold.horizontalAdvance(n), Grid::kCellWidth - 150)
+          << d.year << "-" << d.month << " " << n.toStdString();
+  }
+  if (!english) return;
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Koyomi"));
+  for (QWidget* child : w.findChildren<QWidget*>()) {
+    QString text = child->accessibleName() + child->toolTip();
+    if (auto* l = qobject_cast<QLabel*>(child)) text += l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(child)) text += b->text();
+    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, KoyomiInLanguage,
+                         ::testing::Values(ui::Language::Japanese, ui::Language::English), [](const auto& paramInfo) {
+                           return paramInfo.param == ui::Language::English ? "English" : "Japanese";
+                         });
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,110 @@
+// The window 月の出入り in both languages: every caption fits its control,
+// and in English no Japanese is left in its texts, its list of places or
+// the names a screen reader speaks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "../ui_captions.h"
+#include "core/app.h"
+#include "ui/app_setup.h"
+#include "ui/language.h"
+#include "ui/main/main_window.h"
+#include "ui/riseset/riseset_window.h"
+#include "ui/window_host.h"
+
+namespace korvel {
+namespace {
+
+bool hasJapanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
+  }
+  return false;
+}
+
+class RiseSetInLanguage : public ::testing::TestWithParam<ui::Language> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(ui::installLanguage(*qApp, GetParam(), QStringLiteral(KORVEL_QM_DIR)), GetParam());
+    QApplication::setFont(ui::windowFont());
+    platform.clock = {2006, 10, 15, 12, 0, 0};
+    app = std::make_unique<core::App>(platform);
+    host = std::make_unique<ui::WindowHost>(*app, nullptr);
+    host->start();
+    ASSERT_TRUE(dir.isValid());
+    window = std::make_unique<ui::RiseSetWindow>(*app, nullptr, dir.filePath("korvel.conf"));
+    window->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    host.reset();
+    app.reset();
+    ui::installLanguage(*qApp, ui::Language::Japanese, QStringLiteral(KORVEL_QM_DIR));
+    QApplication::setFont(ui::windowFont());
+  }
+
+  core::HeadlessPlatform platform;
+  std::unique_ptr<core::App> app;
+  std::unique_ptr<ui::WindowHost> host;
+  QTemporaryDir dir;
+  std::unique_ptr<ui::RiseSetWindow> window;
+};
+
+TEST_P(RiseSetInLanguage, CaptionsFitAndSpeakTheLanguage) {
+  const bool english = GetParam() == ui::Language::English;
+  ASSERT_TRUE(window);
+  for (const test::Caption& c : test::captionsOf(*window)) {
+    const std::string what = c.name.toStdString() + " \"" + c.text.toStdString() + "\"";
+    EXPECT_LE(c.advance, english ? c.room : c.width) << what;
+  }
+  auto* places = window->findChild<QComboBox*>(QStringLiteral("PlaceList"));
+  ASSERT_NE(places, nullptr);
+  ASSERT_EQ(places->count(), 49);
+  EXPECT_EQ(places->itemText(1),
+            english ? QStringLiteral("Hokkaido (Sapporo)") : QString::fromUtf8("北海道（札幌市）"));
+  EXPECT_EQ(places->itemText(13), english ? QStringLiteral("Tokyo (Shinjuku)") : QString::fromUtf8("東京都（新宿区）"));
+  const QString day = window->findChild<QLabel*>(QStringLiteral("DayCaption"))->text();
+  EXPECT_EQ(day, english ? QStringLiteral("2006-10-15 (JST)  Tokyo")
+                         : QString::fromUtf8("2006年10月15日（日本標準時）　東京"));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MoonriseAzimuth"))->accessibleName(),
+            english ? QStringLiteral("Moonrise: Azimuth") : QString::fromUtf8("月の出の方位"));
+  // The messages about a typed place fit their line too.
+  auto* message = window->findChild<QLabel*>(QStringLiteral("PlaceMessage"));
+  for (const char* latitude : {"95", "x"}) {
+    window->findChild<QLineEdit*>(QStringLiteral("Latitude"))->setText(QString::fromLatin1(latitude));
+    window->findChild<QLineEdit*>(QStringLiteral("Longitude"))->setText(latitude[0] == 'x' ? "x" : "200");
+    window->findChild<QPushButton*>(QStringLiteral("ApplyPlace"))->click();
+    ASSERT_FALSE(message->text().isEmpty()) << latitude;
+    EXPECT_LE(QFontMetrics(message->font()).horizontalAdvance(message->text()), message->width()) << latitude;
+    EXPECT_EQ(hasJapanese(message->text()), !english) << message->text().toStdString();
+  }
+  window->findChild<QLineEdit*>(QStringLiteral("Latitude"))->setText(QStringLiteral("0"));
+  window->findChild<QPushButton*>(QStringLiteral("ApplyPlace"))->click();
+  ASSERT_FALSE(message->text().isEmpty());
+  EXPECT_LE(QFontMetrics(message->font()).horizontalAdvance(message->text()), message->width());
+  if (!english) return;
+  EXPECT_FALSE(hasJapanese(window->windowTitle()));
+  for (int i = 0; i < places->count(); ++i) EXPECT_FALSE(hasJapanese(places->itemText(i))) << i;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    QString text = child->accessibleName() + child->toolTip();
+    if (auto* l = qobject_cast<QLabel*>(child)) text += l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(child)) text += b->text();
+    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RiseSetInLanguage,
+                         ::testing::Values(ui::Language::Japanese, ui::Language::English), [](const auto& paramInfo) {
+                           return paramInfo.param == ui::Language::English ? "English" : "Japanese";
+                         });
+
+}  // namespace
+}  // namespace korvel
