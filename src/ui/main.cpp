@@ -207,7 +207,7 @@ int main(int argc, char* argv[]) {
 
   korvel::ui::WindowHost host(app, &platform);
   korvel::ui::attachTimePad(app, host.mainWindow());
-  korvel::ui::attachRiseSetWindow(app, host.mainWindow());
+  korvel::ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.mainWindow().onKoyomiWindow = [&app, &host] { korvel::ui::openKoyomiWindow(app, host.mainWindow()); };
   host.start();

@@ -52,6 +52,34 @@ class RiseSetWindowTest : public ::testing::Test {
   ui::RiseSetWindow* window = nullptr;
 };
 
+// The program makes the window only when it is first asked for: nothing of
+// it at start-up, one window however often it is opened.
+TEST(RiseSetWindowWhenAsked, IsMadeOnTheFirstRequestOnly) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  {
+    core::HeadlessPlatform platform;
+    platform.clock = {2006, 10, 15, 12, 0, 0};
+    core::App app{platform};
+    ui::WindowHost host{app, nullptr};
+    host.start();
+    ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
+    const QString name = QStringLiteral("RiseSetWindow");
+    EXPECT_TRUE(host.mainWindow().findChildren<QWidget*>(name).isEmpty());
+    host.mainWindow().riseSetAction()->trigger();
+    host.mainWindow().riseSetAction()->trigger();
+    const auto made = host.mainWindow().findChildren<QWidget*>(name);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made.front()->isVisible());
+  }
+  if (saved.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
 TEST_F(RiseSetWindowTest, OpensFromTheMenuWithAFixedTwipsLayout) {
   EXPECT_FALSE(window->isVisible());
   host.mainWindow().riseSetAction()->trigger();

@@ -368,14 +368,27 @@ void RiseSetWindow::showEvent(QShowEvent* event) {
   refresh();
 }
 
+namespace {
+
+void bringUp(RiseSetWindow* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
 RiseSetWindow* attachRiseSetWindow(core::App& app, Form1& mainWindow) {
   auto* window = new RiseSetWindow(app, &mainWindow);
-  mainWindow.onRiseSetWindow = [window] {
-    window->show();
-    window->raise();
-    window->activateWindow();
-  };
+  mainWindow.onRiseSetWindow = [window] { bringUp(window); };
   return window;
+}
+
+void attachRiseSetWindowWhenAsked(core::App& app, Form1& mainWindow) {
+  mainWindow.onRiseSetWindow = [&app, &mainWindow, window = static_cast<RiseSetWindow*>(nullptr)]() mutable {
+    if (!window) window = new RiseSetWindow(app, &mainWindow);
+    bringUp(window);
+  };
 }
 
 }  // namespace korvel::ui

@@ -100,4 +100,8 @@ bool savePlace(const QString& file, const sky::Place& place);
 // Gives the main window's "月の出入り" its window; returns it (created hidden).
 RiseSetWindow* attachRiseSetWindow(core::App& app, Form1& mainWindow);
 
+// The same, with the window (and the reading of its remembered place) made
+// only when it is first asked for, so that start-up does not wait for it.
+void attachRiseSetWindowWhenAsked(core::App& app, Form1& mainWindow);
+
 }  // namespace korvel::ui
