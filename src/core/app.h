@@ -13,8 +13,8 @@
 
 #include "core/app_state.h"
 #include "core/controls.h"
+#include "core/file_output.h"
 #include "core/form.h"
-#include "core/outfile.h"
 #include "core/platform.h"
 #include "core/texts.h"
 #include "korvel/version.h"
@@ -257,7 +257,7 @@ class App {
   void unitmark();
   // Whether the output file is open. The program goes by Check5; the tests
   // ask this to see that a failed or finished file was really closed.
-  bool fileOpen() const { return outfile_.isOpen(); }
+  bool fileOpen() const { return fileOutput_.isOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
   // The instant as the last reading of the fields took it.
@@ -348,15 +348,13 @@ class App {
   void optionUnitClick(int code);
   void optionDirectionClick();
   void optionSpeedClick();
-  void fileFailure(const std::string& message, const std::string& reason);
   std::string dateTitle() const;
   void stopWhenNoOutput();
 
   Platform& platform_;
-  OutputFile outfile_;
+  FileOutput fileOutput_{platform_, Check5, Label19, st.apptitle};
   const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
   int depth_[19]{};                    // nesting of each field's rule, by field number
-  std::string lastSavePath_;
 };
 
 }  // namespace korvel::core

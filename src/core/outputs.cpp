@@ -111,17 +111,6 @@ std::string App::fileLineText(const std::string& filetype) const {
   return line;
 }
 
-// A file that cannot be created or written is closed, its box cleared, and
-// the user told which file and why; the lines already written stay. The box
-// is cleared before the message: a running calculation goes on ticking while
-// the message is up, and its ticks must not write into the failed file.
-// `message` names the file as %1 and the reason as %2.
-void App::fileFailure(const std::string& message, const std::string& reason) {
-  outfile_.close();
-  Check5.setValue(0);
-  platform_.showError(fillText(message, {Label19.caption(), reason}), st.apptitle);
-}
-
 std::string App::fileColumnsLine() const { return fileColumnsLine(st.filetype); }
 
 std::string App::fileColumnsLine(const std::string& filetype) const {
@@ -133,36 +122,16 @@ std::string App::fileColumnsLine(const std::string& filetype) const {
 void App::Check5_Click() {
   st.filecount = 0;
   if (!Check5.checked()) {
-    std::string reason;
-    if (!outfile_.close(reason))
-      fileFailure(translate("core", "出力ファイル「%1」を正しく閉じられませんでした。\n%2"), reason);
+    fileOutput_.close();
     return;
   }
-  std::string reason;
-  if (!outfile_.open(Label19.caption(), reason)) {
-    if (outfile_.heldElsewhere())
-      fileFailure(
-          translate("core", "出力ファイル「%1」には他の推算が書き込み中です。\n%2"),
-          translate(
-              "core",
-              "その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。"));
-    else
-      fileFailure(translate("core", "出力ファイル「%1」を作成できません。\n%2"), reason);
-    return;
-  }
-  if (!outfile_.writeLine(st.apptitle, reason) || !outfile_.writeLine(fileColumnsLine(), reason)) {
-    fileFailure(translate("core", "出力ファイル「%1」に書き込めません。\n%2"), reason);
-    return;
-  }
+  if (!fileOutput_.open(fileColumnsLine())) return;
   fileline();
 }
 
 void App::fileline() {
   if (st.filetype == "csv" || st.filetype == "tsv") {
-    std::string reason;
-    if (!outfile_.writeLine(fileLineText(), reason)) {
-      fileFailure(translate("core", "出力ファイル「%1」に書き込めません。書き込み済みの行は残っています。\n%2"),
-                  reason);
+    if (!fileOutput_.writeLine(fileLineText())) {
       stopWhenNoOutput();
       return;
     }
@@ -177,14 +146,8 @@ void App::fileline() {
 
 void App::Command29_Click() {
   Check5.setValue(0);
-  SaveFileRequest request;
-  request.title = kFileDialogTitle;
-  request.initialName = lastSavePath_.empty() ? std::string(kFileInitialName) : lastSavePath_;
-  request.filters = {{translate("core", "Csv ﾌｧｲﾙ (*.csv)"), "*.csv"}, {translate("core", "Tsv ﾌｧｲﾙ(*.tsv)"), "*.tsv"}};
-  const std::optional<std::string> path = platform_.chooseSaveFile(request);
-  if (!path || path->empty()) return;
-  lastSavePath_ = *path;
-  Label19.setCaption(*path);
+  const std::optional<std::string> path = fileOutput_.choose();
+  if (!path) return;
   st.filetype = path->size() >= 3 ? path->substr(path->size() - 3) : *path;
   Check5.setValue(1);
   if (!Check5.checked()) return;  // the file could not be opened
