@@ -16,6 +16,7 @@
 #include "core/file_output.h"
 #include "core/form.h"
 #include "core/platform.h"
+#include "core/result_lines.h"
 #include "core/texts.h"
 #include "korvel/version.h"
 #include "render/drawings.h"
@@ -352,6 +353,8 @@ class App {
   void stopWhenNoOutput();
 
   Platform& platform_;
+  ResultLines lines_{
+      {Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11, Text14}};
   FileOutput fileOutput_{platform_, Check5, Label19, st.apptitle};
   const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
   int depth_[19]{};                    // nesting of each field's rule, by field number
