@@ -226,11 +226,7 @@ void App::Form_QueryUnload(bool& cancel) {
   }
   cancel = false;
   if (Check5.checked()) {
-    std::string reason;
-    if (!outfile_.close(reason))
-      platform_.showError(
-          fillText(translate("core", "出力ファイル「%1」を閉じられませんでした。\n%2"), {Label19.caption(), reason}),
-          st.apptitle);
+    fileOutput_.closeOnQuit();
   }
 }
 

@@ -13,9 +13,10 @@
 
 #include "core/app_state.h"
 #include "core/controls.h"
+#include "core/file_output.h"
 #include "core/form.h"
-#include "core/outfile.h"
 #include "core/platform.h"
+#include "core/result_lines.h"
 #include "core/texts.h"
 #include "korvel/version.h"
 #include "render/drawings.h"
@@ -257,7 +258,7 @@ class App {
   void unitmark();
   // Whether the output file is open. The program goes by Check5; the tests
   // ask this to see that a failed or finished file was really closed.
-  bool fileOpen() const { return outfile_.isOpen(); }
+  bool fileOpen() const { return fileOutput_.isOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
   // The instant as the last reading of the fields took it.
@@ -348,15 +349,15 @@ class App {
   void optionUnitClick(int code);
   void optionDirectionClick();
   void optionSpeedClick();
-  void fileFailure(const std::string& message, const std::string& reason);
   std::string dateTitle() const;
   void stopWhenNoOutput();
 
   Platform& platform_;
-  OutputFile outfile_;
+  ResultLines lines_{
+      {Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11, Text14}};
+  FileOutput fileOutput_{platform_, Check5, Label19, st.apptitle};
   const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
   int depth_[19]{};                    // nesting of each field's rule, by field number
-  std::string lastSavePath_;
 };
 
 }  // namespace korvel::core

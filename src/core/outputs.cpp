@@ -2,44 +2,19 @@
 // pictures, and the buttons of the data and graph windows.
 #include <string>
 
-#include "astro/textform.h"
 #include "core/app.h"
 #include "render/drawings.h"
 
 namespace korvel::core {
 
-using astro::fixedText;
-
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-std::string ltrim(const std::string& s) {
-  const std::size_t i = s.find_first_not_of(' ');
-  return i == std::string::npos ? std::string() : s.substr(i);
-}
-
-// A list part: the field's value in a numeric pattern, empty for an empty field.
-std::string part(const TextField& f, int decimals, int minIntDigits) {
-  if (f.text().empty()) return {};
-  return fixedText(f.value(), decimals, minIntDigits);
-}
-
-std::string separator(const std::string& filetype) {
-  if (filetype == "csv") return ",";
-  if (filetype == "tsv") return "\t";
-  return {};
-}
 
 }  // namespace
 
 void App::stopWhenNoOutput() {
   if (Check4.value() + Check2.value() + Check5.value() == 0) stopContinuous();
-}
-
-std::string App::dateTitle() const {
-  return Text1.text() + "/" + Text2.text() + "/" + Text3.text() + " " + Text7.text() + ":" + Text8.text() + ":" +
-         Text9.text();
 }
 
 // ---- data list -------------------------------------------------------------------
@@ -51,28 +26,10 @@ void App::listclear() {
   form3.Text1.append(translate("core", kListHeading) + kCrLf);
 }
 
-std::string App::listLineText() const {
-  std::string latitude = part(Text20, 6, 1);
-  if (!Text20.text().empty() && Text20.value() >= 0) latitude = "+" + latitude;
-  const std::string parts[] = {
-      part(Text1, 0, 2) + "/" + part(Text2, 0, 2) + "/" + part(Text3, 0, 2),
-      part(Text7, 0, 2) + ":" + part(Text8, 0, 2) + ":" + part(Text9, 0, 2),
-      part(Text5, 4, 3),
-      part(Text15, 6, 1),
-      part(Text6, 4, 3),
-      latitude,
-      part(Text16, 1, 6),
-      part(Text10, 4, 3),
-      part(Text11, 6, 1),
-      part(Text14, 4, 2),
-  };
-  std::string line;
-  for (std::size_t i = 0; i < std::size(parts); ++i) {
-    line += parts[i];
-    line += i + 1 < std::size(parts) ? "   " : kCrLf;
-  }
-  return line;
-}
+std::string App::dateTitle() const { return lines_.dateTitle(); }
+std::string App::listLineText() const { return lines_.listLine(); }
+std::string App::fileLineText(const std::string& filetype) const { return lines_.fileLine(filetype); }
+std::string App::fileColumnsLine(const std::string& filetype) const { return ResultLines::columnsLine(filetype); }
 
 void App::listline() {
   form3.load();
@@ -89,80 +46,21 @@ void App::listline() {
 
 std::string App::fileLineText() const { return fileLineText(st.filetype); }
 
-std::string App::fileLineText(const std::string& filetype) const {
-  const std::string S = separator(filetype);
-  const std::string fields[] = {
-      ltrim(Text1.text()) + "/" + ltrim(Text2.text()) + "/" + ltrim(Text3.text()),
-      ltrim(Text7.text()) + ":" + ltrim(Text8.text()) + ":" + ltrim(Text9.text()),
-      ltrim(Text5.text()),
-      ltrim(Text15.text()),
-      ltrim(Text6.text()),
-      astro::generalText(Text20.value()),
-      ltrim(Text16.text()),
-      ltrim(Text10.text()),
-      ltrim(Text11.text()),
-      ltrim(Text14.text()),
-  };
-  std::string line;
-  for (std::size_t i = 0; i < std::size(fields); ++i) {
-    if (i > 0) line += S;
-    line += fields[i];
-  }
-  return line;
-}
-
-// A file that cannot be created or written is closed, its box cleared, and
-// the user told which file and why; the lines already written stay. The box
-// is cleared before the message: a running calculation goes on ticking while
-// the message is up, and its ticks must not write into the failed file.
-// `message` names the file as %1 and the reason as %2.
-void App::fileFailure(const std::string& message, const std::string& reason) {
-  outfile_.close();
-  Check5.setValue(0);
-  platform_.showError(fillText(message, {Label19.caption(), reason}), st.apptitle);
-}
-
 std::string App::fileColumnsLine() const { return fileColumnsLine(st.filetype); }
-
-std::string App::fileColumnsLine(const std::string& filetype) const {
-  const std::string S = separator(filetype);
-  return std::string("算出日") + S + "時分秒" + S + "太陽黄経" + S + "太陽地心" + S + "月の黄経" + S + "月の黄緯" + S +
-         "月の地心" + S + "月の位相" + S + "月輝面比" + S + "月齢";
-}
 
 void App::Check5_Click() {
   st.filecount = 0;
   if (!Check5.checked()) {
-    std::string reason;
-    if (!outfile_.close(reason))
-      fileFailure(translate("core", "出力ファイル「%1」を正しく閉じられませんでした。\n%2"), reason);
+    fileOutput_.close();
     return;
   }
-  std::string reason;
-  if (!outfile_.open(Label19.caption(), reason)) {
-    if (outfile_.heldElsewhere())
-      fileFailure(
-          translate("core", "出力ファイル「%1」には他の推算が書き込み中です。\n%2"),
-          translate(
-              "core",
-              "その推算が終わるのを待つか、別のファイルを選んでください。このファイルには何も書き込んでいません。"));
-    else
-      fileFailure(translate("core", "出力ファイル「%1」を作成できません。\n%2"), reason);
-    return;
-  }
-  if (!outfile_.writeLine(st.apptitle, reason) || !outfile_.writeLine(fileColumnsLine(), reason)) {
-    fileFailure(translate("core", "出力ファイル「%1」に書き込めません。\n%2"), reason);
-    return;
-  }
+  if (!fileOutput_.open(fileColumnsLine())) return;
   fileline();
 }
 
 void App::fileline() {
   if (st.filetype == "csv" || st.filetype == "tsv") {
-    std::string reason;
-    if (!outfile_.writeLine(fileLineText(), reason)) {
-      fileFailure(translate("core", "出力ファイル「%1」に書き込めません。書き込み済みの行は残っています。\n%2"),
-                  reason);
+    if (!fileOutput_.writeLine(fileLineText())) {
       stopWhenNoOutput();
       return;
     }
@@ -177,14 +75,8 @@ void App::fileline() {
 
 void App::Command29_Click() {
   Check5.setValue(0);
-  SaveFileRequest request;
-  request.title = kFileDialogTitle;
-  request.initialName = lastSavePath_.empty() ? std::string(kFileInitialName) : lastSavePath_;
-  request.filters = {{translate("core", "Csv ﾌｧｲﾙ (*.csv)"), "*.csv"}, {translate("core", "Tsv ﾌｧｲﾙ(*.tsv)"), "*.tsv"}};
-  const std::optional<std::string> path = platform_.chooseSaveFile(request);
-  if (!path || path->empty()) return;
-  lastSavePath_ = *path;
-  Label19.setCaption(*path);
+  const std::optional<std::string> path = fileOutput_.choose();
+  if (!path) return;
   st.filetype = path->size() >= 3 ? path->substr(path->size() - 3) : *path;
   Check5.setValue(1);
   if (!Check5.checked()) return;  // the file could not be opened
