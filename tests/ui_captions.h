@@ -55,4 +55,24 @@ inline std::vector<Caption> captionsOf(QWidget& window) {
   return captions;
 }
 
+// Whether a text holds Japanese: kana and CJK punctuation, the unified
+// ideographs, and the full-width forms.
+inline bool hasJapanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
+  }
+  return false;
+}
+
+// Every text a widget shows or tells a screen reader: its accessible name
+// and tool tip, and the caption of a label, button or frame.
+inline QString textsOf(const QWidget& widget) {
+  QString text = widget.accessibleName() + widget.toolTip();
+  if (auto* l = qobject_cast<const QLabel*>(&widget)) text += l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(&widget)) text += b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(&widget)) text += g->title();
+  return text;
+}
+
 }  // namespace korvel::test

@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 
+#include "../ui_captions.h"
 #include "core/app.h"
 #include "core/platform.h"
 #include "core/texts.h"
@@ -29,10 +30,11 @@
 #include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/window_host.h"
-#include "../ui_captions.h"
 
 namespace korvel {
 namespace {
+
+using test::hasJapanese;
 
 using ui::Language;
 
@@ -58,7 +60,8 @@ TEST(LanguageChoice, FollowsTheFirstOfTheUsersLanguagesUnlessAskedOtherwise) {
       {{"C"}, Language::English, Language::English},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ui::chooseLanguage(c.languages, c.requested), c.expected) << c.languages.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(ui::chooseLanguage(c.languages, c.requested), c.expected)
+        << c.languages.join(QLatin1Char(',')).toStdString();
   // The locales as Qt reports them for the desktop.
   EXPECT_EQ(ui::chooseLanguage(QLocale(QStringLiteral("en_US")).uiLanguages(), std::nullopt), Language::English);
   EXPECT_EQ(ui::chooseLanguage(QLocale(QStringLiteral("ja_JP")).uiLanguages(), std::nullopt), Language::Japanese);
@@ -73,14 +76,6 @@ TEST(LanguageChoice, LangTakesJaOrEnOnly) {
 }
 
 // True for the scripts of a Japanese text: kana, kanji, the full-width forms.
-bool hasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
-  }
-  return false;
-}
-
 // The main window in one language, set up as the program sets it up.
 class WindowInLanguage {
  public:
@@ -126,10 +121,7 @@ TEST(EnglishWindow, CaptionsAndNamesAreEnglish) {
   EXPECT_EQ(button(2)->accessibleName(), "Increase year by 1");
   EXPECT_EQ(w.findChild<QWidget*>("Text14")->accessibleName(), "Age (days)");
   for (QWidget* child : w.findChildren<QWidget*>()) {
-    QString text = child->accessibleName();
-    if (auto* b = qobject_cast<QAbstractButton*>(child)) text += b->text();
-    if (auto* l = qobject_cast<QLabel*>(child)) text += l->text();
-    if (auto* g = qobject_cast<QGroupBox*>(child)) text += g->title();
+    const QString text = test::textsOf(*child);
     EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
   }
   // The Latin texts are set in a Latin face; the numbers keep theirs.
@@ -144,7 +136,8 @@ TEST(EnglishWindow, BehavioursTextsAreEnglishButTheFilesStayJapanese) {
   EXPECT_EQ(app.form3.captions[2], "Print");
   EXPECT_NE(app.form3.Text1.text().find("Date         Time"), std::string::npos);
   // The file's heading and the number forms are the same for every user.
-  EXPECT_EQ(app.fileColumnsLine("csv"), "算出日,時分秒,太陽黄経,太陽地心,月の黄経,月の黄緯,月の地心,月の位相,月輝面比,月齢");
+  EXPECT_EQ(app.fileColumnsLine("csv"),
+            "算出日,時分秒,太陽黄経,太陽地心,月の黄経,月の黄緯,月の地心,月の位相,月輝面比,月齢");
   // A message with its parts filled in.
   core::OutputFile file;
   std::string reason;
@@ -157,8 +150,8 @@ TEST(EnglishWindow, EveryCaptionFitsItsControlInBothLanguages) {
     WindowInLanguage window(language);
     ASSERT_EQ(window.shown, language);
     for (const test::Caption& c : test::captionsOf(window.window())) {
-      const std::string what = (language == Language::English ? "en " : "ja ") + c.name.toStdString() + " \"" +
-                               c.text.toStdString() + "\"";
+      const std::string what =
+          (language == Language::English ? "en " : "ja ") + c.name.toStdString() + " \"" + c.text.toStdString() + "\"";
       EXPECT_LE(c.advance, c.width) << what;
       // The English captions keep clear of the indicators and frames too.
       // (The Japanese layout is as it has always been: its "黄緯" runs two

@@ -18,13 +18,7 @@
 namespace korvel {
 namespace {
 
-bool hasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
-  }
-  return false;
-}
+using test::hasJapanese;
 
 // The grid's face at a size in twips, as the grid draws its texts.
 QFont gridFont(int twips, bool bold) {
@@ -112,9 +106,7 @@ TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
   if (!english) return;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Koyomi"));
   for (QWidget* child : w.findChildren<QWidget*>()) {
-    QString text = child->accessibleName() + child->toolTip();
-    if (auto* l = qobject_cast<QLabel*>(child)) text += l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(child)) text += b->text();
+    const QString text = test::textsOf(*child);
     EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
   }
 }

@@ -21,13 +21,7 @@
 namespace korvel {
 namespace {
 
-bool hasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
-  }
-  return false;
-}
+using test::hasJapanese;
 
 class RiseSetInLanguage : public ::testing::TestWithParam<ui::Language> {
  protected:
@@ -94,9 +88,7 @@ TEST_P(RiseSetInLanguage, CaptionsFitAndSpeakTheLanguage) {
   EXPECT_FALSE(hasJapanese(window->windowTitle()));
   for (int i = 0; i < places->count(); ++i) EXPECT_FALSE(hasJapanese(places->itemText(i))) << i;
   for (QWidget* child : window->findChildren<QWidget*>()) {
-    QString text = child->accessibleName() + child->toolTip();
-    if (auto* l = qobject_cast<QLabel*>(child)) text += l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(child)) text += b->text();
+    const QString text = test::textsOf(*child);
     EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
   }
 }
