@@ -21,19 +21,7 @@ constexpr double kElongationRate = 360.0 / 29.530589;
 // How closely a crossing is found: about 0.1 s.
 constexpr double kToleranceDays = 1e-6;
 
-double wrap180(double deg) {
-  deg = std::fmod(deg, 360.0);
-  if (deg >= 180) deg -= 360;
-  if (deg < -180) deg += 360;
-  return deg;
-}
-
-double wrap360(double deg) {
-  deg = std::fmod(deg, 360.0);
-  return deg < 0 ? deg + 360 : deg;
-}
-
-double jdUTOfJstMidnight(std::int64_t day) { return kJdUnixEpoch + static_cast<double>(day) - kJstOffsetDays; }
+double jdUTOfJstMidnight(std::int64_t day) { return kUnixEpochJd + static_cast<double>(day) - kJstOffsetDays; }
 
 // An angle that grows with time: the sky's apparent one, which decides,
 // and the program's own series, which is cheaper and close to it (within a

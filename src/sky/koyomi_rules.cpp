@@ -8,8 +8,6 @@ namespace korvel::sky {
 
 namespace {
 
-constexpr double kJstOffset = 9.0 / 24.0;
-
 std::int64_t floorMod(std::int64_t a, std::int64_t m) {
   const std::int64_t r = a % m;
   return r < 0 ? r + m : r;
@@ -61,9 +59,11 @@ std::optional<int> firstWithoutChuki(const std::vector<MonthSpan>& spans, int fr
 
 }  // namespace
 
-std::int64_t jstDayOf(double jdUT) { return static_cast<std::int64_t>(std::floor(jdUT + kJstOffset - kJdUnixEpoch)); }
+std::int64_t jstDayOf(double jdUT) {
+  return static_cast<std::int64_t>(std::floor(jdUT + kJstOffsetDays - kUnixEpochJd));
+}
 
-double jdUTOfJstNoon(std::int64_t day) { return kJdUnixEpoch + static_cast<double>(day) + 0.5 - kJstOffset; }
+double jdUTOfJstNoon(std::int64_t day) { return kUnixEpochJd + static_cast<double>(day) + 0.5 - kJstOffsetDays; }
 
 std::vector<LunarMonth> numberLunarMonths(const std::vector<std::int64_t>& newMoonDays,
                                           const std::vector<ChukiDay>& chuki) {
@@ -174,7 +174,7 @@ std::vector<NamedDay> zassetsuDays(const std::vector<SunCrossing>& crossings) {
           shanichi = forward < backward ? d + forward : d - backward;
         } else {
           // Five days either way: the term's time of day decides.
-          const double jstDayFraction = c.jdUT + kJstOffset - kJdUnixEpoch - static_cast<double>(d);
+          const double jstDayFraction = c.jdUT + kJstOffsetDays - kUnixEpochJd - static_cast<double>(d);
           shanichi = jstDayFraction < 0.5 ? d - backward : d + forward;
         }
         add(shanichi, "社日");

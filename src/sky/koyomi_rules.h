@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace korvel::sky {
+#include "sky/time.h"
 
-// Julian day (UT) of 1970-01-01 00:00 UT.
-inline constexpr double kJdUnixEpoch = 2440587.5;
+namespace korvel::sky {
 
 // The Japan Standard Time date (days from 1970-01-01) of an instant.
 std::int64_t jstDayOf(double jdUT);

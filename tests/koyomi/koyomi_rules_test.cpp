@@ -152,7 +152,7 @@ std::vector<std::string> namesOn(const std::vector<NamedDay>& list, const char* 
 }
 
 // An instant of JST.
-double jst(const char* date, double hour) { return kJdUnixEpoch + static_cast<double>(day(date)) + (hour - 9) / 24; }
+double jst(const char* date, double hour) { return kUnixEpochJd + static_cast<double>(day(date)) + (hour - 9) / 24; }
 
 TEST(Zassetsu, DaysCountedFromTheTerms) {
   // 2026: 立春 2/4, 春分 3/20, 入梅 6/11, 半夏生 7/2, 秋分 9/23; 土用 1/17, 4/17, 7/20, 10/20
@@ -190,8 +190,8 @@ TEST(Zassetsu, ShanichiTieGoesByTheTermsTimeOfDay) {
   // A 春分 on a 癸 day has 戊 days five days before and after.
   std::int64_t d = day("2026-03-20");
   while (dayStem(d) != 9) ++d;
-  const double morning = kJdUnixEpoch + static_cast<double>(d) + (6.0 - 9) / 24;
-  const double evening = kJdUnixEpoch + static_cast<double>(d) + (18.0 - 9) / 24;
+  const double morning = kUnixEpochJd + static_cast<double>(d) + (6.0 - 9) / 24;
+  const double evening = kUnixEpochJd + static_cast<double>(d) + (18.0 - 9) / 24;
   auto shanichi = [](double jd) {
     for (const NamedDay& n : zassetsuDays({{0, jd}}))
       if (n.name == "社日") return n.day;
@@ -201,7 +201,7 @@ TEST(Zassetsu, ShanichiTieGoesByTheTermsTimeOfDay) {
   EXPECT_EQ(shanichi(evening), d + 5);
   // Otherwise the nearer one, whatever the time.
   const std::int64_t onStem6 = d - 3;
-  EXPECT_EQ(shanichi(kJdUnixEpoch + static_cast<double>(onStem6)), onStem6 - 2);
+  EXPECT_EQ(shanichi(kUnixEpochJd + static_cast<double>(onStem6)), onStem6 - 2);
 }
 
 TEST(LunarEvents, OnlyInOrdinaryMonths) {
