@@ -719,7 +719,7 @@ int riseset(const CommandLine& line, std::FILE* out) {
   if (instants.empty()) throw UsageError("a day FROM is needed (see korvel-cli riseset --help)");
   if (instants.size() > 2) throw UsageError("riseset takes FROM and at most TO");
   const std::string formatName = line.value("--format").value_or("text");
-  const auto format = riseSetFormatNamed(formatName);
+  const auto format = phaseFormatNamed(formatName);
   if (!format) throw UsageError("unknown --format: \"" + formatName + "\" (text, csv, json or ics)");
   const sky::Place place = placeOption(line);
   std::optional<double> deltaT;
@@ -731,7 +731,7 @@ int riseset(const CommandLine& line, std::FILE* out) {
       sky::daysFromCivil(to.year, to.month, to.day) - sky::daysFromCivil(from.year, from.month, from.day) + 1;
   if (days < 1) throw UsageError("TO lies before FROM");
   if (days > kMaxRiseSetDays) throw UsageError("at most 36600 days at a time; " + std::to_string(days) + " asked for");
-  const std::int64_t stamp = *format == RiseSetFormat::Ics ? calendarStamp() : 0;
+  const std::int64_t stamp = *format == PhaseFormat::Ics ? calendarStamp() : 0;
 
   RiseSetDays result;
   result.place = place;

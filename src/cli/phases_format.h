@@ -13,6 +13,7 @@
 
 namespace korvel::cli {
 
+// The forms of the list commands: phases, riseset, terms and koyomi.
 enum class PhaseFormat { Text, Csv, Json, Ics };
 
 // "text", "csv", "json" or "ics"; nothing for any other name.

@@ -75,14 +75,6 @@ std::int64_t unixSecondsOf(double jdUT) { return std::llround((jdUT - sky::kUnix
 
 }  // namespace
 
-std::optional<RiseSetFormat> riseSetFormatNamed(std::string_view name) {
-  if (name == "text") return RiseSetFormat::Text;
-  if (name == "csv") return RiseSetFormat::Csv;
-  if (name == "json") return RiseSetFormat::Json;
-  if (name == "ics") return RiseSetFormat::Ics;
-  return std::nullopt;
-}
-
 std::string riseSetText(const RiseSetDays& days) {
   std::string out = "# " + placeHeading(days.place) + ", Japan Standard Time\n";
   // Years of five digits widen the date: every column moves with it.
@@ -225,12 +217,12 @@ std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
   return out;
 }
 
-std::string formatRiseSet(RiseSetFormat format, const RiseSetDays& days, std::int64_t stampUnixSeconds) {
+std::string formatRiseSet(PhaseFormat format, const RiseSetDays& days, std::int64_t stampUnixSeconds) {
   switch (format) {
-    case RiseSetFormat::Text: return riseSetText(days);
-    case RiseSetFormat::Csv: return riseSetCsv(days);
-    case RiseSetFormat::Json: return riseSetJson(days);
-    case RiseSetFormat::Ics: return riseSetIcs(days, stampUnixSeconds);
+    case PhaseFormat::Text: return riseSetText(days);
+    case PhaseFormat::Csv: return riseSetCsv(days);
+    case PhaseFormat::Json: return riseSetJson(days);
+    case PhaseFormat::Ics: return riseSetIcs(days, stampUnixSeconds);
   }
   return {};
 }

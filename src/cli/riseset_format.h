@@ -9,15 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/phases_format.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
 
 namespace korvel::cli {
-
-enum class RiseSetFormat { Text, Csv, Json, Ics };
-
-// "text", "csv", "json" or "ics"; nothing for any other name.
-std::optional<RiseSetFormat> riseSetFormatNamed(std::string_view name);
 
 // The days of a place: the Moon's events, and the Sun's when asked for
 // (then as many days as the Moon's).
@@ -46,7 +42,7 @@ std::string riseSetJson(const RiseSetDays& days);
 // the same calendar made again replaces its events instead of doubling them.
 std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds);
 
-std::string formatRiseSet(RiseSetFormat format, const RiseSetDays& days, std::int64_t stampUnixSeconds);
+std::string formatRiseSet(PhaseFormat format, const RiseSetDays& days, std::int64_t stampUnixSeconds);
 
 // The sky at one instant: "key<TAB>value" lines, or one JSON object with
 // "instant", "place", "moon" and "sun".
