@@ -1,7 +1,9 @@
 // The window 月の出入り over the model: the almanac's minutes for the main
 // window's date, following every calculation, the place picker and the
 // remembered place, and the picture drawn through a recording surface.
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -95,6 +98,52 @@ TEST_F(RiseSetWindowTest, OpensFromTheMenuWithAFixedTwipsLayout) {
 // The almanac's minutes for Tokyo (2006-10-15 and 16: rise 23:58 at 63.8°,
 // set 13:50 at 298.3°; no rise, set 14:21 at 292.9°), with the program's
 // modern Delta-T of 2006.
+// Relative luminance contrast of two colours (WCAG 2).
+double contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The best contrast of any pixel of a widget, as its window shows it,
+// against its commonest colour (the ground the text is drawn on).
+double inkContrast(QWidget& widget) {
+  QWidget* top = widget.window();
+  const QImage image = top->grab(QRect(widget.mapTo(top, QPoint(0, 0)), widget.size())).toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  const QColor ground(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                        return a.second < b.second;
+                      })->first);
+  double best = 1;
+  for (const auto& [rgb, n] : counts) best = std::max(best, contrast(QColor(rgb), ground));
+  return best;
+}
+
+// Under a dark desktop palette the results and the place message keep a
+// light ground of their own and read at 4.5:1 or better.
+TEST_F(RiseSetWindowTest, ResultsAndMessagesReadUnderADarkPalette) {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(49, 54, 59));
+  dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+  dark.setColor(QPalette::Base, QColor(35, 38, 41));
+  dark.setColor(QPalette::Text, QColor(239, 240, 241));
+  window->setPalette(dark);
+  window->show();
+  calculate(2006, 10, 15, 12, 0);
+  for (const char* name : {"MoonriseTime", "MoonsetAzimuth", "MoonTransitAltitude"})
+    EXPECT_GE(inkContrast(*window->findChild<QLabel*>(name)), 4.5) << name;
+  window->findChild<QLineEdit*>(QStringLiteral("Latitude"))->setText(QStringLiteral("95"));
+  window->findChild<QPushButton*>(QStringLiteral("ApplyPlace"))->click();
+  auto* message = window->findChild<QLabel*>(QStringLiteral("PlaceMessage"));
+  ASSERT_FALSE(message->text().isEmpty());
+  EXPECT_GE(inkContrast(*message), 4.5);
+}
+
 TEST_F(RiseSetWindowTest, ShowsTheAlmanacMinutesOfTheMainWindowsDate) {
   window->show();
   calculate(2006, 10, 15, 12, 0);

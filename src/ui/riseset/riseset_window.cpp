@@ -226,6 +226,8 @@ void RiseSetWindow::buildControls() {
   red.setColor(QPalette::WindowText, kErrorText);
   red.setColor(QPalette::Window, kResultBackground);
   message_->setPalette(red);
+  // Filled only while it says something: the red reads on its own white,
+  // whatever the desktop's colours.
   message_->setAutoFillBackground(false);
 
   date_ = label(QString(), {120, 1320, 6060, 252});
@@ -277,8 +279,13 @@ void RiseSetWindow::showPlaceInFields() {
   places_->setCurrentIndex(index);
 }
 
+void RiseSetWindow::showPlaceMessage(const QString& text) {
+  message_->setText(text);
+  message_->setAutoFillBackground(!text.isEmpty());
+}
+
 void RiseSetWindow::pickListed(int index) {
-  message_->clear();
+  showPlaceMessage(QString());
   const auto capitals = sky::prefecturalCapitals();
   if (index == 0) {
     choosePlace(sky::almanacTokyo());
@@ -295,10 +302,10 @@ void RiseSetWindow::applyTypedPlace() {
   const std::optional<sky::Place> place =
       core::placeFromFields(latitude_->text().toStdString(), longitude_->text().toStdString(), std::string(), error);
   if (!place) {
-    message_->setText(utf8(error));
+    showPlaceMessage(utf8(error));
     return;
   }
-  message_->clear();
+  showPlaceMessage(QString());
   choosePlace(*place);
 }
 

@@ -60,6 +60,8 @@ class RiseSetWindow : public QWidget {
   friend class SkyPicture;
   void buildControls();
   void applyTypedPlace();
+  // The message under the place fields; empty hides it.
+  void showPlaceMessage(const QString& text);
   void pickListed(int index);
   void showPlaceInFields();
   void redraw();
