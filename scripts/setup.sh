@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-ipafont-gothic poppler-utils
+  qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic poppler-utils
   python3 python3-icalendar libnova-dev liberfa-dev
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
   qt6-translations-l10n qt6-l10n-tools fonts-dejavu-core locales

@@ -2,6 +2,8 @@
 // language of the desktop.
 #pragma once
 
+#include <thread>
+
 #include <QStringList>
 
 namespace korvel::ui {
@@ -12,5 +14,23 @@ namespace korvel::ui {
 // fontconfig lists it under the name in the desktop's language: a family is
 // found by any of its names, so the same faces are used under every locale.
 QStringList installedFamilies(const QStringList& wanted);
+
+// Reads fontconfig's configuration and its list of the installed fonts on a
+// thread of its own, from construction until wait() or destruction. The
+// reading is the largest part of a first window's start that does not need
+// the display: started before the application connects to the display, it
+// runs beside that, and the font database finds it done.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader();
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+  ~FontConfigurationReader() { wait(); }
+  // Returns once the reading is done.
+  void wait();
+
+ private:
+  std::thread thread_;
+};
 
 }  // namespace korvel::ui
