@@ -3,17 +3,15 @@
 #include <cstddef>
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStringList>
-#include <QTimer>
 #include <QTranslator>
-#include <QWidget>
 
 #include "ui/accessibility.h"
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 
 namespace korvel::ui {
@@ -30,25 +28,6 @@ const char* const kJapaneseFamilies[] = {
 // Japanese Gothic families with fixed-width (half-em) digits.
 const char* const kJapaneseFixedFamilies[] = {
     "IPAGothic", "Noto Sans Mono CJK JP", "TakaoGothic", "VL Gothic", "IPAexGothic",
-};
-
-// Watches the application's events until a window has been painted, then
-// has the icon theme searched once the events of that moment are done.
-class ThemeIconAfterFirstPaint : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-      QCoreApplication::instance()->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        adoptThemeIcon();
-        deleteLater();
-      });
-    }
-    return false;
-  }
 };
 
 // The window layout (control sizes in twips) is made for a 9-point font.
@@ -116,7 +95,7 @@ Language setupApplication(QApplication& app, Language language) {
   // takes longer than drawing it: the drawn one comes first, the theme's
   // replaces it once the first window has been painted.
   QApplication::setWindowIcon(programIcon());
-  app.installEventFilter(new ThemeIconAfterFirstPaint(&app));
+  afterFirstPaint(&app, adoptThemeIcon);
   installWindowAccessibility();
   return language;
 }

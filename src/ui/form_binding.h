@@ -5,21 +5,18 @@
 #include <functional>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "core/form.h"
+#include "ui/creation.h"
+#include "ui/first_paint.h"
 
 namespace korvel::core {
 class App;
 }
 
 namespace korvel::ui {
-
-// When the window of a loaded form is made: with the form, or when the form
-// is first shown. A window made late shows the model's state as it is then:
-// its caption, its place and what its `lend` hands over; a window that keeps
-// a picture of its own while hidden (the graph) is made with its form.
-enum class Creation { WithTheForm, WhenFirstShown };
 
 // The window of one form, for as long as the form exists. Owned by the
 // form's hooks, so it lives as long as the App.
@@ -49,8 +46,10 @@ struct Binding {
   QPointer<Window> window;
   std::function<void(Window&)> lend;  // hands a new window's surface to the model
   std::function<void()> takeBack;     // and takes it back
-  bool pending = false;               // the form is loaded, its window not made yet
-  bool placed = false;                // the model placed the form while it waited
+  // Hands the model a stand-in for the surface while the window waits.
+  std::function<void()> lendWhileWaiting;
+  bool pending = false;  // the form is loaded, its window not made yet
+  bool placed = false;   // the model placed the form while it waited
 };
 
 template <class Window>
@@ -58,15 +57,25 @@ std::shared_ptr<Binding<Window>> bindForm(core::App& app, core::Form& form, Crea
   auto b = std::make_shared<Binding<Window>>(app, form);
   form.onViewCreate = [b, creation] {
     b->placed = false;
-    if (creation == Creation::WhenFirstShown)
-      b->pending = true;
-    else
+    if (creation == Creation::WithTheForm || (creation == Creation::AfterFirstPaint && firstPaintDone())) {
       b->create();
+      return;
+    }
+    b->pending = true;
+    if (b->lendWhileWaiting) b->lendWhileWaiting();
+    if (creation == Creation::AfterFirstPaint)
+      afterFirstPaint(QCoreApplication::instance(), [weak = std::weak_ptr<Binding<Window>>(b)] {
+        if (const auto binding = weak.lock()) binding->ensure();
+      });
   };
   form.onViewDestroy = [b] {
+    const bool waited = b->pending;
     b->pending = false;
     Window* w = b->window.data();
-    if (!w) return;
+    if (!w) {
+      if (waited && b->takeBack) b->takeBack();
+      return;
+    }
     if (b->takeBack) b->takeBack();
     b->window = nullptr;
     w->detach();

@@ -14,6 +14,7 @@
 #include "ui/app_setup.h"
 #include "ui/data/data_window.h"
 #include "ui/data/print_text.h"
+#include "ui/fonts.h"
 #include "ui/graph/graph_windows.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/language.h"
@@ -188,20 +189,24 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = answerCommandLine(argc, argv, language)) return *status;
 
   korvel::ui::choosePlatformFromEnvironment();
+  korvel::ui::FontConfigurationReader fontConfiguration;
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("korvel"));
   QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
   // Names the desktop entry, so that docks and Wayland find the icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVEL_APP_ID));
+  fontConfiguration.wait();
   korvel::ui::setupApplication(qapp, language);
 
   korvel::ui::QtPlatform platform;
   korvel::ui::installPrinting(platform);
   korvel::core::App app(platform);
 
-  // The secondary windows follow their models from start-up on.
-  korvel::ui::attachDataWindow(app);
-  korvel::ui::attachGraphWindow(app);
+  // The secondary windows follow their models from start-up on. The data
+  // and graph windows start hidden: they are made once the main window is
+  // on the screen (or when asked for before that).
+  korvel::ui::attachDataWindow(app, korvel::ui::Creation::AfterFirstPaint);
+  korvel::ui::attachGraphWindow(app, korvel::ui::Creation::AfterFirstPaint);
   korvel::ui::attachFaceWindow(app);
   korvel::ui::attachOrbitWindow(app);
 

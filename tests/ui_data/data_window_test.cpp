@@ -16,12 +16,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -29,12 +28,14 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
-#include "core/app.h"
 #include "../app_fixture.h"
+#include "core/app.h"
 #include "core/outfile.h"
 #include "ui/data/data_window.h"
 #include "ui/data/print_text.h"
+#include "ui/first_paint.h"
 #include "ui/qt_platform.h"
 
 namespace korvel {
@@ -189,8 +190,8 @@ TEST_F(DataWindowTest, StartUpCreatesTheWindowHiddenWithItsLayout) {
   const struct {
     int n;
     const char* caption;
-  } buttons[] = {{1, "データ消去"}, {2, "データ印刷"}, {3, ""},       {4, "データ入力"}, {5, "データ停止"},
-                 {6, "連続推算"},   {7, "ＳＴＯＰ"},   {8, ""},       {9, "閉じる"}};
+  } buttons[] = {{1, "データ消去"}, {2, "データ印刷"}, {3, ""}, {4, "データ入力"}, {5, "データ停止"},
+                 {6, "連続推算"},   {7, "ＳＴＯＰ"},   {8, ""}, {9, "閉じる"}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.n);
     QPushButton* widget = button(b.n);
@@ -375,8 +376,8 @@ TEST_F(DataWindowTest, TheCloseBoxDropsTheListAndKeepsThePlace) {
   QWidget* w = window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(shownLines(), (QStringList{QStringLiteral("Korvel  Ver 1.96"), QString(),
-                                       QString::fromUtf8(core::kListHeading)}));
+  EXPECT_EQ(shownLines(),
+            (QStringList{QStringLiteral("Korvel  Ver 1.96"), QString(), QString::fromUtf8(core::kListHeading)}));
   EXPECT_EQ(button(1)->text(), QStringLiteral("データ消去"));
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Korvel - Data -"));
   EXPECT_EQ(app->form3.geometry().left, before.left);
@@ -404,9 +405,10 @@ TEST_F(DataWindowTest, AChosenTsvFileGetsTheHeadingAndTheLoopCountOfLines) {
   const std::vector<std::string> lines = crlfLines(written);
   ASSERT_EQ(lines.size(), 2u + 31u);
   EXPECT_EQ(lines[0], "Korvel  Ver 1.96");
-  EXPECT_EQ(lines[1], core::toCp932("算出日\t時分秒\t太陽黄経\t太陽地心\t月の黄経\t月の黄緯\t月の地心\t月の位相\t月輝面比\t月齢"));
-  for (std::size_t i = 2; i < lines.size(); ++i)
-    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 9) << i;
+  EXPECT_EQ(
+      lines[1],
+      core::toCp932("算出日\t時分秒\t太陽黄経\t太陽地心\t月の黄経\t月の黄緯\t月の地心\t月の位相\t月輝面比\t月齢"));
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 9) << i;
   EXPECT_EQ(written, fixture("moon31.tsv"));
   // The list was not asked for.
   EXPECT_EQ(shownLines().size(), 3);
@@ -527,12 +529,55 @@ TEST_F(DataWindowTest, WithoutAPrinterTheListCanBeSavedAsPdf) {
   EXPECT_EQ(seen[2], QStringLiteral("Korvel - PDF 保存 -"));
   ASSERT_TRUE(fs::exists(dir / "list.pdf")) << "the name gets the .pdf type";
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QString::fromStdString((dir / "list.pdf").string()), QStringLiteral("-")});
+  pdftotext.start(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-layout"), QString::fromStdString((dir / "list.pdf").string()), QStringLiteral("-")});
   ASSERT_TRUE(pdftotext.waitForFinished(30000));
   EXPECT_EQ(words(QString::fromUtf8(pdftotext.readAllStandardOutput())),
             words(QString::fromStdString(program.form3.Text1.text())));
   EXPECT_EQ(program.form3.Text1.text(), before);
+}
+
+// At the program's start the data window is made once the first window has
+// been painted; made then, it shows the list and the captions the model has.
+TEST(DataWindowAtStartTest, AWindowMadeAfterTheFirstPaintShowsTheListAsItIs) {
+  if (ui::firstPaintDone()) GTEST_SKIP() << "a window of this process has been painted already";
+  core::HeadlessPlatform platform;
+  platform.clock = {2024, 7, 5, 8, 9, 3};
+  core::App app(platform);
+  ui::attachDataWindow(app, ui::Creation::AfterFirstPaint);
+  const auto dataWindow = []() -> QWidget* {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("Form3")) return w;
+    return nullptr;
+  };
+  app.Form_Load();
+  app.Check4.setValue(1);  // a listed line
+  EXPECT_EQ(dataWindow(), nullptr) << "made before any window was painted";
+
+  QWidget first;
+  first.resize(200, 100);
+  first.show();
+  for (int i = 0; i < 200 && !dataWindow(); ++i) QCoreApplication::processEvents();
+  QWidget* window = dataWindow();
+  ASSERT_NE(window, nullptr) << "not made after the first paint";
+  EXPECT_FALSE(window->isVisible());
+  auto* list = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+  ASSERT_NE(list, nullptr);
+  const QStringList lines = list->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[0].toStdString(), app.st.apptitle);
+  EXPECT_EQ(lines[3].toStdString() + "\r\n", app.listLineText());
+  for (int n : {1, 2, 4, 5, 6, 7, 9}) {
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), app.form3.captions[n]) << n;
+  }
+
+  // Lines go on into the window.
+  app.Command1_Click();
+  EXPECT_EQ(list->toPlainText().split(QLatin1Char('\n')).size(), lines.size() + 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "recording_surface.h"
 #include "render/drawings.h"
+#include "ui/first_paint.h"
 #include "windows_fixture.h"
 
 namespace korvel::test {
@@ -225,7 +226,8 @@ TEST_F(GraphTest, TwoPointRunSpansTheWholeWidth) {
 }
 
 TEST_F(GraphTest, ButtonsCarryTheirCaptions) {
-  const char* captions[] = {"グラフ消去", "", "消去・描画", "グラフ描画", "グラフ停止", "連続推算", "ＳＴＯＰ", "", "閉じる"};
+  const char* captions[] = {"グラフ消去", "",         "消去・描画", "グラフ描画", "グラフ停止",
+                            "連続推算",   "ＳＴＯＰ", "",           "閉じる"};
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(graph->command(n)->text(), QString::fromUtf8(captions[n - 1])) << n;
   const char* boxes[] = {"太陽の地心距離", "月の地心距離", "輝面比", "月の黄緯"};
   for (int n = 1; n <= 4; ++n) {
@@ -419,6 +421,54 @@ TEST_F(GraphTest, ClosedAtTheCornerItReopensAtItsStandardSize) {
   graph->command(8)->click();
   settle();
   EXPECT_EQ(graph->size(), ui::Form4::smallestClient());
+}
+
+// At the program's start the graph window is made once the first window has
+// been painted. Until then the model draws into a stand-in; the window made
+// then must show the same picture as one made with its form.
+namespace {
+
+std::vector<ui::Form4*> graphWindowsOf(const core::App& app) {
+  std::vector<ui::Form4*> found;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* g = dynamic_cast<ui::Form4*>(w); g && !g->detached() && &g->app() == &app) found.push_back(g);
+  return found;
+}
+
+}  // namespace
+
+TEST(GraphAtStartTest, AWindowMadeAfterTheFirstPaintShowsWhatTheModelDrewMeanwhile) {
+  if (ui::firstPaintDone()) GTEST_SKIP() << "a window of this process has been painted already";
+  core::HeadlessPlatform platform;
+  platform.clock = {2024, 7, 5, 8, 9, 3};
+  core::App withForm(platform);
+  core::App afterPaint(platform);
+  ui::attachGraphWindow(withForm);
+  ui::attachGraphWindow(afterPaint, ui::Creation::AfterFirstPaint);
+  for (core::App* app : {&withForm, &afterPaint}) {
+    app->Form_Load();
+    app->Check2.setValue(1);  // the first point
+    app->Timer1_Timer();
+    app->Timer1_Timer();
+  }
+  ASSERT_EQ(graphWindowsOf(withForm).size(), 1u);
+  EXPECT_TRUE(graphWindowsOf(afterPaint).empty()) << "made before any window was painted";
+
+  QWidget first;
+  first.resize(200, 100);
+  first.show();
+  for (int i = 0; i < 200 && graphWindowsOf(afterPaint).empty(); ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(graphWindowsOf(afterPaint).size(), 1u) << "not made after the first paint";
+  ui::Form4* late = graphWindowsOf(afterPaint).front();
+  ui::Form4* early = graphWindowsOf(withForm).front();
+  EXPECT_FALSE(late->isVisible());
+  EXPECT_EQ(afterPaint.form4.picture, &late->picture());
+  EXPECT_EQ(late->picture().image(), early->picture().image());
+  EXPECT_EQ(late->command(1)->text(), early->command(1)->text());
+
+  // Drawing goes on into the window's own picture.
+  for (core::App* app : {&withForm, &afterPaint}) app->Timer1_Timer();
+  EXPECT_EQ(late->picture().image(), early->picture().image());
 }
 
 }  // namespace

@@ -164,8 +164,14 @@ class DataWindow : public SecondaryWindow {
 
 }  // namespace
 
-void attachDataWindow(core::App& app) {
-  auto b = bindForm<DataWindow>(app, app.form3);
+void attachDataWindow(core::App& app, Creation creation) {
+  auto b = bindForm<DataWindow>(app, app.form3, creation);
+  // A window made after the form was loaded shows the list and the captions
+  // as they are.
+  b->lend = [](DataWindow& w) {
+    w.showCaptions();
+    w.resetList();
+  };
   core::DataForm& form = app.form3;
   // The load assigns the button captions; they show once it has run.
   form.onLoad = [b, load = form.onLoad] {

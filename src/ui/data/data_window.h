@@ -3,6 +3,8 @@
 // the listing and the continuous calculation.
 #pragma once
 
+#include "ui/creation.h"
+
 #include <QFont>
 
 namespace korvel::core {
@@ -15,7 +17,7 @@ namespace korvel::ui {
 // the Qt window is created when the model loads the form, shown, hidden,
 // placed and captioned as the model says, and destroyed when it unloads.
 // Call once per App, before the App's start-up.
-void attachDataWindow(core::App& app);
+void attachDataWindow(core::App& app, Creation creation = Creation::WithTheForm);
 
 // The font of the list and of its printout: a Japanese Gothic in which a
 // full-width character is exactly two half-width ones, so that the

@@ -2,18 +2,32 @@
 // places, captions and destroys them through the form's view hooks, and
 // the drawing surfaces are lent to the model while a window exists.
 #include "ui/graph/graph_windows.h"
+
+#include <memory>
+
 #include "core/app.h"
 #include "ui/form_binding.h"
 #include "ui/graph/graph_window.h"
 #include "ui/graph/moon_face_window.h"
 #include "ui/graph/orbit_window.h"
+#include "ui/recorded_surface.h"
 
 namespace korvel::ui {
 
-void attachGraphWindow(core::App& app) {
-  auto b = bindForm<Form4>(app, app.form4);
+void attachGraphWindow(core::App& app, Creation creation) {
+  auto b = bindForm<Form4>(app, app.form4, creation);
+  // What the model draws before the window is made (the creation steps'
+  // centre line, at least) waits here and goes onto the window's picture.
+  auto early = std::make_shared<RecordedSurface>(Form4::kScaleWidth, Form4::kScaleHeight);
+  b->lendWhileWaiting = [&app, early] {
+    early->forget();
+    app.form4.picture = early.get();
+  };
   // Set before the form's creation steps run, which draw the centre line.
-  b->lend = [&app](Form4& w) { app.form4.picture = &w.picture(); };
+  b->lend = [&app, early](Form4& w) {
+    early->replayOnto(w.picture());
+    app.form4.picture = &w.picture();
+  };
   b->takeBack = [&app] { app.form4.picture = nullptr; };
   // The creation steps set the button captions.
   app.form4.onLoad = [b, modelLoad = app.form4.onLoad] {

@@ -7,13 +7,15 @@
 // the App's start-up.
 #pragma once
 
+#include "ui/creation.h"
+
 namespace korvel::core {
 class App;
 }
 
 namespace korvel::ui {
 
-void attachGraphWindow(core::App& app);
+void attachGraphWindow(core::App& app, Creation creation = Creation::WithTheForm);
 void attachFaceWindow(core::App& app);
 void attachOrbitWindow(core::App& app);
 
