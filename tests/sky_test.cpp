@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "astro/angles.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
 #include "sky/observer.h"
@@ -207,7 +208,7 @@ TEST(SkyApparent, ProgramElongationIsThePhaseAngleOfTheSeries) {
 // ---- search -------------------------------------------------------------------
 
 TEST(SkySearch, RootsAndExtremaOfKnownFunctions) {
-  const double pi = 3.14159265358979323846;
+  const double pi = korvel::astro::kPi;
   auto sine = [](double x) { return std::sin(x); };
   const std::vector<double> roots = sky::findRoots(sine, 0.5, 10, 1.0, 1e-12);
   ASSERT_EQ(roots.size(), 3u);
@@ -261,7 +262,7 @@ TEST(SkyObserver, ParallaxAltitudeAndAzimuth) {
   // On the eastern horizon seen from the centre: seen from the surface it
   // lies atan(a / d) lower and as much further east in hour angle.
   h = sky::topocentric(equator, bodyAt(6, 0, moonKm), 0);
-  const double shift = std::atan(6378.137 / moonKm) * 180 / 3.14159265358979323846;
+  const double shift = std::atan(6378.137 / moonKm) * 180 / korvel::astro::kPi;
   EXPECT_NEAR(h.altitudeDeg, -shift, 1e-9);
   EXPECT_NEAR(h.azimuthFromNorthDeg, 90, 1e-9);
   EXPECT_NEAR(h.hourAngleHours, -6 - shift / 15, 1e-9);
