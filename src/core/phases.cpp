@@ -34,20 +34,21 @@ template <typename Take>
 void scan(std::optional<double> deltaT, std::int64_t from, std::int64_t end, Take take) {
   // The walk reaches beyond both ends; what counts is the refined instant,
   // rounded (a crossing up to half a second before FROM rounds to FROM).
+  const auto counted = [&](const sky::MoonPhase& found) {
+    const std::int64_t rounded = sky::jstSecondsFromJdUT(found.jdUT);
+    if (rounded < from) return true;
+    if (rounded >= end) return false;
+    const sky::Instant at = sky::instantAt(found.jdUT, deltaT);
+    PrincipalPhase p;
+    p.kind = static_cast<PhaseKind>(found.quarter);
+    p.jdTT = at.jdTT();
+    p.deltaT = at.deltaTSeconds;
+    p.time = readingOf(rounded);
+    p.unixSeconds = rounded - kJapanStandardTimeOffsetSeconds;
+    return take(p);
+  };
   sky::forEachPrincipalPhase(jdUTOfSeconds(static_cast<double>(from)), jdUTOfSeconds(static_cast<double>(end)), deltaT,
-                             sky::kAllQuarters, [&](const sky::MoonPhase& found) {
-                               const std::int64_t rounded = sky::jstSecondsFromJdUT(found.jdUT);
-                               if (rounded < from) return true;
-                               if (rounded >= end) return false;
-                               const sky::Instant at = sky::instantAt(found.jdUT, deltaT);
-                               PrincipalPhase p;
-                               p.kind = static_cast<PhaseKind>(found.quarter);
-                               p.jdTT = at.jdTT();
-                               p.deltaT = at.deltaTSeconds;
-                               p.time = readingOf(rounded);
-                               p.unixSeconds = rounded - kJapanStandardTimeOffsetSeconds;
-                               return take(p);
-                             });
+                             sky::kAllQuarters, counted);
 }
 
 std::optional<double> checkedDeltaT(std::optional<double> deltaT) {
