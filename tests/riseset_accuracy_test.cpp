@@ -16,14 +16,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "astro/angles.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
 
 namespace korvel::sky {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180;
+constexpr double kPi = astro::kPi;
+constexpr double kDeg = astro::kRadiansPerDegree;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDeltaT = 69.0;
 

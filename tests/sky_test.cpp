@@ -1,16 +1,19 @@
 // The sky library: calendar and time scales, Delta-T, the apparent places
-// against published almanac examples and ERFA's own calendar, the search
-// and the observer.
+// against published almanac examples and ERFA's own calendar, the search,
+// the principal phases and the observer.
 #include <erfa.h>
 #include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "astro/angles.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
 #include "sky/observer.h"
+#include "sky/phases.h"
 #include "sky/search.h"
 #include "sky/time.h"
 
@@ -207,7 +210,7 @@ TEST(SkyApparent, ProgramElongationIsThePhaseAngleOfTheSeries) {
 // ---- search -------------------------------------------------------------------
 
 TEST(SkySearch, RootsAndExtremaOfKnownFunctions) {
-  const double pi = 3.14159265358979323846;
+  const double pi = korvel::astro::kPi;
   auto sine = [](double x) { return std::sin(x); };
   const std::vector<double> roots = sky::findRoots(sine, 0.5, 10, 1.0, 1e-12);
   ASSERT_EQ(roots.size(), 3u);
@@ -239,6 +242,62 @@ TEST(SkySearch, RefinesToAMillisecondOfJulianDays) {
   EXPECT_NEAR((*r - root) * 86400, 0, 0.001);
 }
 
+// ---- principal phases --------------------------------------------------------
+
+TEST(SkyPhases, EachCrossesTheApparentElongationInTurn) {
+  const double from = sky::jdUTFromJst({2027, 1, 1, 0, 0, 0}), to = sky::jdUTFromJst({2028, 1, 1, 0, 0, 0});
+  struct Case {
+    const char* name;
+    std::optional<double> fixedDeltaT;
+  };
+  for (const Case& c : {Case{"modern Delta-T", std::nullopt}, Case{"fixed Delta-T", 3600.0}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<sky::MoonPhase> all = sky::principalPhasesBetween(from, to, sky::kAllQuarters, c.fixedDeltaT);
+    ASSERT_GE(all.size(), 49u);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      EXPECT_TRUE(all[i].jdUT >= from && all[i].jdUT < to);
+      if (i > 0) {
+        EXPECT_EQ(all[i].quarter, (all[i - 1].quarter + 1) % 4);
+      }
+      // To a millisecond, in which the elongation grows by 0.00015 degrees.
+      const double e = sky::apparentElongationDeg(sky::instantAt(all[i].jdUT, c.fixedDeltaT));
+      EXPECT_NEAR(wrap180(e - 90.0 * all[i].quarter), 0, 2e-4) << i;
+    }
+    // The new moons alone are those of the full list, to the last bit.
+    std::vector<double> newMoons;
+    for (const sky::MoonPhase& p : all)
+      if (p.quarter == 0) newMoons.push_back(p.jdUT);
+    std::vector<double> alone;
+    for (const sky::MoonPhase& p : sky::principalPhasesBetween(from, to, sky::kNewMoonsOnly, c.fixedDeltaT))
+      alone.push_back(p.jdUT);
+    EXPECT_EQ(alone, newMoons);
+  }
+}
+
+TEST(SkyPhases, TheSpanIncludesFromExcludesToAndTheWalkStops) {
+  const double from = sky::jdUTFromJst({2027, 3, 1, 0, 0, 0});
+  const std::vector<sky::MoonPhase> month = sky::principalPhasesBetween(from, from + 30);
+  ASSERT_GE(month.size(), 4u);
+  const double second = 1.0 / 86400;
+  const double jd = month[1].jdUT;
+  const std::vector<sky::MoonPhase> at = sky::principalPhasesBetween(jd - second, jd + 10);
+  ASSERT_FALSE(at.empty());
+  EXPECT_NEAR(at.front().jdUT, jd, 1e-3 * second);
+  EXPECT_GT(sky::principalPhasesBetween(jd + second, jd + 10).front().jdUT, jd + 5);
+  EXPECT_LT(sky::principalPhasesBetween(jd - 10, jd - second).back().jdUT, jd - 5);
+  EXPECT_TRUE(sky::principalPhasesBetween(jd + second, jd + second).empty());
+
+  int taken = 0;
+  EXPECT_FALSE(
+      sky::forEachPrincipalPhase(from, from + 3650, std::nullopt, sky::kAllQuarters, [&](const sky::MoonPhase&) {
+        ++taken;
+        return taken < 3;
+      }));
+  EXPECT_EQ(taken, 3);
+  EXPECT_TRUE(sky::forEachPrincipalPhase(from, from + 30, std::nullopt, sky::kAllQuarters,
+                                         [](const sky::MoonPhase&) { return true; }));
+}
+
 // ---- observer -----------------------------------------------------------------
 
 sky::BodyOfDate bodyAt(double raHours, double decDeg, double km) {
@@ -261,7 +320,7 @@ TEST(SkyObserver, ParallaxAltitudeAndAzimuth) {
   // On the eastern horizon seen from the centre: seen from the surface it
   // lies atan(a / d) lower and as much further east in hour angle.
   h = sky::topocentric(equator, bodyAt(6, 0, moonKm), 0);
-  const double shift = std::atan(6378.137 / moonKm) * 180 / 3.14159265358979323846;
+  const double shift = std::atan(6378.137 / moonKm) * 180 / korvel::astro::kPi;
   EXPECT_NEAR(h.altitudeDeg, -shift, 1e-9);
   EXPECT_NEAR(h.azimuthFromNorthDeg, 90, 1e-9);
   EXPECT_NEAR(h.hourAngleHours, -6 - shift / 15, 1e-9);

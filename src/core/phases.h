@@ -4,9 +4,9 @@
 //
 // Instants are clock readings of Japan Standard Time, as in the date and time
 // fields. Delta-T is the modern one (sky::modernDeltaTSeconds) at each
-// instant, unless a fixed value is given. A phase is found by sky's search
-// (a scan, then a bracketing root-finder to a millisecond) and reported
-// rounded to the nearest second.
+// instant, unless a fixed value is given. A phase is found by the sky's
+// phase finder (sky/phases.h, to a millisecond) and reported rounded to the
+// nearest second.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/angles.h"
 #include "core/texts.h"
 #include "sky/delta_t.h"
 
@@ -10,7 +11,6 @@ namespace korvel::core {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kPathStepMinutes = 20;
 
 bool sameDay(const LocalTime& a, const LocalTime& b) {
@@ -20,7 +20,7 @@ bool sameDay(const LocalTime& a, const LocalTime& b) {
 // The illuminated fraction from the apparent places: (1 - cos E) / 2 with E
 // the elongation of the Moon from the Sun.
 double fractionOf(const sky::BodyOfDate& moon, const sky::BodyOfDate& sun) {
-  const double d = kPi / 180.0;
+  const double d = astro::kRadiansPerDegree;
   const double cosE = std::sin(moon.declinationDeg * d) * std::sin(sun.declinationDeg * d) +
                       std::cos(moon.declinationDeg * d) * std::cos(sun.declinationDeg * d) *
                           std::cos((moon.rightAscensionHours - sun.rightAscensionHours) * 15 * d);

@@ -28,9 +28,9 @@ void half(Surface& s, double cx, double cy, double r, bool left, Rgb c) {
   s.setFillSolid(true);
   s.setFillColor(c);
   if (left)
-    s.halfDisc(cx, cy, r, c, kPi / 2, 3 * kPi / 2);
+    s.halfDisc(cx, cy, r, c, kPicturePi / 2, 3 * kPicturePi / 2);
   else
-    s.halfDisc(cx, cy, r, c, 3 * kPi / 2, kPi / 2);
+    s.halfDisc(cx, cy, r, c, 3 * kPicturePi / 2, kPicturePi / 2);
 }
 
 }  // namespace

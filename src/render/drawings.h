@@ -5,7 +5,9 @@
 
 namespace korvel::render {
 
-inline constexpr double kPi = 3.14159;  // as the pictures take it
+// π as the pictures take it, to five decimals: the half discs' angles are
+// given with it. Not the π of the computations (astro::kPi).
+inline constexpr double kPicturePi = 3.14159;
 
 // The lit Moon at (cx, cy) with radius r for phase angle e (degrees) and
 // illuminated fraction k, lit on the right while waxing.

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
+
 namespace korvel::render {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-}  // namespace
 
 void drawLitMoon(Surface& s, double x, double y, double r, double k, double brightLimbFromZenithDeg) {
   k = std::clamp(k, 0.0, 1.0);
@@ -21,7 +17,7 @@ void drawLitMoon(Surface& s, double x, double y, double r, double k, double brig
   if (k <= 0) return;
   // Screen axes: x to the right, y down. The lit limb's direction, turned
   // from up (the zenith) towards the left (the east).
-  const double t = brightLimbFromZenithDeg * kPi / 180.0;
+  const double t = brightLimbFromZenithDeg * astro::kPi / 180.0;
   const double ax = -std::sin(t), ay = -std::cos(t);
   const double bx = -ay, by = ax;  // across the lit axis
   // Lines two pixels wide at a spacing well under a pixel at any scale fill

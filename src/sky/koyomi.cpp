@@ -7,6 +7,7 @@
 #include "astro/series.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
+#include "sky/phases.h"
 #include "sky/search.h"
 #include "sky/time.h"
 
@@ -14,49 +15,38 @@ namespace korvel::sky {
 
 namespace {
 
-// Mean rates of the angles searched, degrees a day: the Sun's longitude and
-// the Moon's elongation from the Sun.
+// The Sun's mean rate in longitude, degrees a day.
 constexpr double kSunRate = 360.0 / 365.2422;
-constexpr double kElongationRate = 360.0 / 29.530589;
-// How closely a crossing is found: about 0.1 s.
+// How closely a term is found: about 0.1 s.
 constexpr double kToleranceDays = 1e-6;
 
 double jdUTOfJstMidnight(std::int64_t day) { return kUnixEpochJd + static_cast<double>(day) - kJstOffsetDays; }
 
-// An angle that grows with time: the sky's apparent one, which decides,
-// and the program's own series, which is cheaper and close to it (within a
-// minute or two of time), to come near a crossing first.
-struct Angle {
-  double (*apparent)(double jdUT);
-  double (*series)(double jdTT);
-  double meanRate;  // degrees a day
-};
-
+// The Sun's apparent longitude, which decides, and the program's own
+// series, which is cheaper and close to it (within a minute or two of
+// time), to come near a crossing first.
 double apparentSun(double jdUT) { return apparentSunLongitudeDeg(instantAt(jdUT)); }
 double seriesSun(double jdTT) { return astro::sunLongitude(centuriesTT(jdTT)); }
-double apparentElongation(double jdUT) { return apparentElongationDeg(instantAt(jdUT)); }
 
-constexpr Angle kSun{apparentSun, seriesSun, kSunRate};
-constexpr Angle kElongation{apparentElongation, programElongationDeg, kElongationRate};
-
-// The instant near `guess` at which the angle reaches `target`. Secant steps
-// on the series close in; one step on the apparent angle corrects for what
-// the series leaves out (aberration, nutation); the one root finder settles
-// the crossing of the apparent angle inside a bracket around it.
-double crossingNear(const Angle& angle, double target, double guess) {
+// The instant near `guess` at which the Sun's longitude reaches `target`.
+// Secant steps on the series close in; one step on the apparent longitude
+// corrects for what the series leaves out (aberration, nutation); the one
+// root finder settles the crossing of the apparent longitude inside a
+// bracket around it.
+double sunCrossingNear(double target, double guess) {
   const double deltaTDays = modernDeltaTSeconds(decimalYearOf(guess)) / 86400.0;
-  const auto series = [&](double jdUT) { return wrap180(angle.series(jdUT + deltaTDays) - target); };
+  const auto series = [&](double jdUT) { return wrap180(seriesSun(jdUT + deltaTDays) - target); };
   double t0 = guess, f0 = series(t0);
-  double t1 = t0 - f0 / angle.meanRate;
-  double rate = angle.meanRate;
+  double t1 = t0 - f0 / kSunRate;
+  double rate = kSunRate;
   for (int i = 0; i < 8 && std::abs(t1 - t0) > 1e-5; ++i) {
     const double f1 = series(t1);
     const double r = (f1 - f0) / (t1 - t0);
-    if (r > 0.5 * angle.meanRate && r < 2 * angle.meanRate) rate = r;
+    if (r > 0.5 * kSunRate && r < 2 * kSunRate) rate = r;
     t0 = t1, f0 = f1;
     t1 = t1 - f1 / rate;
   }
-  const auto apparent = [&](double jdUT) { return wrap180(angle.apparent(jdUT) - target); };
+  const auto apparent = [&](double jdUT) { return wrap180(apparentSun(jdUT) - target); };
   const double t = t1 - apparent(t1) / rate;
   // The step lands within a few milliseconds: a bracket narrower than the
   // tolerance is only checked for the sign change; wider ones are searched.
@@ -66,16 +56,16 @@ double crossingNear(const Angle& angle, double target, double guess) {
   return t;  // not reached for an increasing angle
 }
 
-// Every crossing of the targets (sorted, in [0, 360)) by an increasing angle
+// Every crossing of the given longitudes (sorted, in [0, 360)) by the Sun
 // on the dates [firstDay, endDay), in order, each with the target's index.
-std::vector<std::pair<int, double>> crossings(const Angle& angle, const std::vector<double>& targets,
-                                              std::int64_t firstDay, std::int64_t endDay) {
+std::vector<std::pair<int, double>> sunCrossings(const std::vector<double>& targets, std::int64_t firstDay,
+                                                 std::int64_t endDay) {
   std::vector<std::pair<int, double>> out;
   if (targets.empty() || endDay <= firstDay) return out;
   const double start = jdUTOfJstMidnight(firstDay);
   const double end = jdUTOfJstMidnight(endDay);
-  const double a0 = wrap360(angle.series(start + modernDeltaTSeconds(decimalYearOf(start)) / 86400.0));
-  // The first target at or after the angle at the start.
+  const double a0 = wrap360(seriesSun(start + modernDeltaTSeconds(decimalYearOf(start)) / 86400.0));
+  // The first target at or after the longitude at the start.
   std::size_t k = static_cast<std::size_t>(std::lower_bound(targets.begin(), targets.end(), a0) - targets.begin());
   if (k == targets.size()) k = 0;
   double previousTime = start, previousAngle = a0;
@@ -84,8 +74,8 @@ std::vector<std::pair<int, double>> crossings(const Angle& angle, const std::vec
     double ahead = wrap360(target - previousAngle);
     // A single target comes round again a whole turn later.
     if (!first && ahead == 0) ahead = 360;
-    const double guess = previousTime + ahead / angle.meanRate;
-    const double t = crossingNear(angle, target, guess);
+    const double guess = previousTime + ahead / kSunRate;
+    const double t = sunCrossingNear(target, guess);
     if (t >= end) break;
     if (t >= start) out.emplace_back(static_cast<int>(k), t);
     previousTime = std::max(t, previousTime);
@@ -101,15 +91,11 @@ std::vector<double> everyDegrees(double step) {
   return out;
 }
 
-// The phases of the given quarters (increasing) on the dates [firstDay, endDay).
-std::vector<MoonPhase> phasesOf(std::int64_t firstDay, std::int64_t endDay, const std::vector<int>& quarters) {
-  std::vector<double> targets;
-  targets.reserve(quarters.size());
-  for (int q : quarters) targets.push_back(90.0 * q);
-  std::vector<MoonPhase> out;
-  for (const auto& [k, t] : crossings(kElongation, targets, firstDay, endDay))
-    out.push_back({quarters[static_cast<std::size_t>(k)], t});
-  return out;
+// The phases of the given quarters (kAllQuarters, kNewMoonsOnly ...) on the
+// dates [firstDay, endDay).
+std::vector<MoonPhase> phasesOn(std::int64_t firstDay, std::int64_t endDay, unsigned quarters) {
+  if (endDay <= firstDay) return {};
+  return principalPhasesBetween(jdUTOfJstMidnight(firstDay), jdUTOfJstMidnight(endDay), quarters);
 }
 
 // Longitudes that fix the 雑節 besides the terms.
@@ -124,14 +110,14 @@ std::vector<SunCrossing> sunCrossingsBetween(std::int64_t firstDay, std::int64_t
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::vector<double> targets(sorted.begin(), sorted.end());
   std::vector<SunCrossing> out;
-  for (const auto& [k, t] : crossings(kSun, targets, firstDay, endDay))
+  for (const auto& [k, t] : sunCrossings(targets, firstDay, endDay))
     out.push_back({sorted[static_cast<std::size_t>(k)], t});
   return out;
 }
 
 std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay) {
   std::vector<SolarTerm> out;
-  for (const auto& [k, t] : crossings(kSun, everyDegrees(15), firstDay, endDay)) out.push_back({k, t});
+  for (const auto& [k, t] : sunCrossings(everyDegrees(15), firstDay, endDay)) out.push_back({k, t});
   return out;
 }
 
@@ -141,7 +127,7 @@ const char* moonPhaseName(int quarter) {
 }
 
 std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t endDay) {
-  return phasesOf(firstDay, endDay, {0, 1, 2, 3});
+  return phasesOn(firstDay, endDay, kAllQuarters);
 }
 
 std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar) {
@@ -178,11 +164,11 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   std::sort(sun.begin(), sun.end(), [](const SunCrossing& a, const SunCrossing& b) { return a.jdUT < b.jdUT; });
 
   // The Moon: new moons over the span, the other phases on the days.
-  const std::vector<MoonPhase> newMoons = phasesOf(spanFrom, spanTo, {0});
+  const std::vector<MoonPhase> newMoons = phasesOn(spanFrom, spanTo, kNewMoonsOnly);
   std::vector<MoonPhase> phases;
   for (const MoonPhase& p : newMoons)
     if (jstDayOf(p.jdUT) >= firstDay && jstDayOf(p.jdUT) < endDay) phases.push_back(p);
-  for (const MoonPhase& p : phasesOf(firstDay, endDay, {1, 2, 3})) phases.push_back(p);
+  for (const MoonPhase& p : phasesOn(firstDay, endDay, kAllQuarters & ~kNewMoonsOnly)) phases.push_back(p);
   std::sort(phases.begin(), phases.end(), [](const MoonPhase& a, const MoonPhase& b) { return a.jdUT < b.jdUT; });
 
   std::vector<LunarMonth> months;

@@ -4,10 +4,9 @@
 //
 // The terms are the instants at which the Sun's apparent geocentric
 // longitude (true equinox of date, with aberration) is a multiple of 15
-// degrees; the phases those at which the Moon's apparent longitude minus the
-// Sun's is a multiple of 90 degrees. Both are found by the one root finder of
-// search.h on the sky's apparent positions, with the modern Delta-T. Dates
-// are Japan Standard Time days counted from 1970-01-01.
+// degrees, found by the one root finder of search.h; the phases are those
+// of phases.h. Both with the modern Delta-T. Dates are Japan Standard Time
+// days counted from 1970-01-01.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "sky/koyomi_rules.h"
+#include "sky/phases.h"
 
 namespace korvel::sky {
 
@@ -34,11 +34,8 @@ std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t end
 std::vector<SunCrossing> sunCrossingsBetween(std::int64_t firstDay, std::int64_t endDay,
                                              const std::vector<int>& longitudesDeg);
 
-// A principal phase: 0 新月, 1 上弦, 2 満月, 3 下弦 (elongation 90 * quarter).
-struct MoonPhase {
-  int quarter = 0;
-  double jdUT = 0;
-};
+// The name of a principal phase (MoonPhase of phases.h): 0 新月, 1 上弦,
+// 2 満月, 3 下弦.
 const char* moonPhaseName(int quarter);
 
 // Every principal phase on the dates [firstDay, endDay), in order.

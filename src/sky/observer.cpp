@@ -5,13 +5,13 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
+
 namespace korvel::sky {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / ERFA_DPI;
-
-double rad(double deg) { return deg / kDegPerRad; }
+double rad(double deg) { return deg / astro::kDegreesPerRadian; }
 
 }  // namespace
 
@@ -34,11 +34,11 @@ Horizontal topocentric(const Observer& o, const BodyOfDate& body, double gastHou
   double az = 0, el = 0;
   eraHd2ae(ha, dec, rad(o.latitudeDeg), &az, &el);
   Horizontal h{};
-  h.altitudeDeg = el * kDegPerRad;
-  h.azimuthFromNorthDeg = eraAnp(az) * kDegPerRad;
-  h.hourAngleHours = ha * kDegPerRad / 15.0;
-  h.rightAscensionHours = ra * kDegPerRad / 15.0;
-  h.declinationDeg = dec * kDegPerRad;
+  h.altitudeDeg = el * astro::kDegreesPerRadian;
+  h.azimuthFromNorthDeg = eraAnp(az) * astro::kDegreesPerRadian;
+  h.hourAngleHours = ha * astro::kDegreesPerRadian / 15.0;
+  h.rightAscensionHours = ra * astro::kDegreesPerRadian / 15.0;
+  h.declinationDeg = dec * astro::kDegreesPerRadian;
   h.distanceKm = dist;
   return h;
 }
@@ -52,7 +52,7 @@ double refractionDeg(double h) {
 }
 
 double parallacticAngleDeg(const Observer& o, double hourAngleHours, double declinationDeg) {
-  return eraHd2pa(rad(hourAngleHours * 15.0), rad(declinationDeg), rad(o.latitudeDeg)) * kDegPerRad;
+  return eraHd2pa(rad(hourAngleHours * 15.0), rad(declinationDeg), rad(o.latitudeDeg)) * astro::kDegreesPerRadian;
 }
 
 double brightLimbAngleDeg(const BodyOfDate& moon, const BodyOfDate& sun) {
@@ -60,7 +60,7 @@ double brightLimbAngleDeg(const BodyOfDate& moon, const BodyOfDate& sun) {
   const double a = rad(moon.rightAscensionHours * 15.0), d = rad(moon.declinationDeg);
   const double chi = std::atan2(std::cos(d0) * std::sin(a0 - a),
                                 std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a));
-  return eraAnp(chi) * kDegPerRad;
+  return eraAnp(chi) * astro::kDegreesPerRadian;
 }
 
 }  // namespace korvel::sky

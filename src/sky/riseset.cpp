@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "astro/angles.h"
 #include "sky/delta_t.h"
 #include "sky/search.h"
 
@@ -12,8 +13,6 @@ namespace korvel::sky {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 constexpr double kKmPerAu = 149597870.7;
 // Sidereal hours a solar day, for unwrapping the sidereal time between nodes.
 constexpr double kSiderealHoursPerDay = 24.0 * 1.00273781191135448;
@@ -105,8 +104,8 @@ class Track {
   };
 
   static std::array<double, 3> vectorOf(const BodyOfDate& b, double distanceKm) {
-    const double ra = b.rightAscensionHours * 15.0 * kDeg;
-    const double dec = b.declinationDeg * kDeg;
+    const double ra = b.rightAscensionHours * 15.0 * astro::kRadiansPerDegree;
+    const double dec = b.declinationDeg * astro::kRadiansPerDegree;
     return {distanceKm * std::cos(dec) * std::cos(ra), distanceKm * std::cos(dec) * std::sin(ra),
             distanceKm * std::sin(dec)};
   }
@@ -114,10 +113,10 @@ class Track {
   static BodyOfDate bodyOf(const std::array<double, 3>& v) {
     BodyOfDate b{};
     const double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    double ra = std::atan2(v[1], v[0]) / kDeg / 15.0;
+    double ra = std::atan2(v[1], v[0]) / astro::kRadiansPerDegree / 15.0;
     if (ra < 0) ra += 24.0;
     b.rightAscensionHours = ra;
-    b.declinationDeg = std::asin(v[2] / r) / kDeg;
+    b.declinationDeg = std::asin(v[2] / r) / astro::kRadiansPerDegree;
     b.distanceKm = r;
     b.distanceAu = r / kKmPerAu;
     return b;
@@ -185,11 +184,11 @@ std::vector<DayEvents> eventsOn(const Track& track, Body body, const Observer& p
   // The upper transit: the hour angle through 0 (sin H rises through 0 with
   // cos H > 0; the lower transit has cos H < 0).
   const auto hourAngleSine = [&](double jd) {
-    return std::sin(seen(place, track.at(jd, body)).hourAngleHours * 15.0 * kDeg);
+    return std::sin(seen(place, track.at(jd, body)).hourAngleHours * 15.0 * astro::kRadiansPerDegree);
   };
   for (double jd : findRoots(hourAngleSine, from, to, transitScan)) {
     const Horizontal h = seen(place, track.at(jd, body));
-    if (std::cos(h.hourAngleHours * 15.0 * kDeg) > 0) record(EventKind::Transit, jd, h);
+    if (std::cos(h.hourAngleHours * 15.0 * astro::kRadiansPerDegree) > 0) record(EventKind::Transit, jd, h);
   }
   return out;
 }
