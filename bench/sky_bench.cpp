@@ -24,7 +24,7 @@ const std::array<sky::Instant, 4096>& scatteredInstants() {
     for (sky::Instant& at : out) {
       state = state * 6364136223846793005u + 1442695040888963407u;
       const double u = static_cast<double>(state >> 11) / 9007199254740992.0;  // [0, 1)
-      at = sky::instantAt(2415021.0 + u * 73412.0);                          // 1900-01-01 to 2100-12-30
+      at = sky::instantAt(2415021.0 + u * 73412.0);                            // 1900-01-01 to 2100-12-30
     }
     return out;
   }();

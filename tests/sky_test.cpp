@@ -263,7 +263,7 @@ TEST(SkyEarthTable, CoversItsYearsAndNoMore) {
 // and eraPn06, and eraGst06 on that frame.
 struct DirectSun {
   double longitude, latitude, rightAscension, declination;  // radians
-  double distanceAu, gast, dpsi, trueObliquity;            // radians but the distance
+  double distanceAu, gast, dpsi, trueObliquity;             // radians but the distance
 };
 
 DirectSun directSun(const sky::Instant& at) {

@@ -22,8 +22,8 @@ namespace {
 using namespace korvel::sky::earth_table;
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr int kN = kPositionDegree;  // the points of the Earth's series
-constexpr int kSeries = 7;           // position x, y, z, Sun's velocity x, y, z, complementary terms
+constexpr int kN = kPositionDegree;   // the points of the Earth's series
+constexpr int kSeries = 7;            // position x, y, z, Sun's velocity x, y, z, complementary terms
 constexpr int kNN = kNutationDegree;  // the points of the nutation's
 
 // The coefficients of the series of degree n through samples f[k] taken at

@@ -97,8 +97,7 @@ bool earthOfDate(double tt1, double tt2, earth_table::EarthAt& earth) {
 // (au), from the Earth of the table. Without it (outside the years the
 // Earth's series is used for) the program's Sun series with nutation and
 // aberration, and false.
-bool sunOfDate(double tt1, double tt2, Frame& f, earth_table::EarthAt* earth, double out[3],
-               double& distanceAu) {
+bool sunOfDate(double tt1, double tt2, Frame& f, earth_table::EarthAt* earth, double out[3], double& distanceAu) {
   if (earth) {
     // The Sun as seen from the Earth: geometric, then back by the light-time
     // along the Sun's own (barycentric) motion.
