@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
@@ -30,6 +32,24 @@ const std::array<sky::Instant, 4096>& scatteredInstants() {
   }();
   return instants;
 }
+
+// Scattered calls with the caches flushed before each one (a 64 MB sweep,
+// not timed).
+void apparentAtColdCaches(benchmark::State& state) {
+  const auto& instants = scatteredInstants();
+  std::vector<std::uint64_t> sweep(std::size_t{8} << 20, 1);
+  std::uint64_t sum = 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < sweep.size(); k += 8) sum += sweep[k]++;
+    benchmark::DoNotOptimize(sum);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(sky::apparentAt(instants[i]));
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    i = (i + 1) % instants.size();
+  }
+}
+BENCHMARK(apparentAtColdCaches)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void evaluate(benchmark::State& state) {
   sky::LocalTime t{2027, 1, 8, 5, 24, 16};
