@@ -1,7 +1,13 @@
 // Speed of the sky library: the program's values of one instant, and the
-// apparent places of date (goal: 5 µs; the Earth's series of ERFA,
-// eraEpv00, is most of it).
+// apparent places of date (goal: 5 µs a call, any instant, a cold call
+// included). The Earth comes from a table fitted to ERFA's eraEpv00 at build
+// time; the nutation (eraNut00b) is most of what is left.
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <vector>
 
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
@@ -9,6 +15,41 @@
 namespace {
 
 namespace sky = korvel::sky;
+
+// Instants scattered over 1900-2100, each in another segment of the Earth's
+// table than the last: every call starts cold, as a single call at a new
+// date does.
+const std::array<sky::Instant, 4096>& scatteredInstants() {
+  static const std::array<sky::Instant, 4096> instants = [] {
+    std::array<sky::Instant, 4096> out{};
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    for (sky::Instant& at : out) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      const double u = static_cast<double>(state >> 11) / 9007199254740992.0;  // [0, 1)
+      at = sky::instantAt(2415021.0 + u * 73412.0);                            // 1900-01-01 to 2100-12-30
+    }
+    return out;
+  }();
+  return instants;
+}
+
+// Scattered calls with the caches flushed before each one (a 64 MB sweep,
+// not timed).
+void apparentAtColdCaches(benchmark::State& state) {
+  const auto& instants = scatteredInstants();
+  std::vector<std::uint64_t> sweep(std::size_t{8} << 20, 1);
+  std::uint64_t sum = 0;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < sweep.size(); k += 8) sum += sweep[k]++;
+    benchmark::DoNotOptimize(sum);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(sky::apparentAt(instants[i]));
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    i = (i + 1) % instants.size();
+  }
+}
+BENCHMARK(apparentAtColdCaches)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void evaluate(benchmark::State& state) {
   sky::LocalTime t{2027, 1, 8, 5, 24, 16};
@@ -19,6 +60,7 @@ void evaluate(benchmark::State& state) {
 }
 BENCHMARK(evaluate);
 
+// Steps of 86.4 s, as a search or a day's path walks.
 void apparentAt(benchmark::State& state) {
   double jd = 2461413.35;
   for (auto _ : state) {
@@ -28,6 +70,26 @@ void apparentAt(benchmark::State& state) {
 }
 BENCHMARK(apparentAt);
 
+void apparentAtScattered(benchmark::State& state) {
+  const auto& instants = scatteredInstants();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sky::apparentAt(instants[i]));
+    i = (i + 1) % instants.size();
+  }
+}
+BENCHMARK(apparentAtScattered);
+
+void apparentSunLongitudeScattered(benchmark::State& state) {
+  const auto& instants = scatteredInstants();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sky::apparentSunLongitudeDeg(instants[i]));
+    i = (i + 1) % instants.size();
+  }
+}
+BENCHMARK(apparentSunLongitudeScattered);
+
 void apparentElongation(benchmark::State& state) {
   double jd = 2461413.35;
   for (auto _ : state) {
@@ -36,6 +98,26 @@ void apparentElongation(benchmark::State& state) {
   }
 }
 BENCHMARK(apparentElongation);
+
+void apparentElongationScattered(benchmark::State& state) {
+  const auto& instants = scatteredInstants();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sky::apparentElongationDeg(instants[i]));
+    i = (i + 1) % instants.size();
+  }
+}
+BENCHMARK(apparentElongationScattered);
+
+// Outside 1900-2100: the program's Sun with nutation and aberration.
+void apparentAtOutsideTheTable(benchmark::State& state) {
+  double jd = 2506700.5;
+  for (auto _ : state) {
+    jd += 0.001;
+    benchmark::DoNotOptimize(sky::apparentAt(sky::instantAt(jd)));
+  }
+}
+BENCHMARK(apparentAtOutsideTheTable);
 
 void programElongation(benchmark::State& state) {
   double jd = 2461413.35;

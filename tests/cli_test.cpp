@@ -634,9 +634,10 @@ TEST(Cli, PhasesSpanCountAndYear) {
   // TO is left out of the span; FROM at a phase's second is in it.
   EXPECT_EQ(cli({"phases", "2027-01-08T05:24:16", "2027-01-22T21:17:23"}).out,
             "2027-01-08 05:24:16  新月\n2027-01-16 05:34:40  上弦\n");
-  // The same instant in universal time.
+  // The same instant in universal time (the search settles to a millisecond;
+  // the Julian day's digits beyond it are where its last step stopped).
   EXPECT_EQ(cli({"phases", "2027-01-07T20:24:16Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:16+09:00,2461413.3509810953,69.0182962986476\n");
+            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:16+09:00,2461413.350981103,69.01829629866633\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);

@@ -5,12 +5,16 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "astro/angles.h"
 #include "sky/delta_t.h"
+#include "sky/earth_table.h"
 #include "sky/ephemeris.h"
 #include "sky/observer.h"
 #include "sky/phases.h"
@@ -205,6 +209,124 @@ TEST(SkyApparent, ProgramElongationIsThePhaseAngleOfTheSeries) {
   EXPECT_EQ(light.phaseAngleDeg, v.phaseAngleDeg);
   EXPECT_EQ(light.illuminatedFraction, v.illuminatedFraction);
   EXPECT_EQ(light.moonDistanceKm, 0);
+}
+
+// ---- the Earth's table against ERFA -------------------------------------------
+
+namespace table = sky::earth_table;
+
+constexpr double kMicroArcsecRad = ERFA_DAS2R * 1e-6;
+
+// Every segment's start, where two segments meet, and a random instant in
+// each, the Julian day split as the sky splits it (UT day and Delta-T) and
+// as one number; held to the bounds earth_table.h states.
+TEST(SkyEarthTable, AgreesWithErfaAtTheJointsAndBetween) {
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> within(0.0, table::kSegmentDays);
+  double worstPosition = 0, worstVelocity = 0, worstNutation = 0, worstEect = 0;
+  for (int s = 0; s < table::kSegments; ++s) {
+    const double start = table::kFirstTT + s * table::kSegmentDays;
+    for (const auto& [tt1, tt2] : {std::pair{start, 0.0}, std::pair{start - 0.5, 0.5}, std::pair{start, within(random)},
+                                   std::pair{start + within(random), 0.0}}) {
+      table::EarthAt e{};
+      ASSERT_TRUE(table::earthAt(tt1, tt2, e)) << tt1 << " + " << tt2;
+      double pvh[2][3], pvb[2][3];
+      eraEpv00(tt1, tt2, pvh, pvb);
+      double dpsi = 0, deps = 0;
+      eraNut00b(tt1, tt2, &dpsi, &deps);
+      for (int i = 0; i < 3; ++i) {
+        worstPosition = std::max(worstPosition, std::abs(e.heliocentricPosition[i] - pvh[0][i]));
+        worstVelocity = std::max({worstVelocity, std::abs(e.heliocentricVelocity[i] - pvh[1][i]),
+                                  std::abs(e.barycentricVelocity[i] - pvb[1][i]),
+                                  std::abs(e.sunBarycentricVelocity[i] - (pvb[1][i] - pvh[1][i]))});
+      }
+      worstNutation = std::max({worstNutation, std::abs(e.dpsiRadians - dpsi), std::abs(e.depsRadians - deps)});
+      worstEect = std::max(worstEect, std::abs(e.eectRadians - eraEect00(tt1, tt2)));
+    }
+  }
+  EXPECT_LT(worstPosition, 1e-10);  // au
+  EXPECT_LT(worstVelocity, 2e-10);  // au/day
+  EXPECT_LT(worstNutation, 2 * kMicroArcsecRad);
+  EXPECT_LT(worstEect, 0.2 * kMicroArcsecRad);
+}
+
+TEST(SkyEarthTable, CoversItsYearsAndNoMore) {
+  const double end = table::kFirstTT + table::kSegments * table::kSegmentDays;
+  table::EarthAt e{};
+  EXPECT_TRUE(table::earthAt(table::kFirstTT, 0, e));
+  EXPECT_TRUE(table::earthAt(end - 1, 1, e));
+  EXPECT_FALSE(table::earthAt(table::kFirstTT, -1e-6, e));
+  EXPECT_FALSE(table::earthAt(end, 1e-6, e));
+  EXPECT_FALSE(table::earthAt(std::nan(""), 0, e));
+  EXPECT_FALSE(table::earthAt(HUGE_VAL, 0, e));
+}
+
+// The Sun, the nutation and the sidereal time as ERFA gives them directly:
+// eraEpv00, light-time along the Sun's barycentric motion, eraAb, eraNut00b
+// and eraPn06, and eraGst06 on that frame.
+struct DirectSun {
+  double longitude, latitude, rightAscension, declination;  // radians
+  double distanceAu, gast, dpsi, trueObliquity;             // radians but the distance
+};
+
+DirectSun directSun(const sky::Instant& at) {
+  const double tt1 = at.jdUT, tt2 = at.deltaTSeconds / ERFA_DAYSEC;
+  DirectSun d{};
+  double deps = 0, epsa = 0, rb[3][3], rp[3][3], rbp[3][3], rn[3][3], rbpn[3][3];
+  eraNut00b(tt1, tt2, &d.dpsi, &deps);
+  eraPn06(tt1, tt2, d.dpsi, deps, &epsa, rb, rp, rbp, rn, rbpn);
+  d.trueObliquity = epsa + deps;
+  double pvh[2][3], pvb[2][3];
+  eraEpv00(tt1, tt2, pvh, pvb);
+  const double c = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;  // au a day
+  double p[3];
+  eraSxp(-1.0, pvh[0], p);
+  const double tau = eraPm(p) / c;
+  for (int i = 0; i < 3; ++i) p[i] -= (pvb[1][i] - pvh[1][i]) * tau;
+  d.distanceAu = eraPm(pvh[0]);
+  double u[3], v[3], ab[3], of[3], pathAu = 0;
+  eraPn(p, &pathAu, u);
+  eraSxp(1.0 / c, pvb[1], v);
+  eraAb(u, v, d.distanceAu, std::sqrt(1.0 - eraPm(v) * eraPm(v)), ab);
+  eraRxp(rbpn, ab, of);
+  eraC2s(of, &d.rightAscension, &d.declination);
+  double ecl[3] = {of[0], of[1] * std::cos(d.trueObliquity) + of[2] * std::sin(d.trueObliquity),
+                   -of[1] * std::sin(d.trueObliquity) + of[2] * std::cos(d.trueObliquity)};
+  eraC2s(ecl, &d.longitude, &d.latitude);
+  d.gast = eraGst06(at.jdUT, 0, tt1, tt2, rbpn);
+  return d;
+}
+
+TEST(SkyEarthTable, ApparentPlacesAgreeWithErfaDirectly) {
+  std::mt19937_64 random(1213);
+  std::uniform_real_distribution<double> years(2415021.0, 2488433.5);
+  std::vector<sky::Instant> instants;
+  for (int i = 0; i < 2000; ++i) instants.push_back(sky::instantAt(years(random)));
+  // At the joints of the table, and at its first and last trusted instants.
+  for (int s = 1; s < table::kSegments; s += 97) instants.push_back({table::kFirstTT + s * table::kSegmentDays, 0});
+  instants.push_back({2415020.0, 0});
+  instants.push_back({2488434.5, 0});
+  auto radians = [](double a) { return std::abs(std::remainder(a, ERFA_D2PI)); };
+  double worstPlace = 0, worstDistance = 0, worstGast = 0, worstFrame = 0;
+  for (const sky::Instant& at : instants) {
+    const sky::Apparent a = sky::apparentAt(at);
+    const DirectSun d = directSun(at);
+    ASSERT_TRUE(a.trusted) << at.jdUT;
+    worstPlace = std::max({worstPlace, radians(a.sun.longitudeDeg * ERFA_DD2R - d.longitude),
+                           radians(a.sun.latitudeDeg * ERFA_DD2R - d.latitude),
+                           radians(a.sun.rightAscensionHours * 15 * ERFA_DD2R - d.rightAscension),
+                           radians(a.sun.declinationDeg * ERFA_DD2R - d.declination),
+                           radians(sky::apparentSunLongitudeDeg(at) * ERFA_DD2R - d.longitude)});
+    worstDistance = std::max(worstDistance, std::abs(a.sun.distanceAu - d.distanceAu));
+    worstGast = std::max(worstGast, radians(a.gastHours * 15 * ERFA_DD2R - d.gast));
+    worstFrame = std::max({worstFrame, radians(a.nutationLongitudeDeg * ERFA_DD2R - d.dpsi),
+                           radians(a.trueObliquityDeg * ERFA_DD2R - d.trueObliquity)});
+  }
+  // The table's 4e-11 au in the Earth's place is 8 µas as seen from it.
+  EXPECT_LT(worstPlace, 20 * kMicroArcsecRad);
+  EXPECT_LT(worstDistance, 1e-10);
+  EXPECT_LT(worstGast, 4 * kMicroArcsecRad);
+  EXPECT_LT(worstFrame, 2 * kMicroArcsecRad);
 }
 
 // ---- search -------------------------------------------------------------------

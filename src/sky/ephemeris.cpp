@@ -7,6 +7,7 @@
 
 #include "astro/julian.h"
 #include "astro/series.h"
+#include "sky/earth_table.h"
 
 namespace korvel::sky {
 
@@ -23,17 +24,23 @@ constexpr double kAberrationDeg = 20.49552 / 3600.0;
 struct Frame {
   double rbpn[3][3];     // GCRS to the true equator and equinox of date
   double dpsi;           // radians
+  double meanObliquity;  // radians
   double trueObliquity;  // radians
 };
 
-Frame frameAt(double tt1, double tt2) {
+// The nutation from the Earth's table where there is one, else eraNut00b.
+Frame frameAt(double tt1, double tt2, const earth_table::EarthAt* earth) {
   Frame f{};
   double deps = 0;
-  eraNut00b(tt1, tt2, &f.dpsi, &deps);
-  double epsa = 0;
+  if (earth) {
+    f.dpsi = earth->dpsiRadians;
+    deps = earth->depsRadians;
+  } else {
+    eraNut00b(tt1, tt2, &f.dpsi, &deps);
+  }
   double rb[3][3], rp[3][3], rbp[3][3], rn[3][3];
-  eraPn06(tt1, tt2, f.dpsi, deps, &epsa, rb, rp, rbp, rn, f.rbpn);
-  f.trueObliquity = epsa + deps;
+  eraPn06(tt1, tt2, f.dpsi, deps, &f.meanObliquity, rb, rp, rbp, rn, f.rbpn);
+  f.trueObliquity = f.meanObliquity + deps;
   return f;
 }
 
@@ -72,29 +79,37 @@ BodyOfDate placeFromEcliptic(double lonDeg, double latDeg, double trueObliquity,
 // eraEpv00 is fitted to J2000 +- 100 Julian years (TT 1899-12-31 12h to
 // 2100-01-01 12h) and warns beyond; its series run on smoothly, losing
 // accuracy only slowly, so the Earth is taken from it through the end of
-// the year 2100 (TT 2101-01-01 0h), the last of the almanac's century.
+// the year 2100 (TT 2101-01-01 0h), the last of the almanac's century. It
+// comes from the table fitted to eraEpv00 at build time (earth_table.h),
+// which covers those years.
 constexpr double kEarthSeriesFromTT = 2415020.0;
 constexpr double kEarthSeriesUntilTT = 2488434.5;
+static_assert(earth_table::kFirstTT <= kEarthSeriesFromTT &&
+              earth_table::kFirstTT + earth_table::kSegments * earth_table::kSegmentDays >= kEarthSeriesUntilTT);
+
+// The Earth from the table in the years its series is used for.
+bool earthOfDate(double tt1, double tt2, earth_table::EarthAt& earth) {
+  const double jdTT = tt1 + tt2;
+  return jdTT >= kEarthSeriesFromTT && jdTT <= kEarthSeriesUntilTT && earth_table::earthAt(tt1, tt2, earth);
+}
 
 // The Sun's apparent direction in the true equator of date and its distance
-// (au). False outside the years the Earth's series is used for; the result
-// is then the program's Sun series with nutation and aberration.
-bool sunOfDate(double tt1, double tt2, Frame& f, double out[3], double& distanceAu) {
-  double pvh[2][3], pvb[2][3];
-  const double jdTT = tt1 + tt2;
-  if (jdTT >= kEarthSeriesFromTT && jdTT <= kEarthSeriesUntilTT && eraEpv00(tt1, tt2, pvh, pvb) <= 1) {
+// (au), from the Earth of the table. Without it (outside the years the
+// Earth's series is used for) the program's Sun series with nutation and
+// aberration, and false.
+bool sunOfDate(double tt1, double tt2, Frame& f, earth_table::EarthAt* earth, double out[3], double& distanceAu) {
+  if (earth) {
     // The Sun as seen from the Earth: geometric, then back by the light-time
     // along the Sun's own (barycentric) motion.
-    double p[3], vs[3];
-    eraSxp(-1.0, pvh[0], p);
-    eraPmp(pvb[1], pvh[1], vs);
+    double p[3];
+    eraSxp(-1.0, earth->heliocentricPosition, p);
     const double tau = eraPm(p) / kLightAuPerDay;
-    for (int i = 0; i < 3; ++i) p[i] -= vs[i] * tau;
-    distanceAu = eraPm(pvh[0]);
+    for (int i = 0; i < 3; ++i) p[i] -= earth->sunBarycentricVelocity[i] * tau;
+    distanceAu = eraPm(earth->heliocentricPosition);
     double u[3], v[3], ab[3];
     double pathAu = 0;
     eraPn(p, &pathAu, u);
-    eraSxp(1.0 / kLightAuPerDay, pvb[1], v);
+    eraSxp(1.0 / kLightAuPerDay, earth->barycentricVelocity, v);
     const double bm1 = std::sqrt(1.0 - eraPm(v) * eraPm(v));
     eraAb(u, v, distanceAu, bm1, ab);
     eraRxp(f.rbpn, ab, out);
@@ -113,11 +128,13 @@ bool sunOfDate(double tt1, double tt2, Frame& f, double out[3], double& distance
   return false;
 }
 
-double sunLongitudeOfDate(double tt1, double tt2, Frame f, bool* trusted) {
+double sunLongitudeOfDate(double tt1, double tt2) {
+  earth_table::EarthAt earth;
+  const bool haveEarth = earthOfDate(tt1, tt2, earth);
+  Frame f = frameAt(tt1, tt2, haveEarth ? &earth : nullptr);
   double p[3];
   double r = 0;
-  const bool ok = sunOfDate(tt1, tt2, f, p, r);
-  if (trusted) *trusted = ok;
+  sunOfDate(tt1, tt2, f, haveEarth ? &earth : nullptr, p, r);
   const double ce = std::cos(f.trueObliquity);
   const double se = std::sin(f.trueObliquity);
   return wrap360(std::atan2(p[1] * ce + p[2] * se, p[0]) * kDegPerRad);
@@ -183,24 +200,35 @@ ProgramValues evaluate(const LocalTime& jst, double deltaT) {
 
 Apparent apparentAt(const Instant& at) {
   const TwoPart tt = ttOf(at);
-  Frame f = frameAt(tt.a, tt.b);
+  earth_table::EarthAt earth;
+  const bool haveEarth = earthOfDate(tt.a, tt.b, earth);
+  Frame f = frameAt(tt.a, tt.b, haveEarth ? &earth : nullptr);
   Apparent a{};
   a.trueObliquityDeg = f.trueObliquity * kDegPerRad;
   a.nutationLongitudeDeg = f.dpsi * kDegPerRad;
   double p[3];
   double r = 0;
-  a.trusted = sunOfDate(tt.a, tt.b, f, p, r);
+  a.trusted = sunOfDate(tt.a, tt.b, f, haveEarth ? &earth : nullptr, p, r);
   a.sun = placeFromEquatorial(p, f.trueObliquity, r);
   const double T = centuriesTT(at.jdTT());
   a.moon =
       placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity, astro::moonDistance(T) / kKmPerAu);
-  a.gastHours = eraAnp(eraGst06(at.jdUT, 0.0, tt.a, tt.b, f.rbpn)) * kDegPerRad / 15.0;
+  // Greenwich apparent sidereal time as IAU 2006/2000A composes it (ERFA's
+  // eraGst06a = eraGmst06 + eraEe06a), with the nutation in longitude
+  // already at hand: the mean sidereal time, plus the equation of the
+  // equinoxes, dpsi cos(eps_A) and the complementary terms. With ERFA's own
+  // nutation and complementary terms it differs from eraGst06 on the same
+  // frame by at most 0.9 µas over 1900-2100 (measured every 0.37 days); with
+  // the table's, by 1.8 µas.
+  const double eect = haveEarth ? earth.eectRadians : eraEect00(tt.a, tt.b);
+  const double gast = eraGmst06(at.jdUT, 0.0, tt.a, tt.b) + f.dpsi * std::cos(f.meanObliquity) + eect;
+  a.gastHours = eraAnp(gast) * kDegPerRad / 15.0;
   return a;
 }
 
 double apparentSunLongitudeDeg(const Instant& at) {
   const TwoPart tt = ttOf(at);
-  return sunLongitudeOfDate(tt.a, tt.b, frameAt(tt.a, tt.b), nullptr);
+  return sunLongitudeOfDate(tt.a, tt.b);
 }
 
 double apparentElongationDeg(const Instant& at) {

@@ -61,7 +61,11 @@ struct Apparent {
 // The Sun from ERFA: the Earth's heliocentric and barycentric position
 // (eraEpv00), light-time, annual aberration (eraAb), frame bias, precession
 // (IAU 2006) and nutation (IAU 2000B, eraNut00b), giving the apparent place
-// of date; sidereal time eraGst06. The Moon from the program's own series,
+// of date; sidereal time eraGmst06 with the equation of the equinoxes. In
+// 1900-2100 the Earth, the nutation and the equation's complementary terms
+// come from Chebyshev series fitted to those ERFA functions at build time
+// (sky/earth_table.h), within 0.00002″ of them; a call costs a few
+// microseconds instead of some 40. The Moon from the program's own series,
 // whose longitude already counts the nutation in longitude (measured against
 // libnova: see the README's Accuracy section), so it is taken as it stands.
 Apparent apparentAt(const Instant& at);
