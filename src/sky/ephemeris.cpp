@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/julian.h"
 #include "astro/series.h"
 #include "sky/earth_table.h"
@@ -13,7 +14,8 @@ namespace korvel::sky {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / ERFA_DPI;
+constexpr double kDegPerRad = astro::kDegreesPerRadian;
+static_assert(kDegPerRad == 180.0 / ERFA_DPI);
 constexpr double kKmPerAu = ERFA_DAU / 1000.0;
 // The speed of light in au a day.
 constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
