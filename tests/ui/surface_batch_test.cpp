@@ -56,12 +56,14 @@ render::SkyPathPicture aDay() {
 
 // Equal images, or where the first pixel differs.
 ::testing::AssertionResult samePixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size() || a.format() != b.format()) return ::testing::AssertionFailure() << "sizes or formats differ";
+  if (a.size() != b.size() || a.format() != b.format())
+    return ::testing::AssertionFailure() << "sizes or formats differ";
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
       if (a.pixel(x, y) != b.pixel(x, y))
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << "): #" << QString::number(a.pixel(x, y), 16).toStdString()
-                                             << " against #" << QString::number(b.pixel(x, y), 16).toStdString();
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << "): #" << QString::number(a.pixel(x, y), 16).toStdString()
+               << " against #" << QString::number(b.pixel(x, y), 16).toStdString();
   return ::testing::AssertionSuccess();
 }
 

@@ -193,8 +193,8 @@ TEST_F(RiseSetWindowTest, ResultsAreSelectableUnderThePointerAndDrawnAlike) {
     QEvent event(QEvent::Leave);
     QApplication::sendEvent(box, &event);
   };
-  for (const char* name : {"MoonriseTime", "MoonriseAzimuth", "MoonTransitAltitude", "SunsetAzimuth",
-                           "MoonAltitudeNow", "MoonAzimuthNow"}) {
+  for (const char* name : {"MoonriseTime", "MoonriseAzimuth", "MoonTransitAltitude", "SunsetAzimuth", "MoonAltitudeNow",
+                           "MoonAzimuthNow"}) {
     SCOPED_TRACE(name);
     auto* box = window->findChild<QLabel*>(name);
     ASSERT_FALSE(box->text().isEmpty());

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
