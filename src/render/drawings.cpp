@@ -36,6 +36,7 @@ void half(Surface& s, double cx, double cy, double r, bool left, Rgb c) {
 }  // namespace
 
 void drawPhase(Surface& s, double cx, double cy, double r, double e, double k) {
+  const SurfaceBatch batch(s);
   disc(s, cx, cy, r, kYellow);
   if (e <= 90) {
     terminator(s, cx, cy, r, 1 - 2 * k, kBlack);
@@ -72,6 +73,7 @@ void drawFace(Surface& s, double e, double k) {
 }
 
 void drawOrbit(Surface& s, double slong, double e, bool rings) {
+  const SurfaceBatch batch(s);
   s.clear();
   const double cy = s.scaleHeight() / 2;
   const double cx = s.scaleWidth() / 2;

@@ -8,6 +8,7 @@
 namespace korvel::render {
 
 void drawLitMoon(Surface& s, double x, double y, double r, double k, double brightLimbFromZenithDeg) {
+  const SurfaceBatch batch(s);
   k = std::clamp(k, 0.0, 1.0);
   s.setLineWidth(1);
   s.setFillSolid(true);
@@ -45,11 +46,13 @@ struct Frame {
 }  // namespace
 
 void drawSkyPath(Surface& s, const SkyPathPicture& p) {
+  const SurfaceBatch batch(s);
   drawSkyPathBackground(s, p);
   drawSkyMoon(s, p);
 }
 
 void drawSkyMoon(Surface& s, const SkyPathPicture& p) {
+  const SurfaceBatch batch(s);
   const Frame f{s.scaleWidth(), s.scaleHeight()};
   if (p.showMoon)
     drawLitMoon(s, f.x(p.moon.minutes), f.y(p.moon.altitudeDeg), std::min(f.w, f.h) / 16, p.illuminatedFraction,
@@ -59,6 +62,7 @@ void drawSkyMoon(Surface& s, const SkyPathPicture& p) {
 void drawSkyPathBackground(Surface& s, const SkyPathPicture& p) {
   const double w = s.scaleWidth(), h = s.scaleHeight();
   const Frame f{w, h};
+  const SurfaceBatch batch(s);
   auto xOf = [&](double minutes) { return f.x(minutes); };
   auto yOf = [&](double altitude) { return f.y(altitude); };
   s.clear();

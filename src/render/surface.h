@@ -1,7 +1,9 @@
 // The drawing operations every drawn window offers. Coordinates are in the
 // surface's scale units (twips, or 1 x 1 for the moon-face window), origin
 // top-left, y downwards. Fill style, fill colour and line width persist
-// between operations.
+// between operations. A picture of many operations is drawn inside a batch
+// (SurfaceBatch): a surface may keep what each operation would set up again
+// (a painter) until the batch ends; what is drawn is the same either way.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,23 @@ class Surface {
   virtual void clear() = 0;
   virtual double scaleWidth() const = 0;
   virtual double scaleHeight() const = 0;
+
+  // The start and the end of a batch; batches nest, and the outermost end
+  // finishes it. Surfaces that keep nothing between operations ignore them.
+  virtual void beginBatch() {}
+  virtual void endBatch() {}
+};
+
+// A batch for the guard's lifetime.
+class SurfaceBatch {
+ public:
+  explicit SurfaceBatch(Surface& s) : s_(s) { s_.beginBatch(); }
+  ~SurfaceBatch() { s_.endBatch(); }
+  SurfaceBatch(const SurfaceBatch&) = delete;
+  SurfaceBatch& operator=(const SurfaceBatch&) = delete;
+
+ private:
+  Surface& s_;
 };
 
 }  // namespace korvel::render

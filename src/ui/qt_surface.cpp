@@ -14,7 +14,10 @@ QtSurface::QtSurface(QSizeF scale, QSize pixels, qreal dpr, QColor background) :
   resize(scale, pixels, dpr);
 }
 
+QtSurface::~QtSurface() { closePainter(); }
+
 void QtSurface::resize(QSizeF scale, QSize pixels, qreal dpr) {
+  closePainter();
   scale_ = scale;
   pixels_ = pixels.expandedTo(QSize(1, 1));
   if (dpr <= 0) dpr = 1;
@@ -27,7 +30,10 @@ void QtSurface::resize(QSizeF scale, QSize pixels, qreal dpr) {
   sy_ = scale_.height() > 0 ? pixels_.height() / scale_.height() : 1;
 }
 
-void QtSurface::preparePainter(QPainter& p, render::Rgb outline, bool closedShape) const {
+QPainter& QtSurface::painter(render::Rgb outline, bool closedShape) {
+  if (!painter_) painter_ = std::make_unique<QPainter>();
+  QPainter& p = *painter_;
+  if (!p.isActive()) p.begin(&image_);
   p.setRenderHint(QPainter::Antialiasing, antialiasing_);
   QPen pen(toQColor(outline));
   pen.setWidth(lineWidth_);
@@ -37,9 +43,22 @@ void QtSurface::preparePainter(QPainter& p, render::Rgb outline, bool closedShap
     p.setBrush(toQColor(fill_));
   else
     p.setBrush(Qt::NoBrush);
+  return p;
 }
 
-void QtSurface::changed(const QRectF& area) {
+void QtSurface::closePainter() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool QtSurface::painting() const { return painter_ && painter_->isActive(); }
+
+void QtSurface::endBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ == 0) closePainter();
+}
+
+void QtSurface::finished(const QRectF& area) {
+  if (batchDepth_ == 0) closePainter();
   if (!onChanged) return;
   const int margin = lineWidth_ + 1;
   onChanged(area.toAlignedRect().adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), pixels_));
@@ -54,11 +73,8 @@ void QtSurface::ellipse(double x, double y, double r, render::Rgb outline, doubl
     ry = r * aspect;
   }
   const QRectF box((x - rx) * sx_, (y - ry) * sy_, 2 * rx * sx_, 2 * ry * sy_);
-  QPainter p(&image_);
-  preparePainter(p, outline, true);
-  p.drawEllipse(box);
-  p.end();
-  changed(box);
+  painter(outline, true).drawEllipse(box);
+  finished(box);
 }
 
 void QtSurface::halfDisc(double x, double y, double r, render::Rgb outline, double start, double end) {
@@ -69,24 +85,21 @@ void QtSurface::halfDisc(double x, double y, double r, render::Rgb outline, doub
     return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
   };
   const QRectF box((x - r) * sx_, (y - r) * sy_, 2 * r * sx_, 2 * r * sy_);
-  QPainter p(&image_);
-  preparePainter(p, outline, true);
-  p.drawPie(box, sixteenths(start), sixteenths(span));
-  p.end();
-  changed(box);
+  painter(outline, true).drawPie(box, sixteenths(start), sixteenths(span));
+  finished(box);
 }
 
 void QtSurface::line(double x1, double y1, double x2, double y2, render::Rgb colour) {
   const QPointF a(x1 * sx_, y1 * sy_);
   const QPointF b(x2 * sx_, y2 * sy_);
-  QPainter p(&image_);
-  preparePainter(p, colour, false);
-  p.drawLine(a, b);
-  p.end();
-  changed(QRectF(a, b).normalized());
+  painter(colour, false).drawLine(a, b);
+  finished(QRectF(a, b).normalized());
 }
 
 void QtSurface::clear() {
+  // Filled with no painter open on the image; the batch's next operation
+  // opens one again.
+  closePainter();
   image_.fill(background_);
   if (onChanged) onChanged(QRect(QPoint(0, 0), pixels_));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QColor>
 #include <QImage>
@@ -18,12 +19,20 @@ class QPainter;
 
 namespace korvel::ui {
 
+// Each operation paints with a painter opened on the image for it alone;
+// inside a batch one painter stays open from the first operation to the end
+// of the batch (a clear or a new size closes it). The image is up to date
+// after every operation either way, but a copy of it taken inside a batch
+// shares its pixels until the batch ends.
 class QtSurface : public render::Surface {
  public:
   // `scale`: width and height in scale units; `pixels`: the same area in
   // logical pixels; `dpr`: device pixels per logical pixel; `background`:
   // what clear() leaves (transparent shows the window beneath).
   QtSurface(QSizeF scale, QSize pixels, qreal dpr = 1.0, QColor background = Qt::transparent);
+  ~QtSurface() override;
+  QtSurface(const QtSurface&) = delete;
+  QtSurface& operator=(const QtSurface&) = delete;
 
   // A new size or pixel density; the picture is cleared.
   void resize(QSizeF scale, QSize pixels, qreal dpr);
@@ -48,10 +57,17 @@ class QtSurface : public render::Surface {
   void clear() override;
   double scaleWidth() const override { return scale_.width(); }
   double scaleHeight() const override { return scale_.height(); }
+  void beginBatch() override { ++batchDepth_; }
+  void endBatch() override;
+  // Whether a painter is open on the image now (only ever inside a batch).
+  bool painting() const;
 
  private:
-  void preparePainter(QPainter& p, render::Rgb outline, bool closedShape) const;
-  void changed(const QRectF& area);
+  // The painter for one operation, set up for it.
+  QPainter& painter(render::Rgb outline, bool closedShape);
+  // After an operation: the painter is closed unless a batch keeps it.
+  void finished(const QRectF& area);
+  void closePainter();
 
   QSizeF scale_;
   QSize pixels_;
@@ -63,6 +79,9 @@ class QtSurface : public render::Surface {
   render::Rgb fill_{};
   int lineWidth_ = 1;
   bool antialiasing_ = false;
+  int batchDepth_ = 0;
+  // Made on the first operation and kept, opened and closed as needed.
+  std::unique_ptr<QPainter> painter_;
 };
 
 QColor toQColor(render::Rgb c);

@@ -64,6 +64,12 @@ class RecordingSurface : public render::Surface {
     ++clears;
     if (target_) target_->clear();
   }
+  void beginBatch() override {
+    if (target_) target_->beginBatch();
+  }
+  void endBatch() override {
+    if (target_) target_->endBatch();
+  }
   double scaleWidth() const override { return target_ ? target_->scaleWidth() : width_; }
   double scaleHeight() const override { return target_ ? target_->scaleHeight() : height_; }
 

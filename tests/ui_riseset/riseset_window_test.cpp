@@ -178,6 +178,50 @@ TEST_F(RiseSetWindowTest, FollowsEveryStepOfTheContinuousCalculation) {
   app.Command18_Click();
 }
 
+// A result is selectable while the pointer is over it, or while it holds
+// a selection and the focus, and looks the same whether it is or not.
+TEST_F(RiseSetWindowTest, ResultsAreSelectableUnderThePointerAndDrawnAlike) {
+  window->show();
+  QApplication::setActiveWindow(window);
+  calculate(2006, 10, 15, 12, 0);
+  QApplication::processEvents();
+  auto enter = [](QLabel* box) {
+    QEnterEvent event(QPointF(4, 4), box->mapToGlobal(QPointF(4, 4)), box->mapToGlobal(QPointF(4, 4)));
+    QApplication::sendEvent(box, &event);
+  };
+  auto leave = [](QLabel* box) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(box, &event);
+  };
+  for (const char* name : {"MoonriseTime", "MoonriseAzimuth", "MoonTransitAltitude", "SunsetAzimuth", "MoonAltitudeNow",
+                           "MoonAzimuthNow"}) {
+    SCOPED_TRACE(name);
+    auto* box = window->findChild<QLabel*>(name);
+    ASSERT_FALSE(box->text().isEmpty());
+    EXPECT_EQ(box->textInteractionFlags(), Qt::NoTextInteraction);
+    const QImage plain = box->grab().toImage();
+    enter(box);
+    EXPECT_EQ(box->textInteractionFlags(), Qt::TextSelectableByMouse);
+    EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(box->grab().toImage(), plain);
+    leave(box);
+    EXPECT_EQ(box->textInteractionFlags(), Qt::NoTextInteraction);
+  }
+  // A selection made with the focus outlasts the pointer's leaving, and
+  // goes when a click takes the focus elsewhere.
+  auto* box = window->findChild<QLabel*>("MoonsetTime");
+  enter(box);
+  box->setFocus(Qt::MouseFocusReason);
+  box->setSelection(0, 2);
+  ASSERT_TRUE(box->hasFocus());
+  ASSERT_TRUE(box->hasSelectedText());
+  leave(box);
+  EXPECT_EQ(box->selectedText(), "13");
+  window->findChild<QLineEdit*>(QStringLiteral("Latitude"))->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(box->textInteractionFlags(), Qt::NoTextInteraction);
+  EXPECT_FALSE(box->hasSelectedText());
+}
+
 TEST_F(RiseSetWindowTest, AClosedWindowCostsNothing) {
   calculate(2006, 10, 15, 12, 0);
   EXPECT_EQ(shown("MoonriseTime"), "");

@@ -29,6 +29,8 @@ class NormalisedSurface : public render::Surface {
   void clear() override { inner_.clear(); }
   double scaleWidth() const override { return 1; }
   double scaleHeight() const override { return 1; }
+  void beginBatch() override { inner_.beginBatch(); }
+  void endBatch() override { inner_.endBatch(); }
 
  private:
   // Underneath, one unit is the client width both ways; heights are

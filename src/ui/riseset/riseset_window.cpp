@@ -1,10 +1,12 @@
 #include "ui/riseset/riseset_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -83,6 +85,44 @@ const Row kRows[] = {
     // The Moon at the main window's instant: its altitude where the others have a time.
     {QT_TRANSLATE_NOOP("RiseSetWindow", "現在の月　高度"), "MoonAltitudeNow",
      QT_TRANSLATE_NOOP("RiseSetWindow", "方位"), "MoonAzimuthNow"},
+};
+
+// A result the mouse can select and copy. A selectable label (or one that
+// takes the focus) lays its text out through a whole text document at every
+// change, several times over, which costs about as much as the rest of the
+// window's step by days together: the box is selectable only while the
+// pointer is over it, while its context menu is open, or while it holds a
+// selection and the focus. It is drawn the same either way, and a click
+// gives it the focus as before.
+class ResultBox : public QLabel {
+ public:
+  explicit ResultBox(QWidget* parent) : QLabel(parent) { setTextInteractionFlags(Qt::NoTextInteraction); }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    selectable(true);
+    QLabel::enterEvent(event);
+  }
+  void leaveEvent(QEvent* event) override {
+    QLabel::leaveEvent(event);
+    if (!(hasFocus() && hasSelectedText())) settle();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    // Another window taking the focus leaves the selection where it is.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && !underMouse())
+      settle();
+  }
+
+ private:
+  void settle() {
+    if (QApplication::activePopupWidget()) return;  // the context menu acts on the selection
+    selectable(false);
+  }
+  void selectable(bool on) {
+    const Qt::TextInteractionFlags flags = on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction;
+    if (textInteractionFlags() != flags) setTextInteractionFlags(flags);
+  }
 };
 
 }  // namespace
@@ -166,14 +206,13 @@ void RiseSetWindow::buildControls() {
   // A result: blue on white in a sunken box, as the main window shows its
   // results, drawn as a label (it changes on every step of a run).
   auto result = [this](const char* name, QRect twips) {
-    auto* box = new QLabel(this);
+    auto* box = new ResultBox(this);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     box->setFont(fieldFont());
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setIndent(4);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, kResultText);
     palette.setColor(QPalette::Window, kResultBackground);
