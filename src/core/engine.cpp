@@ -25,6 +25,11 @@ std::optional<std::string> automaticDeltaTText(double year) {
   return deltaTEntryText(astro::twoDigitText(astro::automaticDeltaT(year)));
 }
 
+FieldInstant fieldsOf(const LocalTime& t) {
+  return {static_cast<double>(t.year), static_cast<double>(t.month),  static_cast<double>(t.day),
+          static_cast<double>(t.hour), static_cast<double>(t.minute), static_cast<double>(t.second)};
+}
+
 // ---- the engine --------------------------------------------------------------------------
 
 std::int16_t Engine::toState(double value) {
@@ -175,10 +180,7 @@ void NumericTrial::step(int code, int amount) {
   at_ = steppedInstant(at_, code, amount);
   if (automatic_)
     if (std::optional<std::string> text = automaticDeltaTText(at_.year)) deltaTText_ = *text;
-  const FieldInstant fields{static_cast<double>(at_.year), static_cast<double>(at_.month),
-                            static_cast<double>(at_.day),  static_cast<double>(at_.hour),
-                            static_cast<double>(at_.minute), static_cast<double>(at_.second)};
-  if (engine_.read(fields, val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
+  if (engine_.read(fieldsOf(at_), val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
   engine_.takePhase(engine_.evaluate(false));
 }
 
@@ -186,9 +188,7 @@ void NumericTrial::step(int code, int amount) {
 
 InstantCalculation::InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
                                        const std::optional<std::string>& reference)
-    : fields_{static_cast<double>(instant.year), static_cast<double>(instant.month),
-              static_cast<double>(instant.day),  static_cast<double>(instant.hour),
-              static_cast<double>(instant.minute), static_cast<double>(instant.second)},
+    : fields_(fieldsOf(instant)),
       automatic_(!deltaT) {
   texts_.deltaT = deltaTEntryText(deltaT ? *deltaT : startingDeltaTText(fields_.year));
   if (reference) setReference(*reference);
@@ -200,17 +200,20 @@ void InstantCalculation::setReference(const std::string& text) {
   engine_.setReference(text.empty() ? std::nullopt : std::optional<double>(val(text)));
 }
 
+void InstantCalculation::showPhase(const PhaseTexts& phase) {
+  texts_.sunLongitude = phase.sunLongitude;
+  texts_.moonLongitude = phase.moonLongitude;
+  texts_.phaseAngle = phase.phaseAngle;
+  texts_.fraction = phase.fraction;
+}
+
 void InstantCalculation::recalc() {
   if (automatic_)
     if (std::optional<std::string> text = automaticDeltaTText(fields_.year)) texts_.deltaT = *text;
   if (engine_.read(fields_, val(texts_.deltaT))) texts_.julianDay = engine_.takeJulianDay();
   const sky::ProgramValues v = engine_.evaluate(true);
-  const PhaseTexts phase = engine_.takePhase(v);
+  showPhase(engine_.takePhase(v));
   const OtherTexts others = engine_.takeOthers(v);
-  texts_.sunLongitude = phase.sunLongitude;
-  texts_.moonLongitude = phase.moonLongitude;
-  texts_.phaseAngle = phase.phaseAngle;
-  texts_.fraction = phase.fraction;
   texts_.moonLatitude = others.moonLatitude;
   texts_.sunDistance = others.sunDistance;
   texts_.moonDistance = others.moonDistance;
@@ -229,11 +232,7 @@ std::optional<LocalTime> InstantCalculation::referToLastNewMoon() {
   if (found) setReference(trial.julianDayText());
   // The window puts its instant back and reads it again: its light part
   // shows as the search's evaluation gives it.
-  const PhaseTexts phase = engine_.takePhase(engine_.evaluate(false));
-  texts_.sunLongitude = phase.sunLongitude;
-  texts_.moonLongitude = phase.moonLongitude;
-  texts_.phaseAngle = phase.phaseAngle;
-  texts_.fraction = phase.fraction;
+  showPhase(engine_.takePhase(engine_.evaluate(false)));
   if (!found) return std::nullopt;
   texts_.age = engine_.takeAge();
   return trial.instant();

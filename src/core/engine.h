@@ -30,6 +30,8 @@ std::optional<std::string> automaticDeltaTText(double year);
 struct FieldInstant {
   double year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
+// The fields as they show an instant.
+FieldInstant fieldsOf(const LocalTime& t);
 
 // The texts of the results of one evaluation.
 struct PhaseTexts {
@@ -160,6 +162,7 @@ class InstantCalculation {
  private:
   void recalc();
   void setReference(const std::string& text);
+  void showPhase(const PhaseTexts& phase);
 
   AppState st_;
   Engine engine_{st_};
