@@ -25,7 +25,7 @@ std::optional<std::string> automaticDeltaTText(double year) {
   return deltaTEntryText(astro::twoDigitText(astro::automaticDeltaT(year)));
 }
 
-FieldInstant fieldsOf(const LocalTime& t) {
+FieldInstant fieldInstantOf(const LocalTime& t) {
   return {static_cast<double>(t.year), static_cast<double>(t.month),  static_cast<double>(t.day),
           static_cast<double>(t.hour), static_cast<double>(t.minute), static_cast<double>(t.second)};
 }
@@ -180,7 +180,7 @@ void NumericTrial::step(int code, int amount) {
   at_ = steppedInstant(at_, code, amount);
   if (automatic_)
     if (std::optional<std::string> text = automaticDeltaTText(at_.year)) deltaTText_ = *text;
-  if (engine_.read(fieldsOf(at_), val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
+  if (engine_.read(fieldInstantOf(at_), val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
   engine_.takePhase(engine_.evaluate(false));
 }
 
@@ -188,7 +188,7 @@ void NumericTrial::step(int code, int amount) {
 
 InstantCalculation::InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
                                        const std::optional<std::string>& reference)
-    : fields_(fieldsOf(instant)),
+    : fields_(fieldInstantOf(instant)),
       automatic_(!deltaT) {
   texts_.deltaT = deltaTEntryText(deltaT ? *deltaT : startingDeltaTText(fields_.year));
   if (reference) setReference(*reference);

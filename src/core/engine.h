@@ -31,7 +31,7 @@ struct FieldInstant {
   double year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 // The fields as they show an instant.
-FieldInstant fieldsOf(const LocalTime& t);
+FieldInstant fieldInstantOf(const LocalTime& t);
 
 // The texts of the results of one evaluation.
 struct PhaseTexts {

@@ -214,7 +214,7 @@ void EntryRules::deltaTChanged() {
     c_.deltaT.setText(before);
     return;
   }
-  if (v < 1) c_.deltaT.setText("0");
+  c_.deltaT.setText(deltaTEntryText(c_.deltaT.text()));
   ruleR(12, depth_[12]);
 }
 
