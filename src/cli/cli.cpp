@@ -8,13 +8,13 @@
 #include <exception>
 #include <optional>
 
+#include "astro/textform.h"
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/koyomi_format.h"
 #include "cli/phases_format.h"
 #include "cli/riseset_format.h"
 #include "cli/sink.h"
-#include "astro/textform.h"
 #include "core/app.h"
 #include "core/calendar.h"
 #include "core/engine.h"
@@ -375,8 +375,8 @@ std::optional<LocalTime> rebaseOnLastNewMoon(App& app) {
 }
 
 std::string noNewMoon(const LocalTime& instant) {
-  return "no new moon found before " + core::instantText(instant) +
-         " within the range korvel-cli computes (from " + core::instantText(core::firstComputableInstant()) + ")";
+  return "no new moon found before " + core::instantText(instant) + " within the range korvel-cli computes (from " +
+         core::instantText(core::firstComputableInstant()) + ")";
 }
 
 // ---- JSON --------------------------------------------------------------------------

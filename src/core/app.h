@@ -17,8 +17,8 @@
 #include "core/engine.h"
 #include "core/entry_rules.h"
 #include "core/form.h"
-#include "core/platform.h"
 #include "core/outputs.h"
+#include "core/platform.h"
 #include "core/result_lines.h"
 #include "core/texts.h"
 #include "core/windows.h"
@@ -264,26 +264,26 @@ class App {
                     platform_,
                     [this] { recalc(); }};
   Engine engine_{st};
-  Outputs outputs_{{{Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11,
-                     Text14},
-                    Check2,
-                    Check4,
-                    Check5,
-                    Check8,
-                    Check6,
-                    Check7,
-                    Check9,
-                    Label19,
-                    Timer1,
-                    form1,
-                    mainSurface,
-                    form3,
-                    form4,
-                    form5,
-                    form6},
-                   st,
-                   platform_,
-                   rules_};
+  Outputs outputs_{
+      {{Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11, Text14},
+       Check2,
+       Check4,
+       Check5,
+       Check8,
+       Check6,
+       Check7,
+       Check9,
+       Label19,
+       Timer1,
+       form1,
+       mainSurface,
+       form3,
+       form4,
+       form5,
+       form6},
+      st,
+      platform_,
+      rules_};
 };
 
 }  // namespace korvel::core

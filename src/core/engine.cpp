@@ -188,8 +188,7 @@ void NumericTrial::step(int code, int amount) {
 
 InstantCalculation::InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
                                        const std::optional<std::string>& reference)
-    : fields_(fieldInstantOf(instant)),
-      automatic_(!deltaT) {
+    : fields_(fieldInstantOf(instant)), automatic_(!deltaT) {
   texts_.deltaT = deltaTEntryText(deltaT ? *deltaT : startingDeltaTText(fields_.year));
   if (reference) setReference(*reference);
   recalc();

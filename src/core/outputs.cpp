@@ -112,7 +112,10 @@ void Outputs::graphstep() {
   const struct {
     const CheckBox* enabled;
     const TextField* source;
-  } series[4] = {{&c_.fractionSeries, &c_.results.fraction}, {&c_.sunSeries, &c_.results.sunDistance}, {&c_.moonSeries, &c_.results.moonDistance}, {&c_.latitudeSeries, &c_.results.moonLatitude}};
+  } series[4] = {{&c_.fractionSeries, &c_.results.fraction},
+                 {&c_.sunSeries, &c_.results.sunDistance},
+                 {&c_.moonSeries, &c_.results.moonDistance},
+                 {&c_.latitudeSeries, &c_.results.moonLatitude}};
   for (int i = 0; i < 4; ++i) {
     if (series[i].enabled->value() != 1) continue;
     const double y0 = render::graphY(i, st_.gprev[i]);
@@ -137,8 +140,8 @@ void Outputs::graphstep() {
 void Outputs::moondraw() {
   c_.face.setCaption("MoonFace " + dateTitle());
   if (c_.main.minimized() || !c_.mainSurface) return;
-  render::drawMainMoon(*c_.mainSurface, render::kMainClientWidth, render::kMainClientHeight, c_.results.phaseAngle.value(),
-                       c_.results.fraction.value());
+  render::drawMainMoon(*c_.mainSurface, render::kMainClientWidth, render::kMainClientHeight,
+                       c_.results.phaseAngle.value(), c_.results.fraction.value());
 }
 
 void Outputs::facedraw() {
@@ -147,7 +150,8 @@ void Outputs::facedraw() {
 
 void Outputs::orbitdraw() {
   c_.orbit.setCaption("Moon Phase " + dateTitle());
-  if (c_.orbit.surface) render::drawOrbit(*c_.orbit.surface, st_.slong, c_.results.phaseAngle.value(), c_.orbit.Check1.value() == 1);
+  if (c_.orbit.surface)
+    render::drawOrbit(*c_.orbit.surface, st_.slong, c_.results.phaseAngle.value(), c_.orbit.Check1.value() == 1);
 }
 
 }  // namespace korvel::core
