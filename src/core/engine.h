@@ -70,7 +70,6 @@ class Engine {
 
   // The instant as the last reading took it.
   LocalTime instant() const { return {st_.year, st_.month, st_.day, st_.hour, st_.minute, st_.second}; }
-  const AppState& state() const { return st_; }
 
  private:
   AppState& st_;
@@ -97,10 +96,7 @@ class SearchTrial {
   virtual double phase() const = 0;
   virtual double fraction() const = 0;
   // The step just taken is shown.
-  virtual void show(int code, SearchView view) {
-    (void)code;
-    (void)view;
-  }
+  virtual void show(int /*code*/, SearchView /*view*/) {}
 };
 
 // Steps the trial back to the last new moon at or before its instant: the
