@@ -77,6 +77,8 @@ TEST(InstantCalculation, ShowsWhatTheWindowShows) {
       // No new moon within the years computed: the search gives up.
       {{1583, 1, 10, 0, 0, 0}, std::nullopt, std::nullopt},
       {{32767, 12, 31, 23, 59, 59}, "1000000000", std::nullopt},
+      // A Delta-T beyond any number is refused: the field keeps its text.
+      {{2024, 7, 5, 8, 9, 3}, "1e999", std::nullopt},
   };
   for (const Start& s : starts) {
     for (const bool age : {false, true}) {

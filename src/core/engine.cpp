@@ -189,7 +189,9 @@ void NumericTrial::step(int code, int amount) {
 InstantCalculation::InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
                                        const std::optional<std::string>& reference)
     : fields_(fieldInstantOf(instant)), automatic_(!deltaT) {
-  texts_.deltaT = deltaTEntryText(deltaT ? *deltaT : startingDeltaTText(fields_.year));
+  texts_.deltaT = deltaTEntryText(startingDeltaTText(fields_.year));
+  // The field refuses a Delta-T beyond any number and keeps its text.
+  if (deltaT && std::isfinite(val(*deltaT))) texts_.deltaT = deltaTEntryText(*deltaT);
   if (reference) setReference(*reference);
   recalc();
 }
