@@ -411,8 +411,6 @@ ResultTexts textsOf(const App& app) {
           app.Text11.text(), app.Text13.text(), app.Text14.text()};
 }
 
-LocalTime instantOf(const core::AppState& st) { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
-
 // Every result of an instant as computed: numbers at full precision, the
 // window's texts under "text"; an empty text is null.
 std::string resultObject(const core::AppState& st, const ResultTexts& texts, const std::optional<LocalTime>& newMoon,
@@ -435,7 +433,7 @@ std::string resultObject(const core::AppState& st, const ResultTexts& texts, con
       {"reference", hasReference ? jsonNumber(reference) : "null"},
       {"age", hasReference ? jsonNumber(st.shownJd - reference) : "null"},
   };
-  std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(instantOf(st)))));
+  std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(core::instantOf(st)))));
   for (const auto& [key, value] : numbers) json += std::string(", \"") + key + "\": " + value;
   if (withNewMoon) json += ", \"new_moon\": " + (newMoon ? jsonString(isoText(*newMoon)) : std::string("null"));
   json += ", \"text\": {";

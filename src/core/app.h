@@ -192,7 +192,7 @@ class App {
   std::vector<std::function<void()>> calculatedListeners;
 
   // The instant as the last reading of the fields took it.
-  LocalTime instant() const { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
+  LocalTime instant() const { return instantOf(st); }
 
   // ---- data window ------------------------------------------------------------
   void Form3_Command1_Click();  // データ消去

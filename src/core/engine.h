@@ -32,6 +32,8 @@ struct FieldInstant {
 };
 // The fields as they show an instant.
 FieldInstant fieldInstantOf(const LocalTime& t);
+// The instant as a reading of the fields took it into the state.
+inline LocalTime instantOf(const AppState& st) { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
 
 // The texts of the results of one evaluation.
 struct PhaseTexts {
@@ -69,7 +71,7 @@ class Engine {
   std::string takeAge();
 
   // The instant as the last reading took it.
-  LocalTime instant() const { return {st_.year, st_.month, st_.day, st_.hour, st_.minute, st_.second}; }
+  LocalTime instant() const { return instantOf(st_); }
 
  private:
   AppState& st_;
