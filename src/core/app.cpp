@@ -3,7 +3,6 @@
 // calculation and the pads.
 #include "core/app.h"
 
-#include "astro/julian.h"
 #include "astro/textform.h"
 #include "core/calendar.h"
 
@@ -243,10 +242,7 @@ void App::Command19_Click() { startContinuous(); }
 
 void App::Command20_Click() {
   Text13.setText(Text4.text());
-  // Until the next recalculation the age shows in the reference's form.
-  const std::string age = astro::text13(st.shownJd - engine_.reference().value_or(0));
-  Text14.setText(age);
-  st.shownAge = astro::val(age);
+  Text14.setText(engine_.takeAgeAsReferred());
   Check1.setValue(0);
 }
 

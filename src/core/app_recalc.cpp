@@ -1,7 +1,6 @@
 // The main window's recalculation: the engine reads the fields and its
 // results go into the result fields; the outputs follow. The new-moon
 // search steps the fields themselves, so that the window shows it.
-#include "astro/julian.h"
 #include "astro/textform.h"
 #include "core/app.h"
 

@@ -90,6 +90,10 @@ OtherTexts Engine::takeOthers(const sky::ProgramValues& v) {
 
 std::string Engine::takeAge() { return shown(astro::text12(st_.shownJd - reference_.value_or(0)), st_.shownAge); }
 
+std::string Engine::takeAgeAsReferred() {
+  return shown(astro::text13(st_.shownJd - reference_.value_or(0)), st_.shownAge);
+}
+
 // ---- the new-moon search ---------------------------------------------------------------------
 
 namespace {

@@ -69,6 +69,8 @@ class Engine {
   void setReference(std::optional<double> julianDay) { reference_ = julianDay; }
   // The age of the instant as last taken from the reference, as shown.
   std::string takeAge();
+  // The same in the form 基準指定 shows it until the next recalculation.
+  std::string takeAgeAsReferred();
 
   // The instant as the last reading took it.
   LocalTime instant() const { return instantOf(st_); }
