@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 
+#include "astro/textform.h"
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/koyomi_format.h"
@@ -15,6 +16,8 @@
 #include "cli/riseset_format.h"
 #include "cli/sink.h"
 #include "core/app.h"
+#include "core/calendar.h"
+#include "core/engine.h"
 #include "core/outfile.h"
 #include "core/phases.h"
 #include "korvel/version.h"
@@ -355,18 +358,15 @@ void start(App& app, const CommandLine& line) {
   app.recalc();
 }
 
-// Makes the last new moon at or before the instant the reference, as
-// "月齢推算" does (with `rebase`, by checking "朔月自動基準化", which keeps
-// it up to date). The window's search does not start when the fraction
-// already reads zero: the instant is then the new moon itself. Returns the
-// new moon, or nothing when none lies within the years the model computes.
-std::optional<LocalTime> referToLastNewMoon(App& app, bool rebase) {
+// Makes the last new moon at or before the instant the reference by
+// checking "朔月自動基準化", which keeps it up to date. The window's search
+// does not start when the fraction already reads zero: the instant is then
+// the new moon itself. Returns the new moon, or nothing when none lies
+// within the years the model computes.
+std::optional<LocalTime> rebaseOnLastNewMoon(App& app) {
   const bool atNewMoon = app.Text11.value() == 0;
   if (atNewMoon) app.Command20_Click();
-  if (rebase)
-    app.Check1.setValue(1);
-  else if (!atNewMoon)
-    app.agecalc();
+  app.Check1.setValue(1);
   if (atNewMoon) {
     app.recalc();  // the age in its usual form
     return app.instant();
@@ -374,34 +374,51 @@ std::optional<LocalTime> referToLastNewMoon(App& app, bool rebase) {
   return app.searchStop;
 }
 
-std::string noNewMoon(const App& app) {
-  return "no new moon found before " + core::instantText(app.instant()) +
-         " within the range korvel-cli computes (from " + core::instantText(core::firstComputableInstant()) + ")";
+std::string noNewMoon(const LocalTime& instant) {
+  return "no new moon found before " + core::instantText(instant) + " within the range korvel-cli computes (from " +
+         core::instantText(core::firstComputableInstant()) + ")";
 }
 
 // ---- JSON --------------------------------------------------------------------------
 
-std::string jsonText(const core::TextField& f) { return f.text().empty() ? "null" : jsonString(f.text()); }
+std::string jsonText(const std::string& text) { return text.empty() ? "null" : jsonString(text); }
 
-// Every result's key and the field that shows it, in the order printed.
+using core::ResultTexts;
+
+// Every result's key and its text, in the order printed.
 struct ResultField {
   const char* key;
-  const core::TextField App::*field;
+  std::string ResultTexts::*text;
 };
 constexpr ResultField kResultFields[] = {
-    {"delta_t", &App::Text12},       {"julian_day", &App::Text4},     {"sun_longitude", &App::Text5},
-    {"sun_distance", &App::Text15},  {"moon_longitude", &App::Text6}, {"moon_latitude", &App::Text20},
-    {"moon_distance", &App::Text16}, {"phase_angle", &App::Text10},   {"illuminated_fraction", &App::Text11},
-    {"reference", &App::Text13},     {"age", &App::Text14},
+    {"delta_t", &ResultTexts::deltaT},
+    {"julian_day", &ResultTexts::julianDay},
+    {"sun_longitude", &ResultTexts::sunLongitude},
+    {"sun_distance", &ResultTexts::sunDistance},
+    {"moon_longitude", &ResultTexts::moonLongitude},
+    {"moon_latitude", &ResultTexts::moonLatitude},
+    {"moon_distance", &ResultTexts::moonDistance},
+    {"phase_angle", &ResultTexts::phaseAngle},
+    {"illuminated_fraction", &ResultTexts::fraction},
+    {"reference", &ResultTexts::reference},
+    {"age", &ResultTexts::age},
 };
 
-// Every result of the instant the model shows: numbers at full precision,
-// the window's texts under "text"; an empty field is null.
-std::string resultObject(const App& app, const std::optional<LocalTime>& newMoon, bool withNewMoon) {
-  const core::AppState& st = app.st;
-  // The numbers of the instant as the model last read it, from the sky library.
+// The texts of the window's result fields.
+ResultTexts textsOf(const App& app) {
+  return {app.Text12.text(), app.Text4.text(),  app.Text5.text(),  app.Text15.text(),
+          app.Text6.text(),  app.Text20.text(), app.Text16.text(), app.Text10.text(),
+          app.Text11.text(), app.Text13.text(), app.Text14.text()};
+}
+
+// Every result of an instant as computed: numbers at full precision, the
+// window's texts under "text"; an empty text is null.
+std::string resultObject(const core::AppState& st, const ResultTexts& texts, const std::optional<LocalTime>& newMoon,
+                         bool withNewMoon) {
+  // The numbers of the instant as last read, from the sky library.
   const sky::ProgramValues v = sky::evaluateFrom(st.jd, st.hour, st.minute, st.second, st.deltat);
-  const bool hasReference = !app.Text13.text().empty();
+  const bool hasReference = !texts.reference.empty();
+  const double reference = astro::val(texts.reference);
   const std::pair<const char*, std::string> numbers[] = {
       {"delta_t", jsonNumber(st.deltat)},
       {"julian_day", jsonNumber(v.julianDay)},
@@ -413,15 +430,15 @@ std::string resultObject(const App& app, const std::optional<LocalTime>& newMoon
       {"phase_angle", jsonNumber(v.phaseAngleDeg)},
       {"illuminated_fraction", jsonNumber(v.illuminatedFraction)},
       // The age is the difference of the two Julian days as shown.
-      {"reference", hasReference ? jsonNumber(app.Text13.value()) : "null"},
-      {"age", hasReference ? jsonNumber(st.shownJd - app.Text13.value()) : "null"},
+      {"reference", hasReference ? jsonNumber(reference) : "null"},
+      {"age", hasReference ? jsonNumber(st.shownJd - reference) : "null"},
   };
-  std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(app.instant()))));
+  std::string json = "{\"instant\": " + jsonString(isoText(readingOf(secondsOf(core::instantOf(st)))));
   for (const auto& [key, value] : numbers) json += std::string(", \"") + key + "\": " + value;
   if (withNewMoon) json += ", \"new_moon\": " + (newMoon ? jsonString(isoText(*newMoon)) : std::string("null"));
   json += ", \"text\": {";
   for (const ResultField& r : kResultFields)
-    json += std::string(&r == kResultFields ? "" : ", ") + "\"" + r.key + "\": " + jsonText(app.*r.field);
+    json += std::string(&r == kResultFields ? "" : ", ") + "\"" + r.key + "\": " + jsonText(texts.*r.text);
   return json + "}}";
 }
 
@@ -455,20 +472,20 @@ void checkNumbers(const CommandLine& line) {
 int calc(const CommandLine& line, std::FILE* out) {
   const LocalTime instant = oneInstant(line);
   checkNumbers(line);
-  Model model(instant);
-  App& app = model.app;
-  start(app, line);
+  // The window's computation at the instant, without the window.
+  core::InstantCalculation calculation(instant, line.value("--delta-t"), line.value("--reference"));
   const bool age = line.has("--age");
   std::optional<LocalTime> newMoon;
   if (age) {
-    newMoon = referToLastNewMoon(app, false);
-    if (!newMoon) throw RunFailure(noNewMoon(app));
+    newMoon = calculation.referToLastNewMoon();
+    if (!newMoon) throw RunFailure(noNewMoon(calculation.instant()));
   }
+  const ResultTexts& texts = calculation.texts();
   std::string text;
   if (line.has("--json")) {
-    text = resultObject(app, newMoon, age) + "\n";
+    text = resultObject(calculation.state(), texts, newMoon, age) + "\n";
   } else {
-    for (const ResultField& r : kResultFields) text += std::string(r.key) + "\t" + (app.*r.field).text() + "\n";
+    for (const ResultField& r : kResultFields) text += std::string(r.key) + "\t" + texts.*r.text + "\n";
     if (newMoon) text += "new_moon\t" + core::instantText(*newMoon) + "\n";
   }
   print(out, text);
@@ -483,28 +500,9 @@ const std::vector<OptionSpec> kTableOptions = {
 
 struct Unit {
   const char* name;
-  int code;     // the field's code, as `stepunit`
-  int seconds;  // one step of 1, for the units of fixed length
+  int code;  // the field's code, as `stepunit`
 };
-constexpr Unit kUnits[] = {{"year", 1, 0},    {"month", 2, 0},   {"day", 3, 86400},
-                           {"hour", 7, 3600}, {"minute", 8, 60}, {"second", 9, 1}};
-
-// Where one step of the continuous calculation takes the instant, in the
-// calendar's terms (the fields' own carries agree with it inside the range).
-LocalTime stepped(LocalTime t, const Unit& unit, long long step) {
-  if (unit.code == 1) {
-    t.year += static_cast<int>(step);
-    return t;
-  }
-  if (unit.code == 2) {
-    const long long months = t.month - 1 + step;
-    const long long years = months >= 0 ? months / 12 : -((11 - months) / 12);
-    t.year += static_cast<int>(years);
-    t.month = static_cast<int>(months - years * 12 + 1);
-    return t;
-  }
-  return readingOf(secondsOf(t) + step * unit.seconds);
-}
+constexpr Unit kUnits[] = {{"year", 1}, {"month", 2}, {"day", 3}, {"hour", 7}, {"minute", 8}, {"second", 9}};
 
 std::string outsideRange(const LocalTime& t) {
   return core::instantText(t) + " is outside the range korvel-cli computes (" + computableRangeText() +
@@ -546,7 +544,7 @@ int table(const CommandLine& line, std::FILE* out) {
   Model model(instant);
   App& app = model.app;
   start(app, line);
-  if (rebase && !referToLastNewMoon(app, true)) throw RunFailure(noNewMoon(app));
+  if (rebase && !rebaseOnLastNewMoon(app)) throw RunFailure(noNewMoon(app.instant()));
   core::OptionButton* units[10] = {nullptr, &app.Option3, &app.Option4, &app.Option5, nullptr,
                                    nullptr, nullptr,      &app.Option6, &app.Option7, &app.Option8};
   units[unit->code]->select();
@@ -556,7 +554,7 @@ int table(const CommandLine& line, std::FILE* out) {
 
   auto encode = [&](const std::string& text) { return cp932 ? converter.convert(text) : text; };
   auto row = [&]() -> std::string {
-    if (json) return resultObject(app, std::nullopt, false) + "\n";
+    if (json) return resultObject(app.st, textsOf(app), std::nullopt, false) + "\n";
     if (list) return encode(app.listLineText());
     return encode(app.fileLineText(format) + "\r\n");
   };
@@ -567,12 +565,14 @@ int table(const CommandLine& line, std::FILE* out) {
   if (!json && !list) sink.write(encode(title + app.fileColumnsLine(format) + "\r\n"));
   for (long long n = 0; n < count; ++n) {
     if (n > 0) {
-      const LocalTime next = stepped(app.instant(), *unit, past ? -step : step);
+      // Where the step takes the instant, in the calendar's terms (the
+      // fields' own carries agree with them inside the range).
+      const LocalTime next = core::steppedInstant(app.instant(), unit->code, past ? -step : step);
       if (!isComputable(next)) throw RunFailure(outsideRange(next));
       app.Timer1_Timer();
       if (!isComputable(app.instant())) throw RunFailure(outsideRange(app.instant()));
       // A re-basing that found no new moon leaves the age outside its month.
-      if (rebase && (app.Text13.text().empty() || app.Text14.value() < 0)) throw RunFailure(noNewMoon(app));
+      if (rebase && (app.Text13.text().empty() || app.Text14.value() < 0)) throw RunFailure(noNewMoon(app.instant()));
     }
     sink.write(row());
   }

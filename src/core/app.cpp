@@ -1,5 +1,6 @@
 // Start-up, shut-down, the main window's buttons, check boxes and options,
-// the continuous calculation and the pads.
+// the recalculation and the new-moon search on the fields, the continuous
+// calculation and the pads.
 #include "core/app.h"
 
 #include "astro/textform.h"
@@ -8,16 +9,6 @@
 namespace korvel::core {
 
 using astro::plainText;
-
-void ListText::clear() {
-  text_.clear();
-  if (onReset) onReset();
-}
-
-void ListText::append(const std::string& part) {
-  text_ += part;
-  if (onAppend) onAppend(part);
-}
 
 namespace {
 
@@ -59,6 +50,10 @@ void App::wire() {
   Text12.onChange = [this] { Text12_Change(); };
   Text17.onChange = [this] { Text17_Change(); };
   Text18.onChange = [this] { Text18_Change(); };
+  // The engine keeps the reference new moon as a number.
+  Text13.onChange = [this] {
+    engine_.setReference(Text13.text().empty() ? std::nullopt : std::optional<double>(Text13.value()));
+  };
 
   Check1.onClick = [this] { Check1_Click(); };
   Check2.onClick = [this] { Check2_Click(); };
@@ -213,7 +208,7 @@ void App::Form_Load() {
   st.interval = 100;
   Label19.setCaption(std::string(kFileInitialName) + ".csv");
   fillFromClock();
-  Text12.setText(plainText(Text1.value() - 1934));
+  Text12.setText(startingDeltaTText(Text1.value()));
   st.filetype = "csv";
   recalc();
 }
@@ -226,7 +221,7 @@ void App::Form_QueryUnload(bool& cancel) {
   }
   cancel = false;
   if (Check5.checked()) {
-    fileOutput_.closeOnQuit();
+    outputs_.closeFileOnQuit();
   }
 }
 
@@ -247,9 +242,7 @@ void App::Command19_Click() { startContinuous(); }
 
 void App::Command20_Click() {
   Text13.setText(Text4.text());
-  const std::string age = astro::text13(st.shownJd - Text13.value());
-  Text14.setText(age);
-  st.shownAge = astro::val(age);
+  Text14.setText(engine_.takeAgeAsReferred());
   Check1.setValue(0);
 }
 
@@ -303,6 +296,8 @@ void App::Check4_Click() {
   st.listcount = 0;
   listline();
 }
+
+void App::Check5_Click() { outputs_.fileBoxChanged(); }
 
 // ---- options and the continuous calculation ------------------------------------------
 
@@ -366,12 +361,12 @@ void App::Timer1_Timer() {
     default: break;
   }
   if (field) {
-    if (const std::optional<RangeEnd> end = endPassedBy(*field, field->value() + st.stepval)) {
+    if (const std::optional<RangeEnd> end = rules_.endPassedBy(*field, field->value() + st.stepval)) {
       // The fields keep the last instant inside the range.
       stopAtRangeEnd(*end);
       return;
     }
-    add(*field, st.stepval);
+    EntryRules::add(*field, st.stepval);
   }
   recalc();
 }
@@ -423,7 +418,7 @@ void App::Form2_BS() {
 
 void App::Form2_OK() {
   const std::string entry = form2.Text2.text();
-  if (TextField* field = fieldOf(st.fieldcode); field && !entryRefused(*field, entry)) field->setText(entry);
+  if (TextField* field = fieldOf(st.fieldcode); field && !rules_.entryRefused(*field, entry)) field->setText(entry);
   form2.hide();
 }
 
@@ -439,9 +434,9 @@ void App::Form7_Arrow(int command) {
   if (command < 1 || command > 12) return;
   const int code = kDateTimeFieldCodes[(command - 1) / 2];
   const int amount = command % 2 == 1 ? 1 : -1;
-  if (stepRefused(*fieldOf(code), amount)) return;
+  if (rules_.stepRefused(*fieldOf(code), amount)) return;
   st.fieldcode = static_cast<std::int16_t>(code);
-  add(*fieldOf(code), amount);
+  EntryRules::add(*fieldOf(code), amount);
 }
 
 void App::Form7_Now() {
@@ -454,6 +449,125 @@ void App::Form7_Label_Click(int label) {
   if (label >= 1 && label <= 6) options[label]->select();
 }
 
-void App::Form7_Step(int amount) { add(Text17, amount); }
+void App::Form7_Step(int amount) { EntryRules::add(Text17, amount); }
+
+// ---- entry buttons and the clock ---------------------------------------------------------
+
+void App::arrowClick(int command) {
+  struct Arrow {
+    int command;
+    TextField* field;
+    int amount;
+    bool recalculates;
+  };
+  const Arrow arrows[] = {
+      {2, &Text1, 1, true},   {3, &Text1, -1, true},   {4, &Text2, 1, true},    {5, &Text2, -1, true},
+      {6, &Text3, 1, true},   {7, &Text3, -1, true},   {8, &Text7, 1, true},    {9, &Text7, -1, true},
+      {10, &Text8, 1, true},  {11, &Text8, -1, true},  {12, &Text9, 1, true},   {13, &Text9, -1, true},
+      {14, &Text12, 1, true}, {15, &Text12, -1, true}, {30, &Text18, 1, false}, {31, &Text18, -1, false},
+  };
+  if (command == 25 || command == 26) {
+    // The step-size buttons work on the state; the field's rule clamps it.
+    const int next = st.stepsize + (command == 25 ? 1 : -1);
+    Text17.setText(plainText(next));
+    return;
+  }
+  for (const Arrow& a : arrows) {
+    if (a.command != command) continue;
+    if (a.recalculates && a.field != &Text12 && rules_.stepRefused(*a.field, a.amount)) return;
+    EntryRules::add(*a.field, a.amount);
+    if (a.recalculates) recalc();
+    return;
+  }
+}
+
+void App::fillFromClock() {
+  const LocalTime t = platform_.now();
+  Text1.setText(std::to_string(t.year));
+  // One reading of the clock for every field: at a change of second, day
+  // or year the fields still show one moment.
+  Text2.setText(std::to_string(t.month));
+  Text3.setText(std::to_string(t.day));
+  Text7.setText(std::to_string(t.hour));
+  Text8.setText(std::to_string(t.minute));
+  Text9.setText(std::to_string(t.second));
+}
+
+void App::Command16_Click() {
+  fillFromClock();
+  dtread();
+  recalc();
+}
+
+// ---- data window ---------------------------------------------------------------------------
+
+void App::Form3_Command1_Click() {
+  listclear();
+  st.listcount = 0;
+  if (Check4.checked()) listline();
+}
+
+void App::Form3_Command2_Click() {
+  if (!platform_.askYesNo(translate("core", "Korvel Data を印刷しますか ?"), form3.caption())) return;
+  std::string reason;
+  if (platform_.printText(form3.caption(), form3.Text1.text(), reason)) return;
+  // Without a printer the list can still be kept: as a PDF file.
+  if (!platform_.askYesNo(
+          fillText(translate("core", "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"),
+                   {reason}),
+          form3.caption()))
+    return;
+  SaveFileRequest request;
+  request.title = translate("core", "Korvel - PDF 保存 -");
+  request.initialName = std::string(kFileInitialName) + ".pdf";
+  request.filters = {{translate("core", "PDF ﾌｧｲﾙ (*.pdf)"), "*.pdf"}};
+  std::optional<std::string> path = platform_.chooseSaveFile(request);
+  if (!path) return;
+  // A name given without a type gets the PDF one.
+  const std::size_t slash = path->find_last_of('/');
+  if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
+  if (!platform_.printTextToPdf(form3.caption(), form3.Text1.text(), *path, reason))
+    platform_.showError(fillText(translate("core", "PDF ファイル「%1」に保存できませんでした。\n%2"), {*path, reason}),
+                        form3.caption());
+}
+
+void App::Command29_Click() {
+  if (outputs_.chooseFile()) startContinuous();
+}
+
+void App::Form3_Command4_Click() {
+  Check4.setValue(1);
+  restartContinuous();
+}
+
+void App::Form3_Command5_Click() { Check4.setValue(0); }
+void App::Form3_Command6_Click() { restartContinuous(); }
+void App::Form3_Command7_Click() { stopContinuous(); }
+void App::Form3_Command9_Click() { form3.hide(); }
+
+// ---- graph window ---------------------------------------------------------------------------
+
+void App::Form4_Command1_Click() {
+  graphclr();
+  st.gpoint = 0;
+  st.ggrid = 0;
+  if (Check2.checked()) graphstep();
+}
+
+void App::Form4_Command3_Click() {
+  Form4_Command1_Click();
+  Check2.setValue(1);
+  restartContinuous();
+}
+
+void App::Form4_Command4_Click() {
+  Check2.setValue(1);
+  restartContinuous();
+}
+
+void App::Form4_Command5_Click() { Check2.setValue(0); }
+void App::Form4_Command6_Click() { restartContinuous(); }
+void App::Form4_Command7_Click() { stopContinuous(); }
+void App::Form4_Command9_Click() { form4.hide(); }
 
 }  // namespace korvel::core

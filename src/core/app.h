@@ -1,7 +1,8 @@
 // The program's behaviour on the headless control model: the main window's
-// controls, the secondary windows, the field rules, the recalculation and
-// its outputs. Windows bind to these controls and forward their events to
-// the handlers below; nothing here knows of any toolkit.
+// controls and the secondary windows, wired to the parts that do the work:
+// the entry rules (entry_rules.h), the engine on numbers (engine.h) and the
+// outputs (outputs.h). Windows bind to these controls and forward their
+// events to the handlers below; nothing here knows of any toolkit.
 #pragma once
 
 #include <array>
@@ -13,11 +14,14 @@
 
 #include "core/app_state.h"
 #include "core/controls.h"
-#include "core/file_output.h"
+#include "core/engine.h"
+#include "core/entry_rules.h"
 #include "core/form.h"
+#include "core/outputs.h"
 #include "core/platform.h"
 #include "core/result_lines.h"
 #include "core/texts.h"
+#include "core/windows.h"
 #include "korvel/version.h"
 #include "render/drawings.h"
 #include "render/surface.h"
@@ -26,87 +30,8 @@
 namespace korvel::core {
 
 inline constexpr const char* kAppTitle = "Korvel  Ver " KORVEL_VERSION;
-// The data list's heading; in the user's language where the windows show
-// another (the files keep theirs in Japanese).
-inline constexpr const char* kListHeading = KORVEL_TEXT_NOOP(
-    "core",
-    "算出日\u3000\u3000\u3000\u3000\u3000時分秒\u3000\u3000太陽黄経\u3000 太陽地心  月の黄経 \u3000月の黄緯 "
-    "\u3000月の地心 \u3000月の位相\u3000 月輝面比\u3000 月齢");
 inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
 inline constexpr const char* kFileInitialName = "Moondata";
-
-// The codes of the fields, by the number of their control (Text1 is 1): the
-// date and time, year to second, and every entry field.
-inline constexpr std::array<int, 6> kDateTimeFieldCodes = {1, 2, 3, 7, 8, 9};
-inline constexpr std::array<int, 9> kEntryFieldCodes = {1, 2, 3, 7, 8, 9, 12, 17, 18};
-
-// A text typed into a numeric field with its full-width digits, signs,
-// points and exponent letters (as a Japanese input method gives them) in
-// their ASCII forms; every other character stays as it is.
-std::string asciiNumberText(const std::string& text);
-
-// The data window's list: one text, appended line by line. Views can follow
-// appends without laying out the whole text again.
-class ListText {
- public:
-  const std::string& text() const { return text_; }
-  void clear();
-  void append(const std::string& part);
-
-  std::function<void()> onReset;                     // the whole text changed
-  std::function<void(const std::string&)> onAppend;  // `part` was added at the end
-
- private:
-  std::string text_;
-};
-
-// Ten-key pad.
-struct PadForm : Form {
-  PadForm() : Form("Form2") {}
-  TextField Text1{"Text1"};  // value of the target field when the pad opened
-  TextField Text2{"Text2"};  // the entry
-};
-
-// Data window.
-struct DataForm : Form {
-  DataForm() : Form("Form3") {}
-  ListText Text1;
-  std::array<std::string, 10> captions{};  // Command1..Command9 (index 1..9)
-};
-
-// Graph window.
-struct GraphForm : Form {
-  GraphForm() : Form("Form4") {}
-  CheckBox Check1{"Check1", 1};  // Sun's distance
-  CheckBox Check2{"Check2", 1};  // Moon's distance
-  CheckBox Check3{"Check3", 1};  // illuminated fraction
-  CheckBox Check4{"Check4", 1};  // Moon's latitude
-  std::array<std::string, 10> captions{};
-  render::Surface* picture = nullptr;  // Picture1, set by the window
-};
-
-// Moon-face window.
-struct FaceForm : Form {
-  FaceForm() : Form("Form5") {}
-  render::Surface* surface = nullptr;
-};
-
-// Orbit window.
-struct OrbitForm : Form {
-  OrbitForm() : Form("Form6") {}
-  CheckBox Check1{"Check1", 1};  // rings
-  render::Surface* surface = nullptr;
-};
-
-// Time pad.
-struct TimePadForm : Form {
-  TimePadForm() : Form("Form7") {}
-  TextField Text1{"Text1"};       // step size shown
-  std::array<Label, 7> labels{};  // Label1..Label6 (index 1..6): units
-};
-
-// The ends of the instants the program computes (calendar.h).
-enum class RangeEnd { First, Last };
 
 class App {
  public:
@@ -179,23 +104,24 @@ class App {
   void Form_QueryUnload(bool& cancel);
   void Form_Paint();
 
-  // ---- engine ---------------------------------------------------------------
+  // ---- recalculation: the engine on the fields' numbers, its results into
+  // the result fields (app_recalc.cpp) --------------------------------------
   void recalc();
   void calcn();
   void dtread();
   void jdcalc();
   void agecalc();
 
-  // ---- field rules ----------------------------------------------------------
-  void Text1_Change();
-  void Text2_Change();
-  void Text3_Change();
-  void Text7_Change();
-  void Text8_Change();
-  void Text9_Change();
-  void Text12_Change();
-  void Text17_Change();
-  void Text18_Change();
+  // ---- field rules (EntryRules) ----------------------------------------------
+  void Text1_Change() { rules_.yearChanged(); }
+  void Text2_Change() { rules_.monthChanged(); }
+  void Text3_Change() { rules_.dayChanged(); }
+  void Text7_Change() { rules_.hourChanged(); }
+  void Text8_Change() { rules_.minuteChanged(); }
+  void Text9_Change() { rules_.secondChanged(); }
+  void Text12_Change() { rules_.deltaTChanged(); }
+  void Text17_Change() { rules_.stepSizeChanged(); }
+  void Text18_Change() { rules_.loopsChanged(); }
   // Double-click on an entry field: opens the ten-key pad for it.
   void Text_DblClick(int code);
 
@@ -205,12 +131,12 @@ class App {
   // step size and the loop count wait for the end of the editing, so that
   // 10 or 100 can be typed digit by digit. True when the rule rewrote the
   // text: the window then selects it, so that the next key replaces it.
-  bool typeText(TextField& field, const std::string& text);
+  bool typeText(TextField& field, const std::string& text) { return rules_.typeText(field, text); }
   // Editing ends (the focus leaves the field, Enter, or a run starts): the
   // lower limits held back while typing apply now.
-  void endEditing();
+  void endEditing() { rules_.endEditing(); }
   // The loop count as the outputs read it, never below its lower limit.
-  double loopCount() const;
+  double loopCount() const { return rules_.loopCount(); }
 
   // ---- main window buttons ---------------------------------------------------
   // Arrow buttons Command2..Command15, Command25, Command26, Command30, Command31.
@@ -239,34 +165,34 @@ class App {
   void restartContinuous();  // period = interval as it stands
   int speedInterval() const;
 
-  // ---- outputs ----------------------------------------------------------------
-  void listclear();
-  void listline();
-  std::string listLineText() const;
-  void fileline();
-  std::string fileLineText() const;
-  std::string fileColumnsLine() const;
+  // ---- outputs (Outputs) ------------------------------------------------------
+  void listclear() { outputs_.listclear(); }
+  void listline() { outputs_.listline(); }
+  std::string listLineText() const { return outputs_.listLineText(); }
+  void fileline() { outputs_.fileline(); }
+  std::string fileLineText() const { return outputs_.fileLineText(st.filetype); }
+  std::string fileColumnsLine() const { return Outputs::fileColumnsLine(st.filetype); }
   // The same lines for a file type of the caller's ("csv" or "tsv"),
   // whatever file the window writes.
-  std::string fileLineText(const std::string& filetype) const;
-  std::string fileColumnsLine(const std::string& filetype) const;
-  void graphstep();
-  void graphclr();
-  void moondraw();
-  void facedraw();
-  void orbitdraw();
+  std::string fileLineText(const std::string& filetype) const { return outputs_.fileLineText(filetype); }
+  std::string fileColumnsLine(const std::string& filetype) const { return Outputs::fileColumnsLine(filetype); }
+  void graphstep() { outputs_.graphstep(); }
+  void graphclr() { outputs_.graphclr(); }
+  void moondraw() { outputs_.moondraw(); }
+  void facedraw() { outputs_.facedraw(); }
+  void orbitdraw() { outputs_.orbitdraw(); }
   void unitmark();
   // Whether the output file is open. The program goes by Check5; the tests
   // ask this to see that a failed or finished file was really closed.
-  bool fileOpen() const { return fileOutput_.isOpen(); }
+  bool fileOpen() const { return outputs_.fileOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
-  // The instant as the last reading of the fields took it.
   // Told after every recalculation: 推算, each step of the continuous
   // calculation, a new instant. Windows that follow the instant listen here.
   std::vector<std::function<void()>> calculatedListeners;
 
-  LocalTime instant() const { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
+  // The instant as the last reading of the fields took it.
+  LocalTime instant() const { return instantOf(st); }
 
   // ---- data window ------------------------------------------------------------
   void Form3_Command1_Click();  // データ消去
@@ -305,42 +231,24 @@ class App {
   void Form7_Step(int amount);        // Command16 (+1), Command17 (-1)
 
   // The field of a code (kEntryFieldCodes), or nullptr.
-  TextField* fieldOf(int code);
+  TextField* fieldOf(int code) { return rules_.fieldOf(code); }
   // The date and time fields, year to second.
-  std::array<TextField*, 6> dateTimeFields();
-  int fieldCode(const TextField& field);
+  std::array<TextField*, 6> dateTimeFields() { return rules_.dateTimeFields(); }
+  int fieldCode(const TextField& field) { return rules_.fieldCode(field); }
 
   // The numeric value of a field rounded to a state integer.
-  static std::int16_t toState(double value);
+  static std::int16_t toState(double value) { return Engine::toState(value); }
 
  private:
+  class FieldTrial;
   void wire();
-  void add(TextField& field, double amount);
-  void ruleR(int code, int depth);
-  bool acceptWhole(TextField& field);
-  // The end of the computable range that the date and time fields would
-  // pass with `value` in `field` (one of the six), after every carry.
-  std::optional<RangeEnd> endPassedBy(const TextField& field, double value);
-  // A step of `amount` in a date or time field that would leave the range
-  // is refused with a beep: true when refused.
-  bool stepRefused(TextField& field, double amount);
-  // An entry (typing, the ten-key pad) that would carry past the last
-  // instant is refused with a beep: true when refused.
-  bool entryRefused(TextField& field, const std::string& text);
-  void stopAtRangeEnd(RangeEnd end);
-  double monthLength(double month, double year) const;
-  // The sky library's values of the instant as last read, and the result
-  // fields they fill.
-  sky::ProgramValues evaluateEntered(bool full) const;
-  void showJulianDay(double julianDay);
-  void showPhaseResults(const sky::ProgramValues& v);
-  void showOtherResults(const sky::ProgramValues& v);
+  // The results of the engine's last evaluation, into their fields.
+  void showPhaseResults(const PhaseTexts& texts);
   void showAge();
   void fillFromClock();
-  bool searchNewMoon(bool live);
   bool searchCanStart();
   void putInstantBack(const LocalTime& t);
-  void moveAndEvaluate(TextField& field, double amount, bool live);
+  void stopAtRangeEnd(RangeEnd end);
   void Check1_Click();
   void Check2_Click();
   void Check3_Click();
@@ -349,15 +257,33 @@ class App {
   void optionUnitClick(int code);
   void optionDirectionClick();
   void optionSpeedClick();
-  std::string dateTitle() const;
-  void stopWhenNoOutput();
 
   Platform& platform_;
-  ResultLines lines_{
-      {Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11, Text14}};
-  FileOutput fileOutput_{platform_, Check5, Label19, st.apptitle};
-  const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
-  int depth_[19]{};                    // nesting of each field's rule, by field number
+  EntryRules rules_{{Text1, Text2, Text3, Text7, Text8, Text9, Text12, Text17, Text18, Option9, form7, form7.Text1},
+                    st,
+                    platform_,
+                    [this] { recalc(); }};
+  Engine engine_{st};
+  Outputs outputs_{
+      {{Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11, Text14},
+       Check2,
+       Check4,
+       Check5,
+       Check8,
+       Check6,
+       Check7,
+       Check9,
+       Label19,
+       Timer1,
+       form1,
+       mainSurface,
+       form3,
+       form4,
+       form5,
+       form6},
+      st,
+      platform_,
+      rules_};
 };
 
 }  // namespace korvel::core

@@ -29,6 +29,13 @@ LocalTime firstComputableInstant();
 LocalTime lastComputableInstant();
 bool isComputable(const LocalTime& jst);
 
+// An instant moved by `amount` steps of the field of `code` (1 year,
+// 2 month, 3 day, 7 hour, 8 minute, 9 second) as the continuous
+// calculation moves it: a year or a month changes those fields alone (a
+// month from 31 January shows 31 February, which the date's carries take
+// as 2 or 3 March); the other units count on in seconds of the calendar.
+LocalTime steppedInstant(LocalTime t, int code, long long amount);
+
 // "2024-01-05 09:00:00" (years beyond four digits unpadded).
 std::string instantText(const LocalTime& reading);
 // "2024-01-05T09:00:00+09:00": a reading of Japan Standard Time in ISO 8601.

@@ -1,114 +1,100 @@
-// Reading the instant, the series, the recalculation and the new-moon search.
+// Reading the instant, the series, the age and the new-moon search, on numbers.
+#include "core/engine.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "astro/julian.h"
 #include "astro/series.h"
 #include "astro/textform.h"
-#include "core/app.h"
-#include "sky/ephemeris.h"
+#include "core/calendar.h"
 
 namespace korvel::core {
 
 using astro::val;
 
-std::int16_t App::toState(double value) {
+// ---- Delta-T -------------------------------------------------------------------------
+
+std::string deltaTEntryText(const std::string& typed) { return val(typed) < 1 ? "0" : typed; }
+
+std::string startingDeltaTText(double year) { return astro::plainText(year - 1934); }
+
+std::optional<std::string> automaticDeltaTText(double year) {
+  // Before 1934 the automatic Delta-T leaves the field as it stands.
+  if (!(year > 1934)) return std::nullopt;
+  return deltaTEntryText(astro::twoDigitText(astro::automaticDeltaT(year)));
+}
+
+FieldInstant fieldInstantOf(const LocalTime& t) {
+  return {static_cast<double>(t.year), static_cast<double>(t.month),  static_cast<double>(t.day),
+          static_cast<double>(t.hour), static_cast<double>(t.minute), static_cast<double>(t.second)};
+}
+
+// ---- the engine --------------------------------------------------------------------------
+
+std::int16_t Engine::toState(double value) {
   const double r = astro::roundHalfEven(value);
   if (!(r >= INT16_MIN)) return INT16_MIN;  // also NaN
   if (r > INT16_MAX) return INT16_MAX;
   return static_cast<std::int16_t>(r);
 }
 
-void App::dtread() {
-  st.year = toState(Text1.value());
-  st.month = toState(Text2.value());
-  st.day = toState(Text3.value());
-  st.hour = toState(Text7.value());
-  st.minute = toState(Text8.value());
-  st.second = toState(Text9.value());
-  const double y = Text1.value();
-  // Before 1934 the automatic Delta-T leaves the field as it stands.
-  if (y > 1934 && Check3.checked()) Text12.setText(astro::twoDigitText(astro::automaticDeltaT(y)));
-  st.deltat = Text12.value();
-  if (astro::julianDayAccepts(st.year, st.month, st.day)) jdcalc();
+bool Engine::read(const FieldInstant& t, double deltaTSeconds) {
+  st_.year = toState(t.year);
+  st_.month = toState(t.month);
+  st_.day = toState(t.day);
+  st_.hour = toState(t.hour);
+  st_.minute = toState(t.minute);
+  st_.second = toState(t.second);
+  st_.deltat = deltaTSeconds;
+  return astro::julianDayAccepts(st_.year, st_.month, st_.day);
 }
-
-void App::jdcalc() {
-  st.jd = astro::julianDay0h(st.year, st.month, st.day);
-  showJulianDay(sky::programJulianDay(st.jd, st.hour, st.minute, st.second, st.deltat));
-}
-
-// ---- results: the sky library's numbers, written as the window shows them ----
 
 namespace {
 
-// Writes a result and returns the number its text reads as: the window's
-// rules (the age, the new-moon search, the pictures) go by the digits shown.
-double show(TextField& field, const std::string& text) {
-  field.setText(text);
-  return astro::val(text);
+// A result's text and the number it reads as: the window's rules (the age,
+// the new-moon search, the pictures) go by the digits shown.
+std::string shown(const std::string& text, double& number) {
+  number = val(text);
+  return text;
 }
 
 }  // namespace
 
-void App::showJulianDay(double julianDay) { st.shownJd = show(Text4, astro::jdText(julianDay)); }
-
-sky::ProgramValues App::evaluateEntered(bool full) const {
-  return full ? sky::evaluateFrom(st.jd, st.hour, st.minute, st.second, st.deltat)
-              : sky::evaluatePhaseFrom(st.jd, st.hour, st.minute, st.second, st.deltat);
+std::string Engine::takeJulianDay() {
+  st_.jd = astro::julianDay0h(st_.year, st_.month, st_.day);
+  const double julianDay = sky::programJulianDay(st_.jd, st_.hour, st_.minute, st_.second, st_.deltat);
+  return shown(astro::jdText(julianDay), st_.shownJd);
 }
 
-void App::showPhaseResults(const sky::ProgramValues& v) {
-  st.T0 = astro::centuriesOf(st.jd);
-  st.T = v.T;
-  st.slong = v.sunLongitudeDeg;
-  st.mlong = v.moonLongitudeDeg;
-  Text5.setText(astro::text12(st.slong));
-  Text6.setText(astro::text12(st.mlong));
-  st.shownPhase = show(Text10, astro::text12(v.phaseAngleDeg));
-  st.shownFraction = show(Text11, astro::text12(v.illuminatedFraction));
+sky::ProgramValues Engine::evaluate(bool full) const {
+  return full ? sky::evaluateFrom(st_.jd, st_.hour, st_.minute, st_.second, st_.deltat)
+              : sky::evaluatePhaseFrom(st_.jd, st_.hour, st_.minute, st_.second, st_.deltat);
 }
 
-void App::showOtherResults(const sky::ProgramValues& v) {
-  st.mlat = v.moonLatitudeDeg;
-  st.sundist = v.sunDistanceAu;
-  st.mdist = v.moonDistanceKm;
-  Text20.setText(astro::text12(st.mlat));
-  Text15.setText(astro::text14(st.sundist));
-  Text16.setText(astro::textKm(st.mdist));
+PhaseTexts Engine::takePhase(const sky::ProgramValues& v) {
+  st_.T0 = astro::centuriesOf(st_.jd);
+  st_.T = v.T;
+  st_.slong = v.sunLongitudeDeg;
+  st_.mlong = v.moonLongitudeDeg;
+  return {astro::text12(st_.slong), astro::text12(st_.mlong), shown(astro::text12(v.phaseAngleDeg), st_.shownPhase),
+          shown(astro::text12(v.illuminatedFraction), st_.shownFraction)};
 }
 
-// The phase of the entered instant and nothing more: the light evaluation
-// the new-moon search repeats, and the first steps of every recalculation.
-void App::calcn() {
-  dtread();
-  showPhaseResults(evaluateEntered(false));
+OtherTexts Engine::takeOthers(const sky::ProgramValues& v) {
+  st_.mlat = v.moonLatitudeDeg;
+  st_.sundist = v.sunDistanceAu;
+  st_.mdist = v.moonDistanceKm;
+  return {astro::text12(st_.mlat), astro::text14(st_.sundist), astro::textKm(st_.mdist)};
 }
 
-void App::showAge() { st.shownAge = show(Text14, astro::text12(st.shownJd - Text13.value())); }
+std::string Engine::takeAge() { return shown(astro::text12(st_.shownJd - reference_.value_or(0)), st_.shownAge); }
 
-void App::recalc() {
-  dtread();
-  const sky::ProgramValues v = evaluateEntered(true);
-  showPhaseResults(v);
-  showOtherResults(v);
-  if (!Text13.text().empty()) showAge();
-  if (Check1.checked()) {
-    // Past the next new moon, or before the reference: search again.
-    if (st.shownAge > 29 && st.shownPhase < 300) agecalc();
-    if (st.shownAge < 0) agecalc();
-  }
-  if (Check4.value() == 1) listline();
-  if (Check2.checked()) graphstep();
-  if (Check5.checked()) fileline();
-  moondraw();
-  if (st.faceopen == 1) facedraw();
-  if (st.orbitopen == 1) orbitdraw();
-  for (const std::function<void()>& told : calculatedListeners)
-    if (told) told();
+std::string Engine::takeAgeAsReferred() {
+  return shown(astro::text13(st_.shownJd - reference_.value_or(0)), st_.shownAge);
 }
 
-// ---- new-moon search ---------------------------------------------------------
+// ---- the new-moon search ---------------------------------------------------------------------
 
 namespace {
 
@@ -119,134 +105,142 @@ constexpr int kHourSteps = 50;
 constexpr int kMinuteSteps = 130;
 constexpr int kSecondSteps = 61;
 
-}  // namespace
+constexpr int kDay = 3, kHour = 7, kMinute = 8, kSecond = 9;
 
-void App::moveAndEvaluate(TextField& field, double amount, bool live) {
-  add(field, amount);
-  calcn();
-  if (live) platform_.repaintField(field);
+void stepAndShow(SearchTrial& trial, int code, int amount) {
+  trial.step(code, amount);
+  trial.show(code, SearchView::Field);
 }
 
-// Steps the fields back to the last new moon at or before the instant they
-// show. Returns false when a stage found no stopping point (the fields are
-// then put back by the caller).
-bool App::searchNewMoon(bool live) {
-  searchStop.reset();
-  // What the search watches, as calcn shows it for each trial instant.
-  const double& phase = st.shownPhase;        // drops near 360 -> 0 at a new moon
-  const double& fraction = st.shownFraction;  // smallest at a new moon
-  TextField& day = Text3;
-  TextField& hour = Text7;
-  TextField& minute = Text8;
-  TextField& second = Text9;
-  // Day stage: whole days back until the phase rises, then one day forward.
-  int s = -1;
+// The hour and minute stages: test one step back, turn forward if it
+// crossed, run to the first rising reading and undo that step.
+bool stage(SearchTrial& trial, int code, int limit, SearchView firstView) {
+  int dir = -1;
+  double prev = trial.phase();
+  trial.step(code, dir);
+  trial.show(code, firstView);
+  if (trial.phase() > prev) dir = -dir;
+  int n = 0;
+  do {
+    if (++n > limit) return false;
+    prev = trial.phase();
+    stepAndShow(trial, code, dir);
+  } while (!(prev < trial.phase()));
+  stepAndShow(trial, code, -dir);
+  return true;
+}
+
+}  // namespace
+
+bool searchNewMoon(SearchTrial& trial) {
+  // Day stage: whole days back until the phase (near 360 -> 0 at a new
+  // moon) rises, then one day forward.
   int steps = 0;
   double e = 0;
   do {
     if (++steps > kDaySteps) return false;
-    e = phase;
-    add(day, s);
-    calcn();
-    if (live) {
-      moondraw();
-      platform_.repaintField(Text1);
-      platform_.repaintField(Text2);
-      platform_.repaintField(day);
-    }
-  } while (!(e < phase));
-  moveAndEvaluate(day, 1, live);
+    e = trial.phase();
+    trial.step(kDay, -1);
+    trial.show(kDay, SearchView::DateAndPicture);
+  } while (!(e < trial.phase()));
+  stepAndShow(trial, kDay, 1);
 
-  // Hour and minute stages: test one step back, turn forward if it crossed,
-  // run to the first rising reading and undo that step.
-  auto stage = [&](TextField& field, int limit, bool drawFirst) {
-    int dir = -1;
-    double prev = phase;
-    add(field, dir);
-    calcn();
-    if (live) {
-      if (drawFirst) moondraw();
-      platform_.repaintField(field);
-    }
-    if (phase > prev) dir = -dir;
-    int n = 0;
-    do {
-      if (++n > limit) return false;
-      prev = phase;
-      moveAndEvaluate(field, dir, live);
-    } while (!(prev < phase));
-    moveAndEvaluate(field, -dir, live);
-    return true;
-  };
-  if (!stage(hour, kHourSteps, true)) return false;
-  if (!stage(minute, kMinuteSteps, false)) return false;
+  if (!stage(trial, kHour, kHourSteps, SearchView::FieldAndPicture)) return false;
+  if (!stage(trial, kMinute, kMinuteSteps, SearchView::Field)) return false;
 
-  // Second stage: one second at a time until the fraction reads zero. When
-  // no whole second reads zero (a fast Moon), stop at the second of smallest
-  // fraction among those visited.
-  s = -1;
-  e = fraction;
-  moveAndEvaluate(second, s, live);
-  if (fraction > e) s = -s;
-  moveAndEvaluate(second, -s, live);
+  // Second stage: one second at a time until the fraction (smallest at a
+  // new moon) reads zero. When no whole second reads zero (a fast Moon),
+  // stop at the second of smallest fraction among those visited.
+  int s = -1;
+  e = trial.fraction();
+  stepAndShow(trial, kSecond, s);
+  if (trial.fraction() > e) s = -s;
+  stepAndShow(trial, kSecond, -s);
   int offset = 0;
   int bestOffset = 0;
-  double best = fraction;
+  double best = trial.fraction();
   int n = 0;
   do {
-    moveAndEvaluate(second, s, live);
+    stepAndShow(trial, kSecond, s);
     offset += s;
-    if (fraction < best) {
-      best = fraction;
+    if (trial.fraction() < best) {
+      best = trial.fraction();
       bestOffset = offset;
     }
-  } while (fraction != 0 && ++n < kSecondSteps);
-  if (fraction != 0 && offset != bestOffset) moveAndEvaluate(second, bestOffset - offset, live);
-  searchStop = LocalTime{st.year, st.month, st.day, st.hour, st.minute, st.second};
+  } while (trial.fraction() != 0 && ++n < kSecondSteps);
+  if (trial.fraction() != 0 && offset != bestOffset) stepAndShow(trial, kSecond, bestOffset - offset);
   return true;
 }
 
-// Both searches start alike: the busy pointer, and nothing to do when the
-// fraction already reads zero (or is empty).
-bool App::searchCanStart() {
-  platform_.setBusy(true);
-  if (st.shownFraction != 0) return true;
-  platform_.setBusy(false);
-  platform_.beep();
-  return false;
+NumericTrial::NumericTrial(const AppState& from, const std::string& deltaTText, bool automaticDeltaT,
+                           const std::string& julianDayText)
+    : st_(from),
+      at_(engine_.instant()),
+      deltaTText_(deltaTText),
+      automatic_(automaticDeltaT),
+      julianDayText_(julianDayText) {}
+
+void NumericTrial::step(int code, int amount) {
+  at_ = steppedInstant(at_, code, amount);
+  if (automatic_)
+    if (std::optional<std::string> text = automaticDeltaTText(at_.year)) deltaTText_ = *text;
+  if (engine_.read(fieldInstantOf(at_), val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
+  engine_.takePhase(engine_.evaluate(false));
 }
 
-void App::putInstantBack(const LocalTime& t) {
-  const int values[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  const std::array<TextField*, 6> fields = dateTimeFields();
-  for (int i = 0; i < 6; ++i) fields[i]->setText(astro::plainText(values[i]));
-  calcn();
+// ---- one instant without the window ----------------------------------------------------------
+
+InstantCalculation::InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
+                                       const std::optional<std::string>& reference)
+    : fields_(fieldInstantOf(instant)), automatic_(!deltaT) {
+  texts_.deltaT = deltaTEntryText(startingDeltaTText(fields_.year));
+  // The field refuses a Delta-T beyond any number and keeps its text.
+  if (deltaT && std::isfinite(val(*deltaT))) texts_.deltaT = deltaTEntryText(*deltaT);
+  if (reference) setReference(*reference);
+  recalc();
 }
 
-void App::agecalc() {
-  if (!searchCanStart()) return;
-  const LocalTime entered{st.year, st.month, st.day, st.hour, st.minute, st.second};
-  const bool found = searchNewMoon(false);
-  if (found) Text13.setText(Text4.text());
-  putInstantBack(entered);
-  if (found) showAge();
-  platform_.setBusy(false);
-  platform_.beep();
+void InstantCalculation::setReference(const std::string& text) {
+  texts_.reference = text;
+  engine_.setReference(text.empty() ? std::nullopt : std::optional<double>(val(text)));
 }
 
-void App::Command35_Click() {
-  if (!searchCanStart()) return;
-  const LocalTime entered{st.year, st.month, st.day, st.hour, st.minute, st.second};
-  if (searchNewMoon(true)) {
+void InstantCalculation::showPhase(const PhaseTexts& phase) {
+  texts_.sunLongitude = phase.sunLongitude;
+  texts_.moonLongitude = phase.moonLongitude;
+  texts_.phaseAngle = phase.phaseAngle;
+  texts_.fraction = phase.fraction;
+}
+
+void InstantCalculation::recalc() {
+  if (automatic_)
+    if (std::optional<std::string> text = automaticDeltaTText(fields_.year)) texts_.deltaT = *text;
+  if (engine_.read(fields_, val(texts_.deltaT))) texts_.julianDay = engine_.takeJulianDay();
+  const sky::ProgramValues v = engine_.evaluate(true);
+  showPhase(engine_.takePhase(v));
+  const OtherTexts others = engine_.takeOthers(v);
+  texts_.moonLatitude = others.moonLatitude;
+  texts_.sunDistance = others.sunDistance;
+  texts_.moonDistance = others.moonDistance;
+  if (engine_.reference()) texts_.age = engine_.takeAge();
+}
+
+std::optional<LocalTime> InstantCalculation::referToLastNewMoon() {
+  if (st_.shownFraction == 0) {
+    // The instant is the new moon: it becomes the reference, as 基準指定 makes it.
+    setReference(texts_.julianDay);
     recalc();
-  } else {
-    // No new moon within the years the Julian day admits: the entered
-    // instant comes back and nothing else changes.
-    putInstantBack(entered);
-    for (TextField* f : dateTimeFields()) platform_.repaintField(*f);
+    return instant();
   }
-  platform_.setBusy(false);
-  platform_.beep();
+  NumericTrial trial(st_, texts_.deltaT, automatic_, texts_.julianDay);
+  const bool found = searchNewMoon(trial);
+  if (found) setReference(trial.julianDayText());
+  // The window puts its instant back and reads it again: its light part
+  // shows as the search's evaluation gives it.
+  showPhase(engine_.takePhase(engine_.evaluate(false)));
+  if (!found) return std::nullopt;
+  texts_.age = engine_.takeAge();
+  return trial.instant();
 }
 
 }  // namespace korvel::core

@@ -1,11 +1,12 @@
 // The entry fields' rules: carries into the larger units, the clamps, the
-// single recalculation of a pad entry, the arrow buttons and the clock.
+// range-end refusals and the single recalculation of an entry.
 #include <algorithm>
 #include <cmath>
 
 #include "astro/textform.h"
-#include "core/app.h"
 #include "core/calendar.h"
+#include "core/engine.h"
+#include "core/entry_rules.h"
 
 namespace korvel::core {
 
@@ -25,21 +26,25 @@ struct Depth {
 
 }  // namespace
 
-void App::add(TextField& field, double amount) { field.setText(plainText(field.value() + amount)); }
+EntryRules::EntryRules(const EntryControls& controls, AppState& st, Platform& platform,
+                       std::function<void()> recalculate)
+    : c_(controls), st_(st), platform_(platform), recalculate_(std::move(recalculate)) {}
+
+void EntryRules::add(TextField& field, double amount) { field.setText(plainText(field.value() + amount)); }
 
 // Rule R: only the outermost run of the changed field's rule recalculates,
 // and only when the field is the one being entered.
-void App::ruleR(int code, int depth) {
-  if (depth != 1 || st.fieldcode != code) return;
-  st.fieldcode = 0;
-  recalc();
+void EntryRules::ruleR(int code, int depth) {
+  if (depth != 1 || st_.fieldcode != code) return;
+  st_.fieldcode = 0;
+  recalculate_();
 }
 
 // Entries of the date and time fields must be whole numbers in the 16-bit
 // range. A value outside it is refused (the field gets its previous text
 // back, with a beep); a fraction is rounded, halves to even, so that the
 // carries below always settle.
-bool App::acceptWhole(TextField& field) {
+bool EntryRules::acceptWhole(TextField& field) {
   if (field.text().empty()) return true;
   const double v = field.value();
   const double r = astro::roundHalfEven(v);
@@ -48,26 +53,26 @@ bool App::acceptWhole(TextField& field) {
     platform_.beep();
     field.setText(before);
     // The refused entry is used up: typing in the field later stays typing.
-    if (st.fieldcode == fieldCode(field)) st.fieldcode = 0;
+    if (st_.fieldcode == fieldCode(field)) st_.fieldcode = 0;
     return false;
   }
   if (r != v) field.setText(plainText(r));
   return true;
 }
 
-int App::fieldCode(const TextField& field) {
+int EntryRules::fieldCode(const TextField& field) const {
   for (int code : kEntryFieldCodes)
     if (fieldOf(code) == &field) return code;
   return 0;
 }
 
-std::array<TextField*, 6> App::dateTimeFields() {
+std::array<TextField*, 6> EntryRules::dateTimeFields() const {
   std::array<TextField*, 6> fields{};
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = fieldOf(kDateTimeFieldCodes[i]);
   return fields;
 }
 
-double App::monthLength(double month, double year) const {
+double EntryRules::monthLength(double month, double year) {
   static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (!(month >= 1 && month <= 12) || month != std::trunc(month)) return 0;
   const int m = static_cast<int>(month);
@@ -79,8 +84,8 @@ double App::monthLength(double month, double year) const {
   return 28 + (leap ? 1 : 0);
 }
 
-std::optional<RangeEnd> App::endPassedBy(const TextField& field, double value) {
-  TextField* const order[6] = {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9};
+std::optional<RangeEnd> EntryRules::endPassedBy(const TextField& field, double value) const {
+  TextField* const order[6] = {&c_.year, &c_.month, &c_.day, &c_.hour, &c_.minute, &c_.second};
   std::int64_t parts[6];
   for (int i = 0; i < 6; ++i) {
     const double v = order[i] == &field ? value : order[i]->value();
@@ -99,147 +104,147 @@ std::optional<RangeEnd> App::endPassedBy(const TextField& field, double value) {
   return std::nullopt;
 }
 
-bool App::stepRefused(TextField& field, double amount) {
+bool EntryRules::stepRefused(TextField& field, double amount) {
   if (!endPassedBy(field, field.value() + amount)) return false;
   platform_.beep();
   return true;
 }
 
-bool App::entryRefused(TextField& field, const std::string& text) {
+bool EntryRules::entryRefused(TextField& field, const std::string& text) {
   if (fieldCode(field) == 12 || fieldCode(field) > 9 || fieldCode(field) == 0) return false;
   // Only a carry past the last instant is refused here: it would wrap the
   // year field round to January. Earlier years are taken, as typing needs.
   if (endPassedBy(field, val(text)) != RangeEnd::Last) return false;
   platform_.beep();
-  if (st.fieldcode == fieldCode(field)) st.fieldcode = 0;
+  if (st_.fieldcode == fieldCode(field)) st_.fieldcode = 0;
   return true;
 }
 
-void App::Text1_Change() {
+void EntryRules::yearChanged() {
   Depth d(depth_[1]);
-  if (!acceptWhole(Text1)) return;
-  if (monthLength(2, Text1.value()) == 28 && Text2.value() == 2 && Text3.value() == 29) {
-    Text2.setText("3");
-    Text3.setText("1");
+  if (!acceptWhole(c_.year)) return;
+  if (monthLength(2, c_.year.value()) == 28 && c_.month.value() == 2 && c_.day.value() == 29) {
+    c_.month.setText("3");
+    c_.day.setText("1");
   }
   ruleR(1, depth_[1]);
 }
 
-void App::Text2_Change() {
+void EntryRules::monthChanged() {
   Depth d(depth_[2]);
-  if (!acceptWhole(Text2)) return;
-  if (Text2.value() > 12) {
-    add(Text2, -12);
-    add(Text1, 1);
+  if (!acceptWhole(c_.month)) return;
+  if (c_.month.value() > 12) {
+    add(c_.month, -12);
+    add(c_.year, 1);
   }
-  if (Text2.value() < 1) {
-    add(Text2, 12);
-    add(Text1, -1);
+  if (c_.month.value() < 1) {
+    add(c_.month, 12);
+    add(c_.year, -1);
   }
   ruleR(2, depth_[2]);
 }
 
-void App::Text3_Change() {
+void EntryRules::dayChanged() {
   Depth d(depth_[3]);
-  if (!acceptWhole(Text3)) return;
-  const double D = monthLength(Text2.value(), Text1.value());
-  if (Text3.value() > D) {
-    add(Text2, 1);
-    add(Text3, -D);
+  if (!acceptWhole(c_.day)) return;
+  const double D = monthLength(c_.month.value(), c_.year.value());
+  if (c_.day.value() > D) {
+    add(c_.month, 1);
+    add(c_.day, -D);
   }
-  if (Text3.value() < 1) {
-    add(Text2, -1);
-    add(Text3, monthLength(Text2.value(), Text1.value()));
+  if (c_.day.value() < 1) {
+    add(c_.month, -1);
+    add(c_.day, monthLength(c_.month.value(), c_.year.value()));
   }
   ruleR(3, depth_[3]);
 }
 
-void App::Text7_Change() {
+void EntryRules::hourChanged() {
   Depth d(depth_[7]);
-  if (!acceptWhole(Text7)) return;
-  if (Text7.value() > 23) {
-    add(Text3, 1);
-    add(Text7, -24);
+  if (!acceptWhole(c_.hour)) return;
+  if (c_.hour.value() > 23) {
+    add(c_.day, 1);
+    add(c_.hour, -24);
   }
-  if (Text7.value() < 0) {
-    add(Text7, 24);
-    add(Text3, -1);
+  if (c_.hour.value() < 0) {
+    add(c_.hour, 24);
+    add(c_.day, -1);
   }
-  if (Text7.text().empty()) Text7.setText("0");
+  if (c_.hour.text().empty()) c_.hour.setText("0");
   ruleR(7, depth_[7]);
 }
 
-void App::Text8_Change() {
+void EntryRules::minuteChanged() {
   Depth d(depth_[8]);
-  if (!acceptWhole(Text8)) return;
-  if (Text8.value() > 59) {
-    add(Text8, -60);
-    add(Text7, 1);
+  if (!acceptWhole(c_.minute)) return;
+  if (c_.minute.value() > 59) {
+    add(c_.minute, -60);
+    add(c_.hour, 1);
   }
-  if (Text8.value() < 0) {
-    add(Text8, 60);
-    add(Text7, -1);
+  if (c_.minute.value() < 0) {
+    add(c_.minute, 60);
+    add(c_.hour, -1);
   }
-  if (Text8.text().empty()) Text8.setText("0");
+  if (c_.minute.text().empty()) c_.minute.setText("0");
   ruleR(8, depth_[8]);
 }
 
-void App::Text9_Change() {
+void EntryRules::secondChanged() {
   Depth d(depth_[9]);
-  if (!acceptWhole(Text9)) return;
-  if (Text9.value() < 0) {
-    add(Text8, -1);
-    add(Text9, 60);
+  if (!acceptWhole(c_.second)) return;
+  if (c_.second.value() < 0) {
+    add(c_.minute, -1);
+    add(c_.second, 60);
   }
-  if (Text9.value() > 59) {
-    add(Text9, -60);
-    add(Text8, 1);
+  if (c_.second.value() > 59) {
+    add(c_.second, -60);
+    add(c_.minute, 1);
   }
-  if (Text9.text().empty()) Text9.setText("0");
+  if (c_.second.text().empty()) c_.second.setText("0");
   ruleR(9, depth_[9]);
 }
 
-void App::Text12_Change() {
+void EntryRules::deltaTChanged() {
   Depth d(depth_[12]);
-  const double v = Text12.value();
+  const double v = c_.deltaT.value();
   if (!std::isfinite(v)) {
     // Delta-T beyond any number: refused like an out-of-range date.
-    const std::string before = Text12.previousText();
+    const std::string before = c_.deltaT.previousText();
     platform_.beep();
-    Text12.setText(before);
+    c_.deltaT.setText(before);
     return;
   }
-  if (v < 1) Text12.setText("0");
+  c_.deltaT.setText(deltaTEntryText(c_.deltaT.text()));
   ruleR(12, depth_[12]);
 }
 
-void App::Text17_Change() {
+void EntryRules::stepSizeChanged() {
   // While the user types, a size below 1 stays in the field (the next key
   // may make it whole) and counts as 1.
-  const bool typing = typing_ == &Text17;
-  if (Text17.value() < 1) {
-    st.stepsize = 1;
-    if (!typing) Text17.setText("1");
+  const bool typing = typing_ == &c_.stepSize;
+  if (c_.stepSize.value() < 1) {
+    st_.stepsize = 1;
+    if (!typing) c_.stepSize.setText("1");
   }
-  if (Text17.value() > 3600) {
-    st.stepsize = 3600;
-    Text17.setText("3600");
+  if (c_.stepSize.value() > 3600) {
+    st_.stepsize = 3600;
+    c_.stepSize.setText("3600");
   }
-  if (Text17.value() >= 1) st.stepsize = toState(Text17.value());
-  st.stepval = Option9.selected() ? static_cast<std::int16_t>(-st.stepsize) : st.stepsize;
+  if (c_.stepSize.value() >= 1) st_.stepsize = Engine::toState(c_.stepSize.value());
+  st_.stepval = c_.past.selected() ? static_cast<std::int16_t>(-st_.stepsize) : st_.stepsize;
   // Writing into the time pad brings it back, hidden, when it was closed.
-  form7.load();
-  form7.Text1.setText(Text17.text());
+  c_.timePad.load();
+  c_.timePadStep.setText(c_.stepSize.text());
 }
 
-void App::Text18_Change() {
+void EntryRules::loopsChanged() {
   // A "1" being typed may become 10 or 100: the lower limit waits for the
   // end of the editing.
-  if (Text18.value() < 2 && typing_ != &Text18) Text18.setText("2");
-  if (Text18.value() > 600) Text18.setText("600");
+  if (c_.loops.value() < 2 && typing_ != &c_.loops) c_.loops.setText("2");
+  if (c_.loops.value() > 600) c_.loops.setText("600");
 }
 
-double App::loopCount() const { return std::max(2.0, Text18.value()); }
+double EntryRules::loopCount() const { return std::max(2.0, c_.loops.value()); }
 
 std::string asciiNumberText(const std::string& text) {
   // Full-width forms U+FF0B "＋", U+FF0D "－", U+FF0E "．", U+FF10..U+FF19
@@ -265,7 +270,7 @@ std::string asciiNumberText(const std::string& text) {
   return out;
 }
 
-bool App::typeText(TextField& field, const std::string& text) {
+bool EntryRules::typeText(TextField& field, const std::string& text) {
   const std::string typed = asciiNumberText(text);
   // The field keeps its text; the window shows it in place of the typing.
   if (entryRefused(field, typed)) return true;
@@ -275,70 +280,24 @@ bool App::typeText(TextField& field, const std::string& text) {
   return field.text() != typed;
 }
 
-void App::endEditing() {
-  if (Text17.value() < 1) Text17.setText("1");
-  if (Text18.value() < 2) Text18.setText("2");
+void EntryRules::endEditing() {
+  if (c_.stepSize.value() < 1) c_.stepSize.setText("1");
+  if (c_.loops.value() < 2) c_.loops.setText("2");
 }
 
-TextField* App::fieldOf(int code) {
+TextField* EntryRules::fieldOf(int code) const {
   switch (code) {
-    case 1: return &Text1;
-    case 2: return &Text2;
-    case 3: return &Text3;
-    case 7: return &Text7;
-    case 8: return &Text8;
-    case 9: return &Text9;
-    case 12: return &Text12;
-    case 17: return &Text17;
-    case 18: return &Text18;
+    case 1: return &c_.year;
+    case 2: return &c_.month;
+    case 3: return &c_.day;
+    case 7: return &c_.hour;
+    case 8: return &c_.minute;
+    case 9: return &c_.second;
+    case 12: return &c_.deltaT;
+    case 17: return &c_.stepSize;
+    case 18: return &c_.loops;
     default: return nullptr;
   }
-}
-
-void App::arrowClick(int command) {
-  struct Arrow {
-    int command;
-    TextField* field;
-    int amount;
-    bool recalculates;
-  };
-  const Arrow arrows[] = {
-      {2, &Text1, 1, true},   {3, &Text1, -1, true},   {4, &Text2, 1, true},    {5, &Text2, -1, true},
-      {6, &Text3, 1, true},   {7, &Text3, -1, true},   {8, &Text7, 1, true},    {9, &Text7, -1, true},
-      {10, &Text8, 1, true},  {11, &Text8, -1, true},  {12, &Text9, 1, true},   {13, &Text9, -1, true},
-      {14, &Text12, 1, true}, {15, &Text12, -1, true}, {30, &Text18, 1, false}, {31, &Text18, -1, false},
-  };
-  if (command == 25 || command == 26) {
-    // The step-size buttons work on the state; the field's rule clamps it.
-    const int next = st.stepsize + (command == 25 ? 1 : -1);
-    Text17.setText(plainText(next));
-    return;
-  }
-  for (const Arrow& a : arrows) {
-    if (a.command != command) continue;
-    if (a.recalculates && a.field != &Text12 && stepRefused(*a.field, a.amount)) return;
-    add(*a.field, a.amount);
-    if (a.recalculates) recalc();
-    return;
-  }
-}
-
-void App::fillFromClock() {
-  const LocalTime t = platform_.now();
-  Text1.setText(std::to_string(t.year));
-  // One reading of the clock for every field: at a change of second, day
-  // or year the fields still show one moment.
-  Text2.setText(std::to_string(t.month));
-  Text3.setText(std::to_string(t.day));
-  Text7.setText(std::to_string(t.hour));
-  Text8.setText(std::to_string(t.minute));
-  Text9.setText(std::to_string(t.second));
-}
-
-void App::Command16_Click() {
-  fillFromClock();
-  dtread();
-  recalc();
 }
 
 }  // namespace korvel::core
