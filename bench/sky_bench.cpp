@@ -60,63 +60,44 @@ void evaluate(benchmark::State& state) {
 }
 BENCHMARK(evaluate);
 
-// Steps of 86.4 s, as a search or a day's path walks.
-void apparentAt(benchmark::State& state) {
-  double jd = 2461413.35;
+// A function of an instant at steps of 86.4 s from 2027-01-01, as a search
+// or a day's path walks, or from `firstJd` on.
+template <typename F>
+void stepped(benchmark::State& state, F f, double firstJd = 2461413.35) {
+  double jd = firstJd;
   for (auto _ : state) {
     jd += 0.001;
-    benchmark::DoNotOptimize(sky::apparentAt(sky::instantAt(jd)));
+    benchmark::DoNotOptimize(f(sky::instantAt(jd)));
   }
 }
-BENCHMARK(apparentAt);
 
-void apparentAtScattered(benchmark::State& state) {
+// The same at the scattered instants in turn.
+template <typename F>
+void scattered(benchmark::State& state, F f) {
   const auto& instants = scatteredInstants();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sky::apparentAt(instants[i]));
+    benchmark::DoNotOptimize(f(instants[i]));
     i = (i + 1) % instants.size();
   }
 }
-BENCHMARK(apparentAtScattered);
 
-void apparentSunLongitudeScattered(benchmark::State& state) {
-  const auto& instants = scatteredInstants();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(sky::apparentSunLongitudeDeg(instants[i]));
-    i = (i + 1) % instants.size();
-  }
-}
-BENCHMARK(apparentSunLongitudeScattered);
+const auto kApparentAt = [](const sky::Instant& at) { return sky::apparentAt(at); };
+const auto kSunLongitude = [](const sky::Instant& at) { return sky::apparentSunLongitudeDeg(at); };
+const auto kElongation = [](const sky::Instant& at) { return sky::apparentElongationDeg(at); };
 
-void apparentElongation(benchmark::State& state) {
-  double jd = 2461413.35;
-  for (auto _ : state) {
-    jd += 0.001;
-    benchmark::DoNotOptimize(sky::apparentElongationDeg(sky::instantAt(jd)));
-  }
-}
-BENCHMARK(apparentElongation);
-
-void apparentElongationScattered(benchmark::State& state) {
-  const auto& instants = scatteredInstants();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(sky::apparentElongationDeg(instants[i]));
-    i = (i + 1) % instants.size();
-  }
-}
-BENCHMARK(apparentElongationScattered);
-
+void apparentAt(benchmark::State& state) { stepped(state, kApparentAt); }
+void apparentAtScattered(benchmark::State& state) { scattered(state, kApparentAt); }
+void apparentSunLongitudeScattered(benchmark::State& state) { scattered(state, kSunLongitude); }
+void apparentElongation(benchmark::State& state) { stepped(state, kElongation); }
+void apparentElongationScattered(benchmark::State& state) { scattered(state, kElongation); }
 // Outside 1900-2100: the program's Sun with nutation and aberration.
-void apparentAtOutsideTheTable(benchmark::State& state) {
-  double jd = 2506700.5;
-  for (auto _ : state) {
-    jd += 0.001;
-    benchmark::DoNotOptimize(sky::apparentAt(sky::instantAt(jd)));
-  }
-}
+void apparentAtOutsideTheTable(benchmark::State& state) { stepped(state, kApparentAt, 2506700.5); }
+BENCHMARK(apparentAt);
+BENCHMARK(apparentAtScattered);
+BENCHMARK(apparentSunLongitudeScattered);
+BENCHMARK(apparentElongation);
+BENCHMARK(apparentElongationScattered);
 BENCHMARK(apparentAtOutsideTheTable);
 
 void programElongation(benchmark::State& state) {
