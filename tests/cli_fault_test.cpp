@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/args.h"
 #include "cli/cli.h"
+#include "cli/sink.h"
 #include "core/outfile.h"
 #include "support.h"
 
@@ -244,6 +246,46 @@ TEST_F(Faults, AFileThatCannotBeCompletedLeavesTheOldOne) {
       EXPECT_EQ(readAll(path), "old table\n");
     }
   }
+}
+
+// A file the window is writing is not replaced: the run fails and the
+// window's lines stay, whether the window began before the run or while it
+// ran; while a run replaces a file, the window cannot begin on it.
+TEST_F(Faults, AFileTheWindowIsWritingIsNotReplaced) {
+  const std::string path = (dir / "moon.csv").string();
+  std::string reason;
+  {
+    core::OutputFile window;
+    ASSERT_TRUE(window.open(path, reason));
+    ASSERT_TRUE(window.writeLine("first", reason));
+    EXPECT_EQ(run({"table", "2024-07-05", "--count", "2", "--output", path}), 1);
+    EXPECT_EQ(err, "korvel-cli: cannot write " + path + ": another calculation is writing it\n");
+    ASSERT_TRUE(window.writeLine("second", reason));
+    window.close();
+    EXPECT_EQ(readAll(path), "first\r\nsecond\r\n");
+  }
+  fs::remove(path);
+  {
+    cli::OutputSink sink(stdout, path);
+    sink.write("table\n");
+    core::OutputFile window;
+    ASSERT_TRUE(window.open(path, reason));
+    ASSERT_TRUE(window.writeLine("first", reason));
+    EXPECT_THROW(sink.finish(), cli::RunFailure);
+    window.close();
+    EXPECT_EQ(readAll(path), "first\r\n");
+  }
+  {
+    cli::OutputSink sink(stdout, path);
+    core::OutputFile window;
+    EXPECT_FALSE(window.open(path, reason));
+    EXPECT_NE(reason.find("他の推算が書き込み中です"), std::string::npos);
+    sink.write("table\n");
+    sink.finish();
+    EXPECT_EQ(readAll(path), "table\n");
+    EXPECT_TRUE(window.open(path, reason)) << reason;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 }  // namespace korvel::test

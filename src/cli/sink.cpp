@@ -1,6 +1,7 @@
 #include "cli/sink.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -161,6 +162,21 @@ std::string followLinks(const std::string& name, int& fd) {
   cannot(name, std::strerror(error));
 }
 
+constexpr const char* kLockedByAnother = "another calculation is writing it";
+
+// Locks the file `base` in `dir` as the window locks its output file while
+// it writes: a descriptor holding the lock, -1 where the file cannot be
+// opened or locked at all (nobody else can hold a lock there either), or
+// -2 when another holds it.
+int lockExisting(int dir, const std::string& base) {
+  const int fd = ::openat(dir, base.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  const int e = errno;
+  ::close(fd);
+  return e == EWOULDBLOCK ? -2 : -1;
+}
+
 mode_t newFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -235,6 +251,12 @@ OutputSink::OutputSink(std::FILE* out, const std::string& path) {
     if (::faccessat(dir, base_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
       ::close(dir);
       cannot(name_, "it is write-protected");
+    }
+    lockFd_ = lockExisting(dir, base_);
+    if (lockFd_ == -2) {
+      lockFd_ = -1;
+      ::close(dir);
+      cannot(name_, kLockedByAnother);
     }
     mode = st.st_mode & 07777;
     replacing = true;
@@ -320,6 +342,8 @@ void OutputSink::discard() {
   }
   if (dirFd_ >= 0) ::close(dirFd_);
   dirFd_ = -1;
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
 }
 
 void OutputSink::fail(int error) {
@@ -391,12 +415,20 @@ void OutputSink::finish() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) fail(errno);
+  // A file made (or unlocked and locked again) by another calculation while
+  // this one ran is not replaced under it.
+  if (lockFd_ < 0 && lockExisting(dirFd_, base_) == -2) {
+    discard();
+    cannot(name_, kLockedByAnother);
+  }
   if (::renameat(dirFd_, tempName_.c_str(), dirFd_, base_.c_str()) != 0) fail(errno);
   tempName_.clear();
   unwatchTemp();
   handlersSet_ = false;
   ::close(dirFd_);
   dirFd_ = -1;
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
   open_ = false;
 }
 

@@ -15,6 +15,12 @@
 // one, for anyone but the superuser) is refused, as the shell's ">" refuses
 // it.
 //
+// A file that another calculation is writing (the window's output file
+// holds an exclusive flock while its run lasts) is not replaced: the run
+// fails and that calculation's lines stay. The file replaced is locked the
+// same way while this run writes its replacement, so the window does not
+// start writing into a file about to be replaced.
+//
 // A target that is not a regular file (a FIFO, a device) is written in
 // place; so is one of the process's own descriptors (/dev/stdout,
 // /dev/stderr, /dev/fd/N, /proc/self/fd/N, also through links), through the
@@ -60,6 +66,7 @@ class OutputSink {
   int dirFd_ = -1;               // the folder of the file replaced, held open
   std::string base_;             // the file's name in that folder
   std::string tempName_;         // a named temporary file in that folder, while it exists
+  int lockFd_ = -1;              // the file replaced, locked until its replacement is in place
   bool handlersSet_ = false;
 };
 
