@@ -14,19 +14,28 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 failed=0
-# arguments | status | standard output (extended regex) | standard error (extended regex)
-while IFS='|' read -r args status out err; do
-  [ -z "$args" ] && continue
-  read -ra words <<<"$args"
-  actual_out=$("$korvel" "${words[@]}" 2>"$errors")
+# check LABEL STATUS OUT ERR COMMAND...: runs the command and holds its exit
+# status, standard output and standard error (extended regexes) to those.
+check() {
+  local label=$1 status=$2 out=$3 err=$4
+  shift 4
+  local actual_out actual_status actual_err
+  actual_out=$("$@" 2>"$errors")
   actual_status=$?
   actual_err=$(cat "$errors")
   if [ "$actual_status" != "$status" ] || ! [[ $actual_out =~ $out ]] || ! [[ $actual_err =~ $err ]]; then
-    echo "korvel $args: status $actual_status, expected $status"
+    echo "$label: status $actual_status, expected $status"
     echo "  out: $actual_out"
     echo "  err: $actual_err"
     failed=1
   fi
+}
+
+# arguments | status | standard output (extended regex) | standard error (extended regex)
+while IFS='|' read -r args status out err; do
+  [ -z "$args" ] && continue
+  read -ra words <<<"$args"
+  check "korvel $args" "$status" "$out" "$err" "$korvel" "${words[@]}"
 done <<EOT
 --help|0|^使い方: korvel \[オプション\].*--version|^$
 -h|0|^使い方: korvel|^$
@@ -47,16 +56,8 @@ EOT
 while IFS='|' read -r locale languages args status out err; do
   [ -z "$locale" ] && continue
   read -ra words <<<"$args"
-  actual_out=$(env -u LANGUAGE ${languages:+LANGUAGE=$languages} LC_ALL="$locale" LANG="$locale" \
-               "$korvel" "${words[@]}" 2>"$errors")
-  actual_status=$?
-  actual_err=$(cat "$errors")
-  if [ "$actual_status" != "$status" ] || ! [[ $actual_out =~ $out ]] || ! [[ $actual_err =~ $err ]]; then
-    echo "LC_ALL=$locale LANGUAGE=$languages korvel $args: status $actual_status, expected $status"
-    echo "  out: $actual_out"
-    echo "  err: $actual_err"
-    failed=1
-  fi
+  check "LC_ALL=$locale LANGUAGE=$languages korvel $args" "$status" "$out" "$err" \
+        env -u LANGUAGE ${languages:+LANGUAGE=$languages} LC_ALL="$locale" LANG="$locale" "$korvel" "${words[@]}"
 done <<EOT
 en_US.UTF-8||--help|0|^Usage: korvel \[options\].*--lang ja.en|^$
 ja_JP.UTF-8||--help|0|^使い方: korvel.*--lang ja.en|^$
