@@ -30,22 +30,20 @@ void BM_TermsYear(benchmark::State& state) {
 }
 BENCHMARK(BM_TermsYear)->Unit(benchmark::kMillisecond);
 
-void BM_ApparentSunLongitude(benchmark::State& state) {
+// A sky evaluation at steps of 86.4 s, as the searches walk.
+template <typename F>
+void stepped(benchmark::State& state, F f) {
   double jd = 2461400.5;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(apparentSunLongitudeDeg(instantAt(jd)));
+    benchmark::DoNotOptimize(f(instantAt(jd)));
     jd += 0.001;
   }
 }
+
+void BM_ApparentSunLongitude(benchmark::State& state) { stepped(state, apparentSunLongitudeDeg); }
 BENCHMARK(BM_ApparentSunLongitude);
 
-void BM_ApparentElongation(benchmark::State& state) {
-  double jd = 2461400.5;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(apparentElongationDeg(instantAt(jd)));
-    jd += 0.001;
-  }
-}
+void BM_ApparentElongation(benchmark::State& state) { stepped(state, apparentElongationDeg); }
 BENCHMARK(BM_ApparentElongation);
 
 }  // namespace

@@ -21,34 +21,20 @@
 #include "astro/series.h"
 #include "core/jst_clock.h"
 #include "core/phases.h"
+#include "nova_support.h"
+#include "sky/ephemeris.h"
 
 namespace {
 
 namespace astro = korvel::astro;
 namespace core = korvel::core;
 
-constexpr double kJ2000 = 2451545.0;
+using korvel::sky::wrap180;
+using korvel::test::eclipticOfDate;
+using korvel::test::kJ2000;
 constexpr double kFirstDay = 2415020.5;  // 1900-01-01 0h
 constexpr double kLastDay = 2488069.5;   // 2101-01-01 0h
 constexpr int kSamples = 1000;
-
-double wrap180(double d) {
-  d = std::fmod(d, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
-
-// Ecliptic coordinates of the J2000 equinox to those of the date.
-ln_lnlat_posn toDate(ln_lnlat_posn j2000, double jd) {
-  ln_equ_posn equ{};
-  ln_equ_posn equDate{};
-  ln_lnlat_posn date{};
-  ln_get_equ_from_ecl(&j2000, kJ2000, &equ);
-  ln_get_equ_prec2(&equ, kJ2000, jd, &equDate);
-  ln_get_ecl_from_equ(&equDate, jd, &date);
-  return date;
-}
 
 struct Reference {
   double moonLongitude;  // of date, with the nutation in longitude
@@ -70,10 +56,14 @@ Reference reference(double jd) {
   ln_get_solar_geom_coords(jd, &sun);
   ln_nutation nutation{};
   ln_get_nutation(jd, &nutation);
-  const ln_lnlat_posn moonDate = toDate(moonJ2000, jd);
-  const ln_lnlat_posn sunDate = toDate(ln_lnlat_posn{sun.L, sun.B}, jd);
-  return {moonDate.lng + nutation.longitude, moonDate.lat, std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z),
-          sunDate.lng, sun.R, nutation.longitude};
+  const ln_lnlat_posn moonDate = eclipticOfDate(moonJ2000, jd);
+  const ln_lnlat_posn sunDate = eclipticOfDate(ln_lnlat_posn{sun.L, sun.B}, jd);
+  return {moonDate.lng + nutation.longitude,
+          moonDate.lat,
+          std::sqrt(moon.X * moon.X + moon.Y * moon.Y + moon.Z * moon.Z),
+          sunDate.lng,
+          sun.R,
+          nutation.longitude};
 }
 
 double centuries(double jd) { return (jd - kJ2000) / 36525; }
@@ -112,7 +102,8 @@ TEST(Accuracy, SeriesAgainstLibnova1900To2100) {
     const double T = centuries(jd);
     const Reference r = reference(jd);
     moonLong.add(wrap180(astro::moonLongitude(astro::moonMeanLongitude(T), T) - r.moonLongitude) * 3600);
-    moonLongMean.add(wrap180(astro::moonLongitude(astro::moonMeanLongitude(T), T) - (r.moonLongitude - r.nutation)) * 3600);
+    moonLongMean.add(wrap180(astro::moonLongitude(astro::moonMeanLongitude(T), T) - (r.moonLongitude - r.nutation)) *
+                     3600);
     moonLat.add((astro::moonLatitude(T) - r.moonLatitude) * 3600);
     moonDist.add(astro::moonDistance(T) - r.moonDistance);
     sunLong.add(wrap180(astro::sunLongitude(T) - r.sunLongitude) * 3600);
@@ -171,8 +162,7 @@ TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
   }
   std::printf("principal phases against libnova's apparent elongation (max / RMS):\n");
   std::printf("  %d phases 1900-2100: %.1f s (at JD %.3f TT) / %.1f s\n", fitted.n, fitted.max, worstJd, fitted.rms());
-  std::printf("  %d phases of 2100, past the Earth series' fit: %.1f s / %.1f s\n", after.n, after.max,
-              after.rms());
+  std::printf("  %d phases of 2100, past the Earth series' fit: %.1f s / %.1f s\n", after.n, after.max, after.rms());
 
   EXPECT_GT(fitted.n, 9890);
   EXPECT_LT(fitted.max, 30.0);

@@ -20,6 +20,7 @@
 #include "cli/args.h"
 #include "cli/cli.h"
 #include "cli/sink.h"
+#include "cli_run.h"
 #include "core/outfile.h"
 #include "support.h"
 
@@ -128,20 +129,10 @@ struct Faults : ::testing::Test {
     fs::remove_all(dir);
   }
   int run(const std::vector<std::string>& args) {
-    std::FILE* outFile = std::tmpfile();
-    std::FILE* errFile = std::tmpfile();
-    const int status = cli::run(args, outFile, errFile);
-    out = drain(outFile);
-    err = drain(errFile);
-    return status;
-  }
-  static std::string drain(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-    std::fclose(f);
-    return s;
+    CliRun r = runCli(args);
+    out = std::move(r.out);
+    err = std::move(r.err);
+    return r.status;
   }
   fs::path dir;
   std::string out;

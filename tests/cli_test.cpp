@@ -17,6 +17,7 @@
 #include "cli/args.h"
 #include "cli/cli.h"
 #include "cli/json.h"
+#include "cli_run.h"
 #include "core/jst_clock.h"
 #include "support.h"
 
@@ -24,28 +25,7 @@ namespace korvel::test {
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string drain(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
-}
-
-CliRun cli(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int status = cli::run(args, out, err);
-  return {status, drain(out), drain(err)};
-}
+CliRun cli(const std::vector<std::string>& args) { return runCli(args); }
 
 // The text in double quotes.
 std::string quoted(const std::string& text) {

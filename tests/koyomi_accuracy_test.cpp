@@ -17,30 +17,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "nova_support.h"
 #include "sky/delta_t.h"
+#include "sky/ephemeris.h"
 #include "sky/koyomi.h"
 #include "sky/time.h"
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-
-double wrap180(double d) {
-  d = std::fmod(d, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
+using korvel::sky::wrap180;
 
 double apparentSunLongitude(double jdTT) {
   ln_helio_posn sun{};
   ln_get_solar_geom_coords(jdTT, &sun);
-  ln_lnlat_posn j2000{sun.L, sun.B};
-  ln_equ_posn equ{}, equDate{};
-  ln_lnlat_posn date{};
-  ln_get_equ_from_ecl(&j2000, kJ2000, &equ);
-  ln_get_equ_prec2(&equ, kJ2000, jdTT, &equDate);
-  ln_get_ecl_from_equ(&equDate, jdTT, &date);
+  const ln_lnlat_posn date = korvel::test::eclipticOfDate({sun.L, sun.B}, jdTT);
   ln_nutation nutation{};
   ln_get_nutation(jdTT, &nutation);
   return date.lng + nutation.longitude - 20.4898 / 3600.0 / sun.R;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "nova_support.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 constexpr double kPi = astro::kPi;
 constexpr double kDeg = astro::kRadiansPerDegree;
-constexpr double kJ2000 = 2451545.0;
 constexpr double kDeltaT = 69.0;
 
 // libnova's apparent places on a six-hour grid, read in between by
@@ -52,14 +52,11 @@ class NovaTrack {
   // longitude (and for the Sun the annual aberration) added, back to the
   // true equator of date.
   static ln_equ_posn ofDate(ln_lnlat_posn j2000, double jdTT, double addLongitudeDeg) {
-    ln_equ_posn equ{}, equDate{}, out{};
-    ln_lnlat_posn ecl{};
-    ln_get_equ_from_ecl(&j2000, kJ2000, &equ);
-    ln_get_equ_prec2(&equ, kJ2000, jdTT, &equDate);
-    ln_get_ecl_from_equ(&equDate, jdTT, &ecl);
+    ln_lnlat_posn ecl = test::eclipticOfDate(j2000, jdTT);
     ln_nutation nutation{};
     ln_get_nutation(jdTT, &nutation);
     ecl.lng += nutation.longitude + addLongitudeDeg;
+    ln_equ_posn out{};
     ln_get_equ_from_ecl(&ecl, jdTT, &out);
     return out;
   }
@@ -110,7 +107,8 @@ Seen look(const std::array<double, 3>& body, double latDeg, double lonDeg, doubl
   const double dec = std::atan2(z, std::hypot(x, y));
   const double h = theta - ra;
   const double alt = std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h));
-  double az = std::atan2(-std::cos(dec) * std::sin(h), std::sin(dec) * std::cos(phi) - std::cos(dec) * std::cos(h) * std::sin(phi));
+  double az = std::atan2(-std::cos(dec) * std::sin(h),
+                         std::sin(dec) * std::cos(phi) - std::cos(dec) * std::cos(h) * std::sin(phi));
   if (az < 0) az += 2 * kPi;
   return {alt / kDeg, az / kDeg, std::remainder(h, 2 * kPi) / kDeg};
 }
@@ -127,7 +125,10 @@ std::vector<double> roots(F f, double from, double to) {
       double lo = a, hi = b, flo = fa;
       while (hi - lo > 1e-7) {
         const double mid = (lo + hi) / 2, fm = f(mid);
-        if ((fm < 0) == (flo < 0)) lo = mid, flo = fm; else hi = mid;
+        if ((fm < 0) == (flo < 0))
+          lo = mid, flo = fm;
+        else
+          hi = mid;
       }
       if (lo < to) out.push_back((lo + hi) / 2);
     }
@@ -164,7 +165,9 @@ void compareYear(const NovaTrack& nova, Body body, const Place& place, Figures& 
       threshold -= kSunSemiDiameterArcsecAu / (std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) / 149597870.7) / 3600;
     return look(p, place.latitudeDeg, place.longitudeDeg, jd).altitude - threshold;
   };
-  auto hourAngle = [&](double jd) { return std::sin(look(position(jd), place.latitudeDeg, place.longitudeDeg, jd).hourAngle * kDeg); };
+  auto hourAngle = [&](double jd) {
+    return std::sin(look(position(jd), place.latitudeDeg, place.longitudeDeg, jd).hourAngle * kDeg);
+  };
 
   std::vector<std::vector<double>> rises(days), sets(days), transits(days);
   for (double jd : roots(height, from, from + days))
@@ -179,8 +182,8 @@ void compareYear(const NovaTrack& nova, Body body, const Place& place, Figures& 
       ASSERT_EQ(mine.size(), theirs.size()) << "day " << d;
       for (std::size_t i = 0; i < mine.size(); ++i) {
         const Seen seen = look(position(theirs[i]), place.latitudeDeg, place.longitudeDeg, theirs[i]);
-        const double angle = azimuth ? std::remainder(mine[i].azimuthDeg - seen.azimuth, 360.0)
-                                     : mine[i].altitudeDeg - seen.altitude;
+        const double angle =
+            azimuth ? std::remainder(mine[i].azimuthDeg - seen.azimuth, 360.0) : mine[i].altitudeDeg - seen.altitude;
         figures.add((mine[i].jdUT - theirs[i]) * 86400, angle);
         EXPECT_LE(std::fabs(mine[i].jdUT - theirs[i]) * 86400, 30) << "day " << d;
       }

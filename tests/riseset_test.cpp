@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cli.h"
 #include "cli/riseset_format.h"
+#include "cli_run.h"
 #include "sky/delta_t.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
@@ -25,10 +25,13 @@ int roundedMinute(const DayEvents& day, const SkyEvent& e) {
   return static_cast<int>(std::lround((e.jdUT - sky::jdUTFromJst(day.date)) * 1440));
 }
 
+// The almanac's Tokyo to six decimals of a degree.
+const sky::Observer kTokyo{35.658099, 139.741357, 0};
+
 constexpr int kNone = -1;
 struct AlmanacDay {
   int month, day;
-  int rise;  // minutes after 00:00 JST, or kNone
+  int rise;            // minutes after 00:00 JST, or kNone
   double riseAzimuth;  // NaN when not published
   int set;
   double setAzimuth;
@@ -40,23 +43,19 @@ constexpr int hm(int h, int m) { return h * 60 + m; }
 // (Delta-T 65 s): minutes of Japan Standard Time, azimuths in degrees from
 // north through east.
 const AlmanacDay kTokyo2006[] = {
-    {1, 21, hm(23, 16), kNoAzimuth, hm(10, 9), kNoAzimuth},
-    {1, 22, kNone, kNoAzimuth, hm(10, 33), kNoAzimuth},
-    {1, 23, hm(0, 16), kNoAzimuth, hm(11, 0), kNoAzimuth},
-    {9, 22, hm(5, 0), 85.7, hm(17, 29), 270.6},
-    {9, 30, hm(12, 55), 126.5, hm(22, 9), 233.9},
-    {10, 7, hm(17, 15), 79.9, hm(5, 24), 275.7},
-    {10, 14, hm(22, 55), 59.0, hm(13, 12), 302.6},
-    {10, 15, hm(23, 58), 63.8, hm(13, 50), 298.3},
-    {10, 16, kNone, kNoAzimuth, hm(14, 21), 292.9},
-    {10, 17, hm(0, 58), 69.8, hm(14, 48), 286.7},
+    {1, 21, hm(23, 16), kNoAzimuth, hm(10, 9), kNoAzimuth}, {1, 22, kNone, kNoAzimuth, hm(10, 33), kNoAzimuth},
+    {1, 23, hm(0, 16), kNoAzimuth, hm(11, 0), kNoAzimuth},  {9, 22, hm(5, 0), 85.7, hm(17, 29), 270.6},
+    {9, 30, hm(12, 55), 126.5, hm(22, 9), 233.9},           {10, 7, hm(17, 15), 79.9, hm(5, 24), 275.7},
+    {10, 14, hm(22, 55), 59.0, hm(13, 12), 302.6},          {10, 15, hm(23, 58), 63.8, hm(13, 50), 298.3},
+    {10, 16, kNone, kNoAzimuth, hm(14, 21), 292.9},         {10, 17, hm(0, 58), 69.8, hm(14, 48), 286.7},
 };
 
 TEST(RiseSetTest, TokyoMinutesAndAzimuthsOfTheAlmanac2006) {
   const sky::Observer tokyo{sky::almanacTokyo().latitudeDeg, sky::almanacTokyo().longitudeDeg, 0};
   for (const AlmanacDay& a : kTokyo2006) {
     SCOPED_TRACE("2006-" + std::to_string(a.month) + "-" + std::to_string(a.day));
-    const std::vector<DayEvents> days = sky::riseTransitSet(Body::Moon, tokyo, {2006, a.month, a.day, 0, 0, 0}, 1, 65.0);
+    const std::vector<DayEvents> days =
+        sky::riseTransitSet(Body::Moon, tokyo, {2006, a.month, a.day, 0, 0, 0}, 1, 65.0);
     ASSERT_EQ(days.size(), 1u);
     const DayEvents& d = days[0];
     EXPECT_EQ(d.date.month, a.month);
@@ -84,26 +83,24 @@ TEST(RiseSetTest, TokyoMinutesAndAzimuthsOfTheAlmanac2006) {
 // The same days as one run of a month: a day's events do not depend on the
 // span asked for.
 TEST(RiseSetTest, ASpanGivesTheSameEventsAsSingleDays) {
-  const sky::Observer tokyo{35.658099, 139.741357, 0};
-  const std::vector<DayEvents> month = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 1, 12, 34, 56}, 31, 65.0);
+  const std::vector<DayEvents> month = sky::riseTransitSet(Body::Moon, kTokyo, {2006, 10, 1, 12, 34, 56}, 31, 65.0);
   ASSERT_EQ(month.size(), 31u);
   EXPECT_EQ(month[0].date.day, 1);
   EXPECT_EQ(month[0].date.hour, 0);
   for (int d : {6, 13, 15, 30}) {
-    const DayEvents one = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, d + 1, 0, 0, 0}, 1, 65.0)[0];
+    const DayEvents one = sky::riseTransitSet(Body::Moon, kTokyo, {2006, 10, d + 1, 0, 0, 0}, 1, 65.0)[0];
     ASSERT_EQ(one.rises.size(), month[d].rises.size());
     ASSERT_EQ(one.sets.size(), month[d].sets.size());
     for (std::size_t i = 0; i < one.sets.size(); ++i) EXPECT_NEAR(one.sets[i].jdUT, month[d].sets[i].jdUT, 1e-7);
   }
-  EXPECT_TRUE(sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 1, 0, 0, 0}, 0).empty());
+  EXPECT_TRUE(sky::riseTransitSet(Body::Moon, kTokyo, {2006, 10, 1, 0, 0, 0}, 0).empty());
 }
 
 // The Sun at Tokyo by the almanac's definition (upper limb at -35'08").
 // Reference minutes: the national almanac's sunrise and sunset for Tokyo,
 // 2006-10-15 (5:47, 17:06).
 TEST(RiseSetTest, SunriseAndSunsetOfTheUpperLimb) {
-  const sky::Observer tokyo{35.658099, 139.741357, 0};
-  const DayEvents day = sky::riseTransitSet(Body::Sun, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  const DayEvents day = sky::riseTransitSet(Body::Sun, kTokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
   ASSERT_NE(day.rise(), nullptr);
   ASSERT_NE(day.set(), nullptr);
   EXPECT_EQ(roundedMinute(day, *day.rise()), hm(5, 47));
@@ -139,10 +136,9 @@ TEST(RiseSetTest, HighLatitudesKeepEveryEventInOrder) {
 // The window's day: the same events as the list, and a path that crosses
 // the threshold where the events are.
 TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
-  const sky::Observer tokyo{35.658099, 139.741357, 0};
-  const sky::SkyDay day = sky::skyDay(tokyo, {2006, 10, 15, 18, 0, 0}, 10, 65.0);
-  const DayEvents moon = sky::riseTransitSet(Body::Moon, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
-  const DayEvents sun = sky::riseTransitSet(Body::Sun, tokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  const sky::SkyDay day = sky::skyDay(kTokyo, {2006, 10, 15, 18, 0, 0}, 10, 65.0);
+  const DayEvents moon = sky::riseTransitSet(Body::Moon, kTokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
+  const DayEvents sun = sky::riseTransitSet(Body::Sun, kTokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
   ASSERT_TRUE(day.moon.rise() && day.moon.set() && day.sun.rise() && day.sun.set());
   EXPECT_NEAR(day.moon.rise()->jdUT, moon.rise()->jdUT, 1e-7);
   EXPECT_NEAR(day.moon.set()->jdUT, moon.set()->jdUT, 1e-7);
@@ -152,13 +148,12 @@ TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
   // 13:50 set: up at 13:40, down at 14:00.
   EXPECT_GT(day.moonPath[82].altitudeDeg, 0);
   EXPECT_LT(day.moonPath[84].altitudeDeg, 0);
-  EXPECT_TRUE(sky::skyDay(tokyo, {2006, 10, 15, 0, 0, 0}, 0).moonPath.empty());
+  EXPECT_TRUE(sky::skyDay(kTokyo, {2006, 10, 15, 0, 0, 0}, 0).moonPath.empty());
 }
 
 TEST(SkyTest, TheMoonAtItsPublishedRiseStandsAtTheThreshold) {
-  const sky::Observer tokyo{35.658099, 139.741357, 0};
-  const DayEvents day = sky::riseTransitSet(Body::Moon, tokyo, {2006, 9, 22, 0, 0, 0}, 1, 65.0)[0];
-  const sky::SkyView v = sky::skyAt(tokyo, sky::instantAt(day.rise()->jdUT, 65.0));
+  const DayEvents day = sky::riseTransitSet(Body::Moon, kTokyo, {2006, 9, 22, 0, 0, 0}, 1, 65.0)[0];
+  const sky::SkyView v = sky::skyAt(kTokyo, sky::instantAt(day.rise()->jdUT, 65.0));
   EXPECT_NEAR(v.moon.topocentric.altitudeDeg, -sky::kHorizontalRefractionDeg, 0.001);
   EXPECT_NEAR(v.moon.topocentric.azimuthFromNorthDeg, 85.7, 0.1);
   // Refraction lifts the Moon to about the horizon.
@@ -171,25 +166,8 @@ TEST(SkyTest, TheMoonAtItsPublishedRiseStandsAtTheThreshold) {
 
 // ---- the commands ------------------------------------------------------------
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  CliRun r;
-  r.status = cli::run(args, out, err);
-  for (auto [file, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
-    std::rewind(file);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) text->append(buf, n);
-    std::fclose(file);
-  }
-  return r;
-}
+using test::CliRun;
+using test::runCli;
 
 TEST(RiseSetCommandTest, TextRoundsToTheMinuteAsTheAlmanacPrints) {
   const CliRun r = runCli({"riseset", "2006-10-15", "2006-10-16", "--delta-t", "65"});
@@ -213,9 +191,9 @@ TEST(RiseSetCommandTest, JsonHasAnObjectADayWithNullForNone) {
   EXPECT_NE(j.find("\"place\": {\"name\": \"東京\", \"latitude\": 35.658099"), std::string::npos);
   // The keys in their order.
   std::size_t at = 0;
-  for (const char* key : {"date", "moonrise", "moon_transit", "moonset", "moonrise_azimuth", "moon_transit_altitude",
-                          "moonset_azimuth", "sunrise", "sun_transit", "sunset", "sunrise_azimuth",
-                          "sun_transit_altitude", "sunset_azimuth", "place"}) {
+  for (const char* key :
+       {"date", "moonrise", "moon_transit", "moonset", "moonrise_azimuth", "moon_transit_altitude", "moonset_azimuth",
+        "sunrise", "sun_transit", "sunset", "sunrise_azimuth", "sun_transit_altitude", "sunset_azimuth", "place"}) {
     const std::size_t found = j.find(std::string("\"") + key + "\":", at);
     ASSERT_NE(found, std::string::npos) << key;
     at = found;
@@ -223,7 +201,8 @@ TEST(RiseSetCommandTest, JsonHasAnObjectADayWithNullForNone) {
 }
 
 TEST(RiseSetCommandTest, CsvHasTheColumnsOfJsonEmptyForNone) {
-  const CliRun r = runCli({"riseset", "2006-10-16", "--delta-t", "65", "--format", "csv", "--place", "35.5,139.5,a \"b\", c"});
+  const CliRun r =
+      runCli({"riseset", "2006-10-16", "--delta-t", "65", "--format", "csv", "--place", "35.5,139.5,a \"b\", c"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::size_t eol = r.out.find('\n');
   EXPECT_EQ(r.out.substr(0, eol),
@@ -283,9 +262,9 @@ TEST(SkyCommandTest, JsonGivesBothBodiesWithTheirKeys) {
   const CliRun r = runCli({"sky", "2006-09-22", "05:00:00", "--place", "東京", "--delta-t", "65", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 45), "{\"instant\": \"2006-09-22T05:00:00+09:00\", \"del");
-  for (const char* key : {"\"place\": {\"name\": \"東京\"", "\"moon\": {\"altitude\": ", "\"altitude_refracted\": ",
-                          "\"right_ascension\": ", "\"parallactic_angle\": ", "\"bright_limb_angle\": ",
-                          "\"sun\": {\"altitude\": "})
+  for (const char* key :
+       {"\"place\": {\"name\": \"東京\"", "\"moon\": {\"altitude\": ", "\"altitude_refracted\": ",
+        "\"right_ascension\": ", "\"parallactic_angle\": ", "\"bright_limb_angle\": ", "\"sun\": {\"altitude\": "})
     EXPECT_NE(r.out.find(key), std::string::npos) << key;
   const CliRun text = runCli({"sky", "2006-09-22", "05:00:00", "--delta-t", "65"});
   ASSERT_EQ(text.status, 0);

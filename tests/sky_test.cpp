@@ -145,7 +145,7 @@ TEST(SkyApparent, SunAgreesWithTheAlmanacExample) {
   EXPECT_NEAR(wrap180(a.sun.longitudeDeg - (199 + 54.0 / 60 + 21.818 / 3600)), 0, 0.5 * kArcsec);
   EXPECT_NEAR(a.sun.latitudeDeg, 0.72 * kArcsec, 0.5 * kArcsec);
   EXPECT_NEAR(a.sun.distanceAu, 0.99760775, 2e-6);
-  EXPECT_NEAR(a.sun.distanceKm, a.sun.distanceAu * 149597870.7, 1e-3);
+  EXPECT_NEAR(a.sun.distanceKm, a.sun.distanceAu * sky::kKmPerAu, 1e-3);
   EXPECT_DOUBLE_EQ(sky::apparentSunLongitudeDeg(at), a.sun.longitudeDeg);
 }
 
@@ -427,7 +427,7 @@ sky::BodyOfDate bodyAt(double raHours, double decDeg, double km) {
   b.rightAscensionHours = raHours;
   b.declinationDeg = decDeg;
   b.distanceKm = km;
-  b.distanceAu = km / 149597870.7;
+  b.distanceAu = km / sky::kKmPerAu;
   return b;
 }
 

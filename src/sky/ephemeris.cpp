@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDegPerRad = astro::kDegreesPerRadian;
 static_assert(kDegPerRad == 180.0 / ERFA_DPI);
-constexpr double kKmPerAu = ERFA_DAU / 1000.0;
+static_assert(kKmPerAu == ERFA_DAU / 1000.0);
 // The speed of light in au a day.
 constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
 // The constant of aberration, degrees (20.49552″).
@@ -46,13 +46,29 @@ Frame frameAt(double tt1, double tt2, const earth_table::EarthAt* earth) {
   return f;
 }
 
+// A vector of the true equator of date turned into the ecliptic of date by
+// the true obliquity, and back.
+void equatorialToEcliptic(const double p[3], double trueObliquity, double out[3]) {
+  const double ce = std::cos(trueObliquity);
+  const double se = std::sin(trueObliquity);
+  const double y = p[1] * ce + p[2] * se;
+  const double z = -p[1] * se + p[2] * ce;
+  out[0] = p[0], out[1] = y, out[2] = z;
+}
+void eclipticToEquatorial(const double p[3], double trueObliquity, double out[3]) {
+  const double ce = std::cos(trueObliquity);
+  const double se = std::sin(trueObliquity);
+  const double y = p[1] * ce - p[2] * se;
+  const double z = p[1] * se + p[2] * ce;
+  out[0] = p[0], out[1] = y, out[2] = z;
+}
+
 // Equatorial of date (a direction) to a body's place; distance in au.
 BodyOfDate placeFromEquatorial(double p[3], double trueObliquity, double distanceAu) {
   double ra = 0, dec = 0;
   eraC2s(p, &ra, &dec);
-  const double ce = std::cos(trueObliquity);
-  const double se = std::sin(trueObliquity);
-  double ecl[3] = {p[0], p[1] * ce + p[2] * se, -p[1] * se + p[2] * ce};
+  double ecl[3];
+  equatorialToEcliptic(p, trueObliquity, ecl);
   double lon = 0, lat = 0;
   eraC2s(ecl, &lon, &lat);
   BodyOfDate b{};
@@ -69,9 +85,8 @@ BodyOfDate placeFromEquatorial(double p[3], double trueObliquity, double distanc
 BodyOfDate placeFromEcliptic(double lonDeg, double latDeg, double trueObliquity, double distanceAu) {
   double ecl[3];
   eraS2c(lonDeg / kDegPerRad, latDeg / kDegPerRad, ecl);
-  const double ce = std::cos(trueObliquity);
-  const double se = std::sin(trueObliquity);
-  double equ[3] = {ecl[0], ecl[1] * ce - ecl[2] * se, ecl[1] * se + ecl[2] * ce};
+  double equ[3];
+  eclipticToEquatorial(ecl, trueObliquity, equ);
   BodyOfDate b = placeFromEquatorial(equ, trueObliquity, distanceAu);
   b.longitudeDeg = wrap360(lonDeg);
   b.latitudeDeg = latDeg;
@@ -112,7 +127,8 @@ bool sunOfDate(double tt1, double tt2, Frame& f, earth_table::EarthAt* earth, do
     double pathAu = 0;
     eraPn(p, &pathAu, u);
     eraSxp(1.0 / kLightAuPerDay, earth->barycentricVelocity, v);
-    const double bm1 = std::sqrt(1.0 - eraPm(v) * eraPm(v));
+    const double speed = eraPm(v);
+    const double bm1 = std::sqrt(1.0 - speed * speed);
     eraAb(u, v, distanceAu, bm1, ab);
     eraRxp(f.rbpn, ab, out);
     return true;
@@ -122,11 +138,7 @@ bool sunOfDate(double tt1, double tt2, Frame& f, earth_table::EarthAt* earth, do
   const double lon = astro::sunLongitude(T) + f.dpsi * kDegPerRad - kAberrationDeg / distanceAu;
   double ecl[3];
   eraS2c(lon / kDegPerRad, 0.0, ecl);
-  const double ce = std::cos(f.trueObliquity);
-  const double se = std::sin(f.trueObliquity);
-  out[0] = ecl[0];
-  out[1] = ecl[1] * ce - ecl[2] * se;
-  out[2] = ecl[1] * se + ecl[2] * ce;
+  eclipticToEquatorial(ecl, f.trueObliquity, out);
   return false;
 }
 
@@ -137,9 +149,9 @@ double sunLongitudeOfDate(double tt1, double tt2) {
   double p[3];
   double r = 0;
   sunOfDate(tt1, tt2, f, haveEarth ? &earth : nullptr, p, r);
-  const double ce = std::cos(f.trueObliquity);
-  const double se = std::sin(f.trueObliquity);
-  return wrap360(std::atan2(p[1] * ce + p[2] * se, p[0]) * kDegPerRad);
+  double ecl[3];
+  equatorialToEcliptic(p, f.trueObliquity, ecl);
+  return wrap360(std::atan2(ecl[1], ecl[0]) * kDegPerRad);
 }
 
 // The two parts of a terrestrial time for ERFA: the UT Julian day, and

@@ -36,6 +36,9 @@ double programCenturies(double jd0h, int hour, int minute, int second, double de
 ProgramValues evaluateFrom(double jd0h, int hour, int minute, int second, double deltaTSeconds);
 ProgramValues evaluatePhaseFrom(double jd0h, int hour, int minute, int second, double deltaTSeconds);
 
+// Kilometres in an astronomical unit (IAU 2012).
+inline constexpr double kKmPerAu = 149597870.7;
+
 // A body's apparent geocentric place: true equator and equinox of date.
 struct BodyOfDate {
   double longitudeDeg;  // ecliptic of date, 0 <= x < 360

@@ -13,7 +13,6 @@ namespace korvel::sky {
 
 namespace {
 
-constexpr double kKmPerAu = 149597870.7;
 // Sidereal hours a solar day, for unwrapping the sidereal time between nodes.
 constexpr double kSiderealHoursPerDay = 24.0 * 1.00273781191135448;
 
@@ -41,8 +40,8 @@ class Track {
       const double jd = first_ + static_cast<double>(i) * kStepDays;
       const Apparent a = apparentAt(instantAt(jd, fixed_));
       Node n;
-      n.moon = vectorOf(a.moon, a.moon.distanceKm);
-      n.sun = vectorOf(a.sun, a.sun.distanceAu * kKmPerAu);
+      n.moon = vectorOf(a.moon);
+      n.sun = vectorOf(a.sun);
       if (i == 0) {
         gastUnwrapped = a.gastHours;
       } else {
@@ -51,7 +50,6 @@ class Track {
         gastUnwrapped = a.gastHours + 24.0 * std::round((expected - a.gastHours) / 24.0);
       }
       n.gast = gastUnwrapped;
-      n.trusted = a.trusted;
       nodes_.push_back(n);
     }
   }
@@ -100,14 +98,13 @@ class Track {
   struct Node {
     std::array<double, 3> moon, sun;  // km, equator and equinox of date
     double gast;                      // hours, unwrapped
-    bool trusted;
   };
 
-  static std::array<double, 3> vectorOf(const BodyOfDate& b, double distanceKm) {
+  static std::array<double, 3> vectorOf(const BodyOfDate& b) {
     const double ra = b.rightAscensionHours * 15.0 * astro::kRadiansPerDegree;
     const double dec = b.declinationDeg * astro::kRadiansPerDegree;
-    return {distanceKm * std::cos(dec) * std::cos(ra), distanceKm * std::cos(dec) * std::sin(ra),
-            distanceKm * std::sin(dec)};
+    const double r = b.distanceKm;
+    return {r * std::cos(dec) * std::cos(ra), r * std::cos(dec) * std::sin(ra), r * std::sin(dec)};
   }
 
   static BodyOfDate bodyOf(const std::array<double, 3>& v) {

@@ -57,9 +57,7 @@ std::vector<ChukiDay> chuki(const std::vector<std::pair<int, const char*>>& list
   return out;
 }
 
-std::string label(const LunarMonth& m) {
-  return (m.leap ? "閏" : "") + std::to_string(m.number);
-}
+std::string label(const LunarMonth& m) { return (m.leap ? "閏" : "") + std::to_string(m.number); }
 
 TEST(LunarMonths, TheYear2033IsNumberedWithALeapEleventhMonth) {
   const auto months = numberLunarMonths(days(kNewMoons2032), chuki(kChuki2032));
@@ -72,16 +70,16 @@ TEST(LunarMonths, TheYear2033IsNumberedWithALeapEleventhMonth) {
     bool byWinterSolsticeAlone;
   };
   const Row rows[] = {
-      {"2032-12-03", "11", true},   {"2033-01-01", "12", true},   {"2033-01-31", "1", true},
-      {"2033-03-01", "2", true},    {"2033-05-28", "5", true},    {"2033-07-26", "7", true},
-      {"2033-08-25", "8", true},    {"2033-09-23", "9", true},    {"2033-10-23", "10", true},
-      {"2033-11-22", "11", false},  {"2033-12-22", "閏11", false}, {"2034-01-20", "12", false},
-      {"2034-02-19", "1", false},   {"2034-03-20", "2", false},   {"2034-04-19", "3", false},
+      {"2032-12-03", "11", true},  {"2033-01-01", "12", true},    {"2033-01-31", "1", true},
+      {"2033-03-01", "2", true},   {"2033-05-28", "5", true},     {"2033-07-26", "7", true},
+      {"2033-08-25", "8", true},   {"2033-09-23", "9", true},     {"2033-10-23", "10", true},
+      {"2033-11-22", "11", false}, {"2033-12-22", "閏11", false}, {"2034-01-20", "12", false},
+      {"2034-02-19", "1", false},  {"2034-03-20", "2", false},    {"2034-04-19", "3", false},
       {"2034-11-11", "10", false},
   };
   for (const Row& r : rows) {
-    const auto it = std::find_if(months.begin(), months.end(),
-                                 [&](const LunarMonth& m) { return m.firstDay == day(r.first); });
+    const auto it =
+        std::find_if(months.begin(), months.end(), [&](const LunarMonth& m) { return m.firstDay == day(r.first); });
     ASSERT_NE(it, months.end()) << r.first;
     EXPECT_EQ(label(*it), r.expected) << r.first;
     EXPECT_EQ(it->byWinterSolsticeAlone, r.byWinterSolsticeAlone) << r.first;
@@ -131,8 +129,8 @@ TEST(Rokuyo, MonthPlusDayModuloSix) {
     int month, day;
     const char* name;
   } const rows[] = {
-      {1, 1, "先勝"}, {2, 1, "友引"}, {3, 1, "先負"}, {4, 1, "仏滅"}, {5, 1, "大安"}, {6, 1, "赤口"},
-      {7, 7, "先勝"}, {8, 15, "仏滅"}, {12, 30, "大安"}, {6, 30, "大安"},
+      {1, 1, "先勝"}, {2, 1, "友引"}, {3, 1, "先負"},  {4, 1, "仏滅"},   {5, 1, "大安"},
+      {6, 1, "赤口"}, {7, 7, "先勝"}, {8, 15, "仏滅"}, {12, 30, "大安"}, {6, 30, "大安"},
   };
   for (const Row& r : rows) EXPECT_STREQ(rokuyoName(rokuyoIndex(r.month, r.day)), r.name) << r.month << "/" << r.day;
 }
@@ -151,8 +149,9 @@ std::vector<std::string> namesOn(const std::vector<NamedDay>& list, const char* 
   return out;
 }
 
-// An instant of JST.
-double jst(const char* date, double hour) { return kUnixEpochJd + static_cast<double>(day(date)) + (hour - 9) / 24; }
+// An instant of JST: an hour of a day counted from 1970-01-01, or of a date.
+double jst(std::int64_t d, double hour) { return kUnixEpochJd + static_cast<double>(d) + (hour - 9) / 24; }
+double jst(const char* date, double hour) { return jst(day(date), hour); }
 
 TEST(Zassetsu, DaysCountedFromTheTerms) {
   // 2026: 立春 2/4, 春分 3/20, 入梅 6/11, 半夏生 7/2, 秋分 9/23; 土用 1/17, 4/17, 7/20, 10/20
@@ -164,20 +163,25 @@ TEST(Zassetsu, DaysCountedFromTheTerms) {
       {15, jst("2026-04-05", 4)},
   };
   const auto list = zassetsuDays(crossings);
-  using V = std::vector<std::string>;
-  EXPECT_EQ(namesOn(list, "2026-02-03"), V{"節分"});
-  EXPECT_EQ(namesOn(list, "2026-05-02"), V{"八十八夜"});
-  EXPECT_EQ(namesOn(list, "2026-09-01"), V{"二百十日"});
-  EXPECT_EQ(namesOn(list, "2026-09-11"), V{"二百二十日"});
-  EXPECT_EQ(namesOn(list, "2026-03-17"), V{"彼岸入り"});
-  EXPECT_EQ(namesOn(list, "2026-03-20"), V{"彼岸の中日"});
-  EXPECT_EQ(namesOn(list, "2026-03-23"), V{"彼岸明け"});
-  EXPECT_EQ(namesOn(list, "2026-03-21"), V{"彼岸"});
-  EXPECT_EQ(namesOn(list, "2026-06-11"), V{"入梅"});
-  EXPECT_EQ(namesOn(list, "2026-07-02"), V{"半夏生"});
-  EXPECT_EQ(namesOn(list, "2026-01-17"), V{"土用の入り"});
-  EXPECT_EQ(namesOn(list, "2026-10-20"), V{"土用の入り"});
-  EXPECT_TRUE(namesOn(list, "2026-04-05").empty());
+  const struct {
+    const char* date;
+    std::vector<std::string> names;
+  } expected[] = {
+      {"2026-02-03", {"節分"}},
+      {"2026-05-02", {"八十八夜"}},
+      {"2026-09-01", {"二百十日"}},
+      {"2026-09-11", {"二百二十日"}},
+      {"2026-03-17", {"彼岸入り"}},
+      {"2026-03-20", {"彼岸の中日"}},
+      {"2026-03-23", {"彼岸明け"}},
+      {"2026-03-21", {"彼岸"}},
+      {"2026-06-11", {"入梅"}},
+      {"2026-07-02", {"半夏生"}},
+      {"2026-01-17", {"土用の入り"}},
+      {"2026-10-20", {"土用の入り"}},
+      {"2026-04-05", {}},
+  };
+  for (const auto& e : expected) EXPECT_EQ(namesOn(list, e.date), e.names) << e.date;
   // 社日 2026: 3/17 (戊寅) and 9/23 (戊辰)... each the 戊 day nearest the term.
   for (const NamedDay& n : list) {
     if (n.name != "社日") continue;
@@ -190,8 +194,8 @@ TEST(Zassetsu, ShanichiTieGoesByTheTermsTimeOfDay) {
   // A 春分 on a 癸 day has 戊 days five days before and after.
   std::int64_t d = day("2026-03-20");
   while (dayStem(d) != 9) ++d;
-  const double morning = kUnixEpochJd + static_cast<double>(d) + (6.0 - 9) / 24;
-  const double evening = kUnixEpochJd + static_cast<double>(d) + (18.0 - 9) / 24;
+  const double morning = jst(d, 6.0);
+  const double evening = jst(d, 18.0);
   auto shanichi = [](double jd) {
     for (const NamedDay& n : zassetsuDays({{0, jd}}))
       if (n.name == "社日") return n.day;
