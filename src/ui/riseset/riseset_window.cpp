@@ -174,11 +174,11 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app),
-      view_(loadPlace(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile)),
+      settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile),
+      view_(loadPlace(settingsFile_)),
       pathSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0,
                    kNight),
-      moonSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0),
-      settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile) {
+      moonSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0) {
   setObjectName(QStringLiteral("RiseSetWindow"));
   setWindowTitle(text(QT_TRANSLATE_NOOP("RiseSetWindow", "Korvel - 月の出入り -")));
   setWindowIcon(programIcon());
