@@ -1,9 +1,14 @@
 // The captions of a window with the room their controls give them, for the
-// tests that every caption fits in every language.
+// tests that every caption fits in every language, and what those tests
+// and the tests of the windows' colours share.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+
+#include "ui/language.h"
 
 namespace korvel::test {
 
@@ -73,6 +80,30 @@ inline QString textsOf(const QWidget& widget) {
   if (auto* b = qobject_cast<const QAbstractButton*>(&widget)) text += b->text();
   if (auto* g = qobject_cast<const QGroupBox*>(&widget)) text += g->title();
   return text;
+}
+
+// No widget of the window shows or tells a word of Japanese.
+inline void expectNoJapanese(const QWidget& window) {
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    const QString text = textsOf(*child);
+    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
+  }
+}
+
+// The name of a test run in one language, for INSTANTIATE_TEST_SUITE_P.
+inline std::string languageName(const ::testing::TestParamInfo<ui::Language>& info) {
+  return info.param == ui::Language::English ? "English" : "Japanese";
+}
+
+// Relative luminance contrast of two colours, as the accessibility
+// guidelines (WCAG 2) measure it.
+inline double contrast(QColor a, QColor b) {
+  auto luminance = [](QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace korvel::test
