@@ -1,10 +1,9 @@
 // The captions of a window with the room their controls give them, for the
 // tests that every caption fits in every language, and what those tests
-// and the tests of the windows' colours share.
+// share.
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,17 +92,6 @@ inline void expectNoJapanese(const QWidget& window) {
 // The name of a test run in one language, for INSTANTIATE_TEST_SUITE_P.
 inline std::string languageName(const ::testing::TestParamInfo<ui::Language>& info) {
   return info.param == ui::Language::English ? "English" : "Japanese";
-}
-
-// Relative luminance contrast of two colours, as the accessibility
-// guidelines (WCAG 2) measure it.
-inline double contrast(QColor a, QColor b) {
-  auto luminance = [](QColor c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace korvel::test

@@ -28,8 +28,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../ui_captions.h"
 #include "core/app.h"
+#include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/window_host.h"
@@ -37,7 +37,7 @@
 namespace korvel {
 namespace {
 
-using test::contrast;
+using ui::contrast;
 
 // A desktop with a fixed clock and a user who answers from a script.
 class FakePlatform : public core::Platform {

@@ -14,8 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "../ui_captions.h"
 #include "recording_surface.h"
+#include "ui/accessibility.h"
 #include "windows_fixture.h"
 
 namespace korvel::test {
@@ -464,6 +464,8 @@ TEST_F(WindowsTest, PlacesBetweenWholePixelsSurviveClosingAndOpeningAgain) {
 }
 
 namespace {
+
+using ui::contrast;
 
 // The pixel of `area` (in `image`) that stands out most from `background`.
 double strongestContrast(const QImage& image, QRect area, QColor background) {

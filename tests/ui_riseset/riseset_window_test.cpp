@@ -19,10 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../ui_captions.h"
 #include "../ui_graph/recording_surface.h"
 #include "core/app.h"
 #include "render/sky_path.h"
+#include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
@@ -30,7 +30,7 @@
 namespace korvel {
 namespace {
 
-using test::contrast;
+using ui::contrast;
 
 class RiseSetWindowTest : public ::testing::Test {
  protected:
