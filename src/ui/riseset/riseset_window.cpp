@@ -203,13 +203,17 @@ void RiseSetWindow::buildControls() {
     l->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return l;
   };
+  // A field or a result: named, placed, in the fields' font.
+  auto place = [](QWidget* control, const char* name, QRect twips) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    control->setFont(fieldFont());
+  };
   // A result: blue on white in a sunken box, as the main window shows its
   // results, drawn as a label (it changes on every step of a run).
-  auto result = [this](const char* name, QRect twips) {
+  auto result = [this, place](const char* name, QRect twips) {
     auto* box = new ResultBox(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    box->setFont(fieldFont());
+    place(box, name, twips);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setIndent(4);
@@ -220,11 +224,9 @@ void RiseSetWindow::buildControls() {
     box->setAutoFillBackground(true);
     return box;
   };
-  auto field = [this](const char* name, QRect twips) {
+  auto field = [this, place](const char* name, QRect twips) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    edit->setFont(fieldFont());
+    place(edit, name, twips);
     return edit;
   };
 
