@@ -11,9 +11,9 @@
 #include <QPixmap>
 
 #include "core/app.h"
-#include "ui/app_setup.h"
 #include "ui/main/main_window.h"
 #include "ui/window_host.h"
+#include "ui_bench_main.h"
 
 namespace {
 
@@ -97,13 +97,4 @@ BENCHMARK(BM_ResidentAfter600Ticks)->Iterations(1)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::setupApplication(app);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvel::bench::runWindowBenchmarks(argc, argv); }

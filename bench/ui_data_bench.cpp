@@ -11,8 +11,8 @@
 #include <QApplication>
 
 #include "core/app.h"
-#include "ui/app_setup.h"
 #include "ui/data/data_window.h"
+#include "ui_bench_main.h"
 
 namespace {
 
@@ -59,13 +59,4 @@ BENCHMARK(BM_ListingRun600)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  korvel::ui::setupApplication(qapp);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvel::bench::runWindowBenchmarks(argc, argv); }

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "core/app.h"
-#include "ui/app_setup.h"
 #include "ui/graph/graph_windows.h"
+#include "ui_bench_main.h"
 
 namespace {
 
@@ -52,13 +52,4 @@ BENCHMARK(BM_TickWithGraphFaceAndOrbit)->Unit(benchmark::kMillisecond)->Repetiti
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  ui::setupApplication(qapp);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvel::bench::runWindowBenchmarks(argc, argv); }

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "core/app.h"
-#include "ui/app_setup.h"
 #include "ui/riseset/riseset_window.h"
+#include "ui_bench_main.h"
 
 namespace {
 
@@ -43,13 +43,4 @@ BENCHMARK(BM_TickByDaysWindowOpen)->Unit(benchmark::kMicrosecond)->Repetitions(5
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  ui::setupApplication(qapp);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvel::bench::runWindowBenchmarks(argc, argv); }

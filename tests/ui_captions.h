@@ -1,9 +1,13 @@
 // The captions of a window with the room their controls give them, for the
-// tests that every caption fits in every language.
+// tests that every caption fits in every language, and what those tests
+// share.
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,6 +18,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+
+#include "ui/language.h"
 
 namespace korvel::test {
 
@@ -73,6 +79,19 @@ inline QString textsOf(const QWidget& widget) {
   if (auto* b = qobject_cast<const QAbstractButton*>(&widget)) text += b->text();
   if (auto* g = qobject_cast<const QGroupBox*>(&widget)) text += g->title();
   return text;
+}
+
+// No widget of the window shows or tells a word of Japanese.
+inline void expectNoJapanese(const QWidget& window) {
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    const QString text = textsOf(*child);
+    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
+  }
+}
+
+// The name of a test run in one language, for INSTANTIATE_TEST_SUITE_P.
+inline std::string languageName(const ::testing::TestParamInfo<ui::Language>& info) {
+  return info.param == ui::Language::English ? "English" : "Japanese";
 }
 
 }  // namespace korvel::test

@@ -77,15 +77,19 @@ void QtSurface::ellipse(double x, double y, double r, render::Rgb outline, doubl
   finished(box);
 }
 
-void QtSurface::halfDisc(double x, double y, double r, render::Rgb outline, double start, double end) {
+void drawHalfDisc(QPainter& p, const QRectF& box, double start, double end) {
   constexpr double kTurn = 2 * std::numbers::pi;
   double span = std::fmod(end - start, kTurn);
   if (span <= 0) span += kTurn;
   const auto sixteenths = [](double radians) {
     return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
   };
+  p.drawPie(box, sixteenths(start), sixteenths(span));
+}
+
+void QtSurface::halfDisc(double x, double y, double r, render::Rgb outline, double start, double end) {
   const QRectF box((x - r) * sx_, (y - r) * sy_, 2 * r * sx_, 2 * r * sy_);
-  painter(outline, true).drawPie(box, sixteenths(start), sixteenths(span));
+  drawHalfDisc(painter(outline, true), box, start, end);
   finished(box);
 }
 

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
@@ -85,5 +86,10 @@ class QtSurface : public render::Surface {
 };
 
 QColor toQColor(render::Rgb c);
+
+// The part of the disc in `box` from the angle `start` counter-clockwise to
+// `end` (radians), with the painter's pen and brush, as a surface's
+// halfDisc draws it.
+void drawHalfDisc(QPainter& p, const QRectF& box, double start, double end);
 
 }  // namespace korvel::ui

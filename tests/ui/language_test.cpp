@@ -120,10 +120,7 @@ TEST(EnglishWindow, CaptionsAndNamesAreEnglish) {
   EXPECT_EQ(w.findChild<QLabel*>("Label13")->text(), "Ref.");
   EXPECT_EQ(button(2)->accessibleName(), "Increase year by 1");
   EXPECT_EQ(w.findChild<QWidget*>("Text14")->accessibleName(), "Age (days)");
-  for (QWidget* child : w.findChildren<QWidget*>()) {
-    const QString text = test::textsOf(*child);
-    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
-  }
+  test::expectNoJapanese(w);
   // The Latin texts are set in a Latin face; the numbers keep theirs.
   EXPECT_EQ(w.font().families().first(), ui::languageFont(QFont()).families().first());
 }

@@ -29,12 +29,15 @@
 #include <QTimer>
 
 #include "core/app.h"
+#include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/qt_platform.h"
 #include "ui/window_host.h"
 
 namespace korvel {
 namespace {
+
+using ui::contrast;
 
 // A desktop with a fixed clock and a user who answers from a script.
 class FakePlatform : public core::Platform {
@@ -720,16 +723,6 @@ TEST_F(MainWindowTest, TheDecimalPointStaysOnTheDigitsBaseline) {
     ASSERT_GT(pointBottom, 0) << "the point is drawn";
     EXPECT_LE(pointBottom, baseline);
   }
-}
-
-// Contrast of two colours as the accessibility guidelines measure it.
-double contrast(QColor a, QColor b) {
-  auto luminance = [](QColor c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The text of a control against its background: the background is taken at

@@ -49,8 +49,7 @@ TEST_P(GraphWindowsInLanguage, CaptionsFitTheirControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GraphWindowsInLanguage,
-                         ::testing::Values(ui::Language::Japanese, ui::Language::English),
-                         [](const auto& paramInfo) { return paramInfo.param == ui::Language::English ? "English" : "Japanese"; });
+                         ::testing::Values(ui::Language::Japanese, ui::Language::English), languageName);
 
 }  // namespace
 }  // namespace korvel::test

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "recording_surface.h"
+#include "ui/accessibility.h"
 #include "windows_fixture.h"
 
 namespace korvel::test {
@@ -464,15 +465,7 @@ TEST_F(WindowsTest, PlacesBetweenWholePixelsSurviveClosingAndOpeningAgain) {
 
 namespace {
 
-// Contrast of two colours, as the accessibility guidelines measure it.
-double contrast(QColor a, QColor b) {
-  auto luminance = [](QColor c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using ui::contrast;
 
 // The pixel of `area` (in `image`) that stands out most from `background`.
 double strongestContrast(const QImage& image, QRect area, QColor background) {

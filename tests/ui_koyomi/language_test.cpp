@@ -105,16 +105,11 @@ TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
   }
   if (!english) return;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Koyomi"));
-  for (QWidget* child : w.findChildren<QWidget*>()) {
-    const QString text = test::textsOf(*child);
-    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
-  }
+  test::expectNoJapanese(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KoyomiInLanguage,
-                         ::testing::Values(ui::Language::Japanese, ui::Language::English), [](const auto& paramInfo) {
-                           return paramInfo.param == ui::Language::English ? "English" : "Japanese";
-                         });
+                         ::testing::Values(ui::Language::Japanese, ui::Language::English), test::languageName);
 
 }  // namespace
 }  // namespace korvel

@@ -87,16 +87,11 @@ TEST_P(RiseSetInLanguage, CaptionsFitAndSpeakTheLanguage) {
   if (!english) return;
   EXPECT_FALSE(hasJapanese(window->windowTitle()));
   for (int i = 0; i < places->count(); ++i) EXPECT_FALSE(hasJapanese(places->itemText(i))) << i;
-  for (QWidget* child : window->findChildren<QWidget*>()) {
-    const QString text = test::textsOf(*child);
-    EXPECT_FALSE(hasJapanese(text)) << child->objectName().toStdString() << " " << text.toStdString();
-  }
+  test::expectNoJapanese(*window);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RiseSetInLanguage,
-                         ::testing::Values(ui::Language::Japanese, ui::Language::English), [](const auto& paramInfo) {
-                           return paramInfo.param == ui::Language::English ? "English" : "Japanese";
-                         });
+                         ::testing::Values(ui::Language::Japanese, ui::Language::English), test::languageName);
 
 }  // namespace
 }  // namespace korvel

@@ -22,12 +22,15 @@
 #include "../ui_graph/recording_surface.h"
 #include "core/app.h"
 #include "render/sky_path.h"
+#include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
 
 namespace korvel {
 namespace {
+
+using ui::contrast;
 
 class RiseSetWindowTest : public ::testing::Test {
  protected:
@@ -95,19 +98,6 @@ TEST_F(RiseSetWindowTest, OpensFromTheMenuWithAFixedTwipsLayout) {
     EXPECT_FALSE(window->findChild<QLabel*>(name)->accessibleName().isEmpty()) << name;
 }
 
-// The almanac's minutes for Tokyo (2006-10-15 and 16: rise 23:58 at 63.8°,
-// set 13:50 at 298.3°; no rise, set 14:21 at 292.9°), with the program's
-// modern Delta-T of 2006.
-// Relative luminance contrast of two colours (WCAG 2).
-double contrast(QColor a, QColor b) {
-  auto luminance = [](QColor c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The best contrast of any pixel of a widget, as its window shows it,
 // against its commonest colour (the ground the text is drawn on).
 double inkContrast(QWidget& widget) {
@@ -144,6 +134,9 @@ TEST_F(RiseSetWindowTest, ResultsAndMessagesReadUnderADarkPalette) {
   EXPECT_GE(inkContrast(*message), 4.5);
 }
 
+// The almanac's minutes for Tokyo (2006-10-15 and 16: rise 23:58 at 63.8°,
+// set 13:50 at 298.3°; no rise, set 14:21 at 292.9°), with the program's
+// modern Delta-T of 2006.
 TEST_F(RiseSetWindowTest, ShowsTheAlmanacMinutesOfTheMainWindowsDate) {
   window->show();
   calculate(2006, 10, 15, 12, 0);

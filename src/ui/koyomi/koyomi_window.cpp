@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include "sky/time.h"
 #include "ui/data/print_text.h"
 #include "ui/main/main_window.h"
+#include "ui/qt_surface.h"
 #include "ui/twips.h"
 
 namespace korvel::ui {
@@ -119,12 +121,8 @@ class PainterSurface : public render::Surface {
     p_.drawEllipse(QRectF(x - rx, y - ry, 2 * rx, 2 * ry));
   }
   void halfDisc(double x, double y, double r, render::Rgb outline, double start, double end) override {
-    constexpr double kTurn = 2 * M_PI;
-    double span = std::fmod(end - start, kTurn);
-    if (span <= 0) span += kTurn;
-    const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / M_PI * 16)); };
     prepare(outline);
-    p_.drawPie(QRectF(x - r, y - r, 2 * r, 2 * r), sixteenths(start), sixteenths(span));
+    drawHalfDisc(p_, QRectF(x - r, y - r, 2 * r, 2 * r), start, end);
   }
   void line(double x1, double y1, double x2, double y2, render::Rgb c) override {
     p_.setPen(QPen(QColor(c.r, c.g, c.b), width_ * kTwipsPerPixel));
@@ -464,7 +462,7 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
       p.setRenderHint(QPainter::Antialiasing, true);
       PainterSurface mark(p);
       const double e = 90.0 * d.phase->quarter;
-      render::drawPhase(mark, x + 165, y + 1050, 90, e, (1 - std::cos(e * M_PI / 180)) / 2);
+      render::drawPhase(mark, x + 165, y + 1050, 90, e, (1 - std::cos(e * std::numbers::pi / 180)) / 2);
       p.setPen(QPen(c.faint, 0));
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QPointF(x + 165, y + 1050), 90, 90);

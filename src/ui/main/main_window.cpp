@@ -30,6 +30,7 @@
 
 #include "core/app.h"
 #include "korvel/version.h"
+#include "ui/accessibility.h"
 #include "ui/app_setup.h"
 #include "ui/main/entry_fields.h"
 #include "ui/twips.h"
@@ -50,16 +51,6 @@ const QColor kLatitudeBoxText(18, 0, 0);
 // that a dark desktop theme does not put the text on a dark ground.
 const QColor kResultBackground(255, 255, 255);
 constexpr int kMoonBackdropMarginTwips = 120;
-
-// Contrast of two colours, as the accessibility guidelines measure it.
-double contrast(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Marker {
   int left;

@@ -174,11 +174,11 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app),
-      view_(loadPlace(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile)),
+      settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile),
+      view_(loadPlace(settingsFile_)),
       pathSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0,
                    kNight),
-      moonSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0),
-      settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile) {
+      moonSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0) {
   setObjectName(QStringLiteral("RiseSetWindow"));
   setWindowTitle(text(QT_TRANSLATE_NOOP("RiseSetWindow", "Korvel - 月の出入り -")));
   setWindowIcon(programIcon());
@@ -203,13 +203,17 @@ void RiseSetWindow::buildControls() {
     l->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return l;
   };
+  // A field or a result: named, placed, in the fields' font.
+  auto place = [](QWidget* control, const char* name, QRect twips) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    control->setFont(fieldFont());
+  };
   // A result: blue on white in a sunken box, as the main window shows its
   // results, drawn as a label (it changes on every step of a run).
-  auto result = [this](const char* name, QRect twips) {
+  auto result = [this, place](const char* name, QRect twips) {
     auto* box = new ResultBox(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    box->setFont(fieldFont());
+    place(box, name, twips);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setIndent(4);
@@ -220,11 +224,9 @@ void RiseSetWindow::buildControls() {
     box->setAutoFillBackground(true);
     return box;
   };
-  auto field = [this](const char* name, QRect twips) {
+  auto field = [this, place](const char* name, QRect twips) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    edit->setFont(fieldFont());
+    place(edit, name, twips);
     return edit;
   };
 

@@ -70,12 +70,12 @@ class RiseSetWindow : public QWidget {
   void rememberPlace();
 
   core::App& app_;
+  QString settingsFile_;  // before the view, which starts at the place it remembers
   core::RiseSetView view_;
   QtSurface pathSurface_;
   QtSurface moonSurface_;
   render::Surface* target_ = nullptr;
   int drawnDay_ = -1;  // the view's day version the path layer shows
-  QString settingsFile_;
   std::size_t listener_ = 0;
   QComboBox* places_ = nullptr;
   QLineEdit* latitude_ = nullptr;
