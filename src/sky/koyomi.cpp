@@ -219,4 +219,9 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   return out;
 }
 
+ProgramValues noonValues(const KoyomiDay& day) {
+  const LocalTime noon{day.year, day.month, day.dayOfMonth, 12, 0, 0};
+  return evaluate(noon, modernDeltaTSeconds(day.year + (day.month - 0.5) / 12.0));
+}
+
 }  // namespace korvel::sky

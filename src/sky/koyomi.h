@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/ephemeris.h"
 #include "sky/koyomi_rules.h"
 #include "sky/phases.h"
 
@@ -71,5 +72,10 @@ struct KoyomiDay {
 // follow from them). Throws std::invalid_argument when `withLunar` is asked
 // for a date before kFirstLunarDay or when endDay <= firstDay.
 std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar = true);
+
+// The program's own values (phase angle, illuminated fraction, ...) at 12:00
+// Japan Standard Time of a day, with the modern Delta-T of the middle of its
+// month: the Moon a calendar page draws for the day.
+ProgramValues noonValues(const KoyomiDay& day);
 
 }  // namespace korvel::sky

@@ -18,8 +18,6 @@
 #include "core/app.h"
 #include "core/calendar.h"
 #include "render/drawings.h"
-#include "sky/delta_t.h"
-#include "sky/ephemeris.h"
 #include "sky/time.h"
 #include "ui/data/print_text.h"
 #include "ui/main/main_window.h"
@@ -295,9 +293,7 @@ void KoyomiWindow::rebuild() {
     KoyomiCell c;
     c.day = d;
     c.inMonth = d.day >= first && d.day <= lastDay;
-    const sky::LocalTime noon{d.year, d.month, d.dayOfMonth, 12, 0, 0};
-    const double year = d.year + (d.month - 0.5) / 12.0;
-    const sky::ProgramValues v = sky::evaluate(noon, sky::modernDeltaTSeconds(year));
+    const sky::ProgramValues v = sky::noonValues(d);
     c.phaseAngleDeg = v.phaseAngleDeg;
     c.illuminatedFraction = v.illuminatedFraction;
     cells_.push_back(std::move(c));
