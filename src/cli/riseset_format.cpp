@@ -150,7 +150,6 @@ std::string riseSetCsv(const RiseSetDays& days) {
 }
 
 std::string riseSetJson(const RiseSetDays& days) {
-  if (days.moon.empty()) return "[]\n";
   const std::string place = jsonPlace(days.place);
   auto members = [](const DayEvents& day, const Column(&columns)[3]) {
     std::string s;
@@ -164,13 +163,11 @@ std::string riseSetJson(const RiseSetDays& days) {
     }
     return s;
   };
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < days.moon.size(); ++i) {
-    out += "  {\"date\": \"" + dateText(days.moon[i].date) + "\"" + members(days.moon[i], kMoonColumns);
-    if (days.sun) out += members((*days.sun)[i], kSunColumns);
-    out += ", \"place\": " + place + "}" + (i + 1 < days.moon.size() ? ",\n" : "\n");
-  }
-  return out + "]\n";
+  return jsonArrayLines(days.moon.size(), [&](std::size_t i) {
+    std::string o = "{\"date\": \"" + dateText(days.moon[i].date) + "\"" + members(days.moon[i], kMoonColumns);
+    if (days.sun) o += members((*days.sun)[i], kSunColumns);
+    return o + ", \"place\": " + place + "}";
+  });
 }
 
 std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
