@@ -102,14 +102,8 @@ const char* zassetsuKey(const std::string& name) {
 struct IcsWriter {
   std::string out;
   std::string stamp;
-  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name) : stamp(icsUtcStamp(stampUnixSeconds)) {
-    line("BEGIN:VCALENDAR");
-    line("VERSION:2.0");
-    line("PRODID:-//Korvel//korvel-cli koyomi//JA");
-    line("CALSCALE:GREGORIAN");
-    line("METHOD:PUBLISH");
-    line(std::string("X-WR-CALNAME:") + icsText(name));
-  }
+  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name)
+      : out(icsCalendarBegin("koyomi", name)), stamp(icsUtcStamp(stampUnixSeconds)) {}
   void line(std::string_view s) { out += foldIcsLine(s); }
   void allDay(std::int64_t day, const std::string& uidKey, const std::string& summary, const std::string& description) {
     const auto a = sky::civilFromDays(day);

@@ -174,14 +174,8 @@ std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
   const std::string stamp = icsUtcStamp(stampUnixSeconds);
   char where[64];
   std::snprintf(where, sizeof where, "%+.5f%+.5f", days.place.latitudeDeg, days.place.longitudeDeg);
-  std::string out;
+  std::string out = icsCalendarBegin("rise and set", "月の出入り " + placeHeading(days.place) + " (Korvel)");
   auto line = [&out](std::string_view s) { out += foldIcsLine(s); };
-  line("BEGIN:VCALENDAR");
-  line("VERSION:2.0");
-  line("PRODID:-//Korvel//korvel-cli rise and set//JA");
-  line("CALSCALE:GREGORIAN");
-  line("METHOD:PUBLISH");
-  line("X-WR-CALNAME:" + icsText("月の出入り " + placeHeading(days.place) + " (Korvel)"));
   struct Kind {
     const char* key;
     const char* ja;
