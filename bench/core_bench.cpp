@@ -1,5 +1,5 @@
-// Speed of the recalculation, the phase evaluation, the new-moon search and
-// a table run, against floors of bare cosine calls.
+// Speed of the recalculation, the phase evaluation, the new-moon search, a
+// line of the output file and a table run, against floors of bare cosine calls.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "astro/terms.h"
 #include "cli/cli.h"
 #include "core/app.h"
+#include "core/outfile.h"
 
 namespace {
 
@@ -72,6 +73,21 @@ void agecalc(benchmark::State& state) {
   state.counters["calcn_calls"] = static_cast<double>(evaluations) / runs;
 }
 BENCHMARK(agecalc)->Unit(benchmark::kMicrosecond);
+
+// One line of the output file, converted to code page 932 and written.
+void outputLine(benchmark::State& state) {
+  Started s;
+  const std::string line = s.app.fileLineText("csv");
+  korvel::core::OutputFile file;
+  std::string reason;
+  if (!file.open("/dev/null", reason)) {
+    state.SkipWithError(reason.c_str());
+    return;
+  }
+  for (auto _ : state)
+    if (!file.writeLine(line, reason)) state.SkipWithError(reason.c_str());
+}
+BENCHMARK(outputLine);
 
 void table600(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,13 +1,12 @@
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 #include "app_fixture.h"
+#include "support.h"
 
 namespace korvel::test {
 
@@ -15,33 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 int countLines(const std::string& s) {
   int n = 0;
   for (std::size_t i = s.find("\r\n"); i != std::string::npos; i = s.find("\r\n", i + 2)) ++n;
   return n;
 }
-
-// A scratch folder per test.
-class TempDir {
- public:
-  TempDir() {
-    path_ = fs::temp_directory_path() / ("korvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n_));
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-  static inline int n_ = 0;
-};
 
 }  // namespace
 
@@ -69,21 +46,26 @@ class OutputTest : public AppTest {
 TEST_F(OutputTest, ListLineFormats) {
   showKnownResults();
   const std::string line = app->listLineText();
-  EXPECT_EQ(line, "2024/03/07   09:05:00   347.1234   0.992345   012.3457   -1.500000   384401.2   025.2222   0.047678   01.2346\r\n");
+  EXPECT_EQ(line,
+            "2024/03/07   09:05:00   347.1234   0.992345   012.3457   -1.500000   384401.2   025.2222   0.047678   "
+            "01.2346\r\n");
   EXPECT_EQ(line.size(), 109u + 2);
 
   app->Text20.setText(" 0.000000000000");
   app->Text14.setText("");
-  EXPECT_EQ(app->listLineText(), "2024/03/07   09:05:00   347.1234   0.992345   012.3457   +0.000000   384401.2   025.2222   0.047678   \r\n");
+  EXPECT_EQ(
+      app->listLineText(),
+      "2024/03/07   09:05:00   347.1234   0.992345   012.3457   +0.000000   384401.2   025.2222   0.047678   \r\n");
 }
 
 TEST_F(OutputTest, ListHeading) {
   // Start-up loads the data window before the title is set.
   EXPECT_EQ(app->form3.Text1.text().substr(0, 4), "\r\n\r\n");
   app->Form3_Command1_Click();
-  EXPECT_EQ(app->form3.Text1.text(),
-            "Korvel  Ver 1.96\r\n\r\n"
-            "算出日　　　　　時分秒　　太陽黄経　 太陽地心  月の黄経 　月の黄緯 　月の地心 　月の位相　 月輝面比　 月齢\r\n");
+  EXPECT_EQ(
+      app->form3.Text1.text(),
+      "Korvel  Ver 1.96\r\n\r\n"
+      "算出日　　　　　時分秒　　太陽黄経　 太陽地心  月の黄経 　月の黄緯 　月の地心 　月の位相　 月輝面比　 月齢\r\n");
 }
 
 TEST_F(OutputTest, ListRunStopsAtTheLoopCount) {
@@ -153,7 +135,7 @@ TEST_F(OutputTest, FileRunMatchesTheFixtureByteForByte) {
     runUntilStopped();
     EXPECT_FALSE(app->Check5.checked());
     EXPECT_FALSE(app->fileOpen());
-    EXPECT_EQ(readFile(path), readFile(fs::path(KORVEL_TEST_DATA) / (std::string("moon31.") + type)));
+    EXPECT_EQ(readAll(path), fixture(std::string("moon31.") + type));
   }
 }
 
@@ -161,11 +143,11 @@ TEST_F(OutputTest, FileRunMatchesTheFixtureByteForByte) {
 // the second writes nothing and says so. Either may come first: the file
 // always ends as the first run's complete output.
 TEST(OneFileTwoRunsTest, TheSecondRunWritesNothing) {
-  const std::string fixture = readFile(fs::path(KORVEL_TEST_DATA) / "moon31.csv");
+  const std::string fixture = test::fixture("moon31.csv");
   for (const bool fixtureFirst : {true, false}) {
     SCOPED_TRACE(fixtureFirst ? "the fixture's run first" : "the other run first");
     TempDir dir;
-    const std::string path = (dir / "same.csv").string();
+    const std::string path = dir / "same.csv";
     HeadlessPlatform platforms[2];
     platforms[0].clock = {2024, 7, 5, 8, 9, 3};  // writes moon31.csv
     platforms[1].clock = {1999, 1, 1, 0, 0, 0};
@@ -180,14 +162,14 @@ TEST(OneFileTwoRunsTest, TheSecondRunWritesNothing) {
     first->Command29_Click();
     ASSERT_TRUE(first->fileOpen());
     first->Timer1_Timer();
-    const std::string written = readFile(path);
+    const std::string written = readAll(path);
     second->Command29_Click();
     EXPECT_FALSE(second->fileOpen());
     EXPECT_FALSE(second->Check5.checked());
     EXPECT_FALSE(second->Timer1.running());
     ASSERT_EQ(secondPlatform.errors.size(), 1u);
     EXPECT_NE(secondPlatform.errors[0].find("他の推算が書き込み中"), std::string::npos) << secondPlatform.errors[0];
-    EXPECT_EQ(readFile(path), written) << "the second run neither emptied nor wrote the file";
+    EXPECT_EQ(readAll(path), written) << "the second run neither emptied nor wrote the file";
 
     // The second is started by hand and ticks alongside: still nothing of it.
     second->Command19_Click();
@@ -195,10 +177,12 @@ TEST(OneFileTwoRunsTest, TheSecondRunWritesNothing) {
       first->Timer1_Timer();
       if (second->Timer1.running()) second->Timer1_Timer();
     }
-    const std::string complete = readFile(path);
+    const std::string complete = readAll(path);
     EXPECT_EQ(countLines(complete), 2 + 31);
-    if (fixtureFirst) EXPECT_EQ(complete, fixture);
-    else EXPECT_EQ(complete.find("2024/7/5"), std::string::npos);
+    if (fixtureFirst)
+      EXPECT_EQ(complete, fixture);
+    else
+      EXPECT_EQ(complete.find("2024/7/5"), std::string::npos);
 
     // The run is over and the lock with it: the file can be written again.
     second->Command29_Click();
@@ -210,7 +194,7 @@ TEST(OneFileTwoRunsTest, TheSecondRunWritesNothing) {
 // is seen, and the lock ends with that program.
 TEST(OneFileTwoRunsTest, AnotherProcessHoldsTheFileUntilItEnds) {
   TempDir dir;
-  const std::string path = (dir / "same.csv").string();
+  const std::string path = dir / "same.csv";
   int ready[2], go[2];
   ASSERT_EQ(::pipe(ready), 0);
   ASSERT_EQ(::pipe(go), 0);
@@ -245,7 +229,7 @@ TEST(OneFileTwoRunsTest, AnotherProcessHoldsTheFileUntilItEnds) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(readFile(path), readFile(fs::path(KORVEL_TEST_DATA) / "moon31.csv"));
+  EXPECT_EQ(readAll(path), fixture("moon31.csv"));
   for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
 
   app.Command29_Click();
@@ -272,7 +256,9 @@ TEST_F(OutputTest, OtherFileTypesGetOnlyTheHeading) {
   app->Command29_Click();
   EXPECT_EQ(app->st.filetype, "ata");
   runUntilStopped();
-  EXPECT_EQ(readFile(path), core::toCp932("Korvel  Ver 1.96\r\n算出日時分秒太陽黄経太陽地心月の黄経月の黄緯月の地心月の位相月輝面比月齢\r\n"));
+  EXPECT_EQ(readAll(path),
+            core::toCp932(
+                "Korvel  Ver 1.96\r\n算出日時分秒太陽黄経太陽地心月の黄経月の黄緯月の地心月の位相月輝面比月齢\r\n"));
 }
 
 TEST_F(OutputTest, CancelledDialogLeavesTheFileOutputOff) {
@@ -285,7 +271,7 @@ TEST_F(OutputTest, CancelledDialogLeavesTheFileOutputOff) {
 
 TEST_F(OutputTest, AFileThatCannotBeCreatedIsReported) {
   TempDir dir;
-  const std::string path = (dir / "missing" / "moon.csv").string();
+  const std::string path = (dir.path() / "missing" / "moon.csv").string();
   platform.saveAnswer = path;
   app->Command29_Click();
   EXPECT_FALSE(app->Check5.checked());
@@ -314,8 +300,8 @@ TEST_F(OutputTest, AFailedWriteClosesTheFileAndKeepsEarlierLines) {
   EXPECT_FALSE(app->Timer1.running());
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_NE(platform.errors[0].find(path.string()), std::string::npos);
-  const std::string written = readFile(path);
-  const std::string fixture = readFile(fs::path(KORVEL_TEST_DATA) / "moon31.csv");
+  const std::string written = readAll(path);
+  const std::string fixture = test::fixture("moon31.csv");
   ASSERT_GT(countLines(written), 3);
   EXPECT_EQ(written, fixture.substr(0, written.size()));
   EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
@@ -345,8 +331,8 @@ class TickingPlatform : public HeadlessPlatform {
 TEST(FileFailureDuringARunTest, IsReportedOnce) {
   struct Case {
     const char* what;
-    const char* file;      // under a scratch folder
-    rlim_t sizeLimit;      // bytes a file of this process may hold; 0 = no limit
+    const char* file;  // under a scratch folder
+    rlim_t sizeLimit;  // bytes a file of this process may hold; 0 = no limit
     const char* reason;
   };
   const Case cases[] = {
@@ -362,7 +348,7 @@ TEST(FileFailureDuringARunTest, IsReportedOnce) {
     App app(platform);
     platform.app = &app;
     app.Form_Load();
-    app.Label19.setCaption((dir / c.file).string());
+    app.Label19.setCaption(dir / c.file);
     app.Command19_Click();
     const std::string dayBefore = app.Text3.text();
 
@@ -402,7 +388,7 @@ TEST_F(OutputTest, QuittingClosesTheFileComplete) {
   app->Form_QueryUnload(cancel);
   EXPECT_FALSE(cancel);
   EXPECT_FALSE(app->fileOpen());
-  EXPECT_EQ(countLines(readFile(path)), 2 + 2);
+  EXPECT_EQ(countLines(readAll(path)), 2 + 2);
 }
 
 TEST_F(OutputTest, GraphRunFollowsTheLoopCount) {

@@ -102,14 +102,8 @@ const char* zassetsuKey(const std::string& name) {
 struct IcsWriter {
   std::string out;
   std::string stamp;
-  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name) : stamp(icsUtcStamp(stampUnixSeconds)) {
-    line("BEGIN:VCALENDAR");
-    line("VERSION:2.0");
-    line("PRODID:-//Korvel//korvel-cli koyomi//JA");
-    line("CALSCALE:GREGORIAN");
-    line("METHOD:PUBLISH");
-    line(std::string("X-WR-CALNAME:") + icsText(name));
-  }
+  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name)
+      : out(icsCalendarBegin("koyomi", name)), stamp(icsUtcStamp(stampUnixSeconds)) {}
   void line(std::string_view s) { out += foldIcsLine(s); }
   void allDay(std::int64_t day, const std::string& uidKey, const std::string& summary, const std::string& description) {
     const auto a = sky::civilFromDays(day);
@@ -165,15 +159,12 @@ std::string termsCsv(const std::vector<SolarTerm>& terms) {
 }
 
 std::string termsJson(const std::vector<SolarTerm>& terms) {
-  if (terms.empty()) return "[]\n";
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < terms.size(); ++i) {
+  return jsonArrayLines(terms.size(), [&](std::size_t i) {
     const SolarTerm& t = terms[i];
-    out += "  {\"name\": " + jsonString(sky::solarTermName(t.index)) +
+    return "{\"name\": " + jsonString(sky::solarTermName(t.index)) +
            ", \"longitude\": " + std::to_string(t.index * 15) +
-           ", \"time\": " + jsonString(core::isoText(jstOf(t.jdUT))) + "}" + (i + 1 < terms.size() ? ",\n" : "\n");
-  }
-  return out + "]\n";
+           ", \"time\": " + jsonString(core::isoText(jstOf(t.jdUT))) + "}";
+  });
 }
 
 std::string termsIcs(const std::vector<SolarTerm>& terms, std::int64_t stampUnixSeconds) {
@@ -251,11 +242,9 @@ std::string koyomiCsv(const std::vector<KoyomiDay>& days) {
 }
 
 std::string koyomiJson(const std::vector<KoyomiDay>& days) {
-  if (days.empty()) return "[]\n";
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < days.size(); ++i) {
+  return jsonArrayLines(days.size(), [&](std::size_t i) {
     const KoyomiDay& d = days[i];
-    std::string o = "  {\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
+    std::string o = "{\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
     o += ", \"lunar\": ";
     o += d.lunar
              ? "{\"month\": " + std::to_string(d.lunar->month) + ", \"leap\": " + (d.lunar->leap ? "true" : "false") +
@@ -271,9 +260,8 @@ std::string koyomiJson(const std::vector<KoyomiDay>& days) {
       o += (t ? ", " : "") + std::string("{\"name\": ") + jsonString(sky::solarTermName(d.terms[t].index)) +
            ", \"time\": " + jsonString(core::isoText(jstOf(d.terms[t].jdUT))) + "}";
     o += "], \"zassetsu\": " + jsonNames(d.zassetsu) + ", \"events\": " + jsonNames(d.events) + "}";
-    out += o + (i + 1 < days.size() ? ",\n" : "\n");
-  }
-  return out + "]\n";
+    return o;
+  });
 }
 
 std::string koyomiIcs(const std::vector<KoyomiDay>& days, std::int64_t stampUnixSeconds) {

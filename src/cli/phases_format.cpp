@@ -56,24 +56,6 @@ std::string phasesCsv(const std::vector<PrincipalPhase>& phases) { return format
 
 std::string phasesJson(const std::vector<PrincipalPhase>& phases) { return formatPhases(PhaseFormat::Json, phases, 0); }
 
-std::string foldIcsLine(std::string_view line) {
-  std::string out;
-  std::size_t limit = 75;  // octets on the first line; continuations carry a blank and 74
-  while (line.size() > limit) {
-    std::size_t cut = limit;
-    // Back up to the start of a UTF-8 character.
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    if (cut == 0) cut = limit;  // not UTF-8: cut at the limit anyway
-    out.append(line.substr(0, cut));
-    out += "\r\n ";
-    line.remove_prefix(cut);
-    limit = 74;
-  }
-  out.append(line);
-  out += "\r\n";
-  return out;
-}
-
 std::string phasesIcs(const std::vector<PrincipalPhase>& phases, std::int64_t stampUnixSeconds) {
   return formatPhases(PhaseFormat::Ics, phases, stampUnixSeconds);
 }
@@ -94,10 +76,7 @@ std::string PhaseWriter::begin() const {
     case PhaseFormat::Text: return {};
     case PhaseFormat::Csv: return "phase,name,time,jd_tt,delta_t\n";
     case PhaseFormat::Json: return {};
-    case PhaseFormat::Ics:
-      return foldIcsLine("BEGIN:VCALENDAR") + foldIcsLine("VERSION:2.0") +
-             foldIcsLine("PRODID:-//Korvel//korvel-cli moon phases//JA") + foldIcsLine("CALSCALE:GREGORIAN") +
-             foldIcsLine("METHOD:PUBLISH") + foldIcsLine("X-WR-CALNAME:" + icsText("月の満ち欠け (Korvel)"));
+    case PhaseFormat::Ics: return icsCalendarBegin("moon phases", "月の満ち欠け (Korvel)");
   }
   return {};
 }

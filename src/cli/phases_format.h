@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ics.h"
 #include "core/phases.h"
 
 namespace korvel::cli {
@@ -62,10 +63,5 @@ class PhaseWriter {
 // The last instant an iCalendar date can hold (RFC 5545 years have four
 // digits): 9999-12-31 23:59:59 UTC, in seconds since 1970-01-01 00:00:00 UTC.
 inline constexpr std::int64_t kLastIcsUnixSeconds = 253402300799;
-
-// Folds one content line to lines of at most 75 octets (CR LF and a blank
-// before each continuation), never inside a UTF-8 character; adds the final
-// CR LF.
-std::string foldIcsLine(std::string_view line);
 
 }  // namespace korvel::cli

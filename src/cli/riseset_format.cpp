@@ -150,7 +150,6 @@ std::string riseSetCsv(const RiseSetDays& days) {
 }
 
 std::string riseSetJson(const RiseSetDays& days) {
-  if (days.moon.empty()) return "[]\n";
   const std::string place = jsonPlace(days.place);
   auto members = [](const DayEvents& day, const Column(&columns)[3]) {
     std::string s;
@@ -164,27 +163,19 @@ std::string riseSetJson(const RiseSetDays& days) {
     }
     return s;
   };
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < days.moon.size(); ++i) {
-    out += "  {\"date\": \"" + dateText(days.moon[i].date) + "\"" + members(days.moon[i], kMoonColumns);
-    if (days.sun) out += members((*days.sun)[i], kSunColumns);
-    out += ", \"place\": " + place + "}" + (i + 1 < days.moon.size() ? ",\n" : "\n");
-  }
-  return out + "]\n";
+  return jsonArrayLines(days.moon.size(), [&](std::size_t i) {
+    std::string o = "{\"date\": \"" + dateText(days.moon[i].date) + "\"" + members(days.moon[i], kMoonColumns);
+    if (days.sun) o += members((*days.sun)[i], kSunColumns);
+    return o + ", \"place\": " + place + "}";
+  });
 }
 
 std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
   const std::string stamp = icsUtcStamp(stampUnixSeconds);
   char where[64];
   std::snprintf(where, sizeof where, "%+.5f%+.5f", days.place.latitudeDeg, days.place.longitudeDeg);
-  std::string out;
+  std::string out = icsCalendarBegin("rise and set", "月の出入り " + placeHeading(days.place) + " (Korvel)");
   auto line = [&out](std::string_view s) { out += foldIcsLine(s); };
-  line("BEGIN:VCALENDAR");
-  line("VERSION:2.0");
-  line("PRODID:-//Korvel//korvel-cli rise and set//JA");
-  line("CALSCALE:GREGORIAN");
-  line("METHOD:PUBLISH");
-  line("X-WR-CALNAME:" + icsText("月の出入り " + placeHeading(days.place) + " (Korvel)"));
   struct Kind {
     const char* key;
     const char* ja;

@@ -350,17 +350,8 @@ void App::reverseOrStart() {
 }
 
 void App::Timer1_Timer() {
-  TextField* field = nullptr;
-  switch (st.stepunit) {
-    case 1: field = &Text1; break;
-    case 2: field = &Text2; break;
-    case 3: field = &Text3; break;
-    case 7: field = &Text7; break;
-    case 8: field = &Text8; break;
-    case 9: field = &Text9; break;
-    default: break;
-  }
-  if (field) {
+  // The unit is a date or time field (codes up to 9).
+  if (TextField* field = st.stepunit <= 9 ? fieldOf(st.stepunit) : nullptr) {
     if (const std::optional<RangeEnd> end = rules_.endPassedBy(*field, field->value() + st.stepval)) {
       // The fields keep the last instant inside the range.
       stopAtRangeEnd(*end);

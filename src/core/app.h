@@ -171,7 +171,6 @@ class App {
   std::string listLineText() const { return outputs_.listLineText(); }
   void fileline() { outputs_.fileline(); }
   std::string fileLineText() const { return outputs_.fileLineText(st.filetype); }
-  std::string fileColumnsLine() const { return Outputs::fileColumnsLine(st.filetype); }
   // The same lines for a file type of the caller's ("csv" or "tsv"),
   // whatever file the window writes.
   std::string fileLineText(const std::string& filetype) const { return outputs_.fileLineText(filetype); }
@@ -234,10 +233,6 @@ class App {
   TextField* fieldOf(int code) { return rules_.fieldOf(code); }
   // The date and time fields, year to second.
   std::array<TextField*, 6> dateTimeFields() { return rules_.dateTimeFields(); }
-  int fieldCode(const TextField& field) { return rules_.fieldCode(field); }
-
-  // The numeric value of a field rounded to a state integer.
-  static std::int16_t toState(double value) { return Engine::toState(value); }
 
  private:
   class FieldTrial;

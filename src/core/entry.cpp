@@ -85,7 +85,7 @@ double EntryRules::monthLength(double month, double year) {
 }
 
 std::optional<RangeEnd> EntryRules::endPassedBy(const TextField& field, double value) const {
-  TextField* const order[6] = {&c_.year, &c_.month, &c_.day, &c_.hour, &c_.minute, &c_.second};
+  const std::array<TextField*, 6> order = dateTimeFields();
   std::int64_t parts[6];
   for (int i = 0; i < 6; ++i) {
     const double v = order[i] == &field ? value : order[i]->value();
@@ -111,12 +111,13 @@ bool EntryRules::stepRefused(TextField& field, double amount) {
 }
 
 bool EntryRules::entryRefused(TextField& field, const std::string& text) {
-  if (fieldCode(field) == 12 || fieldCode(field) > 9 || fieldCode(field) == 0) return false;
+  const int code = fieldCode(field);
+  if (code == 0 || code > 9) return false;  // not a date or time field
   // Only a carry past the last instant is refused here: it would wrap the
   // year field round to January. Earlier years are taken, as typing needs.
   if (endPassedBy(field, val(text)) != RangeEnd::Last) return false;
   platform_.beep();
-  if (st_.fieldcode == fieldCode(field)) st_.fieldcode = 0;
+  if (st_.fieldcode == code) st_.fieldcode = 0;
   return true;
 }
 

@@ -112,7 +112,7 @@ bool OutputFile::writeLine(const std::string& line, std::string& reason) {
     reason = translate("core", "ファイルが開いていません");
     return false;
   }
-  const std::string bytes = toCp932(line) + "\r\n";
+  const std::string bytes = converter_.convert(line) + "\r\n";
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);

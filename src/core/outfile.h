@@ -57,6 +57,7 @@ class OutputFile {
  private:
   int fd_ = -1;
   std::int64_t size_ = 0;
+  Cp932Converter converter_;  // one for every line of the file
   bool heldElsewhere_ = false;
 };
 
