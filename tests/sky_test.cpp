@@ -480,6 +480,18 @@ TEST(SkyObserver, ParallacticAndBrightLimbAngles) {
   EXPECT_NEAR(sky::brightLimbAngleDeg(moon, bodyAt(0, 0, 1.5e8)), 270, 1e-9);
   EXPECT_NEAR(sky::brightLimbAngleDeg(moon, bodyAt(6, 20, 1.5e8)), 0, 1e-9);
   EXPECT_NEAR(sky::brightLimbAngleDeg(moon, bodyAt(12, 0, 1.5e8)), 90, 1e-9);
+  // The lit fraction follows the elongation: new, a quarter either side,
+  // full, and a quarter across the equator (the elongation is not the
+  // difference of right ascensions).
+  const struct {
+    sky::BodyOfDate sun;
+    double fraction;
+  } lit[] = {{bodyAt(6, 0, 1.5e8), 0},
+             {bodyAt(0, 0, 1.5e8), 0.5},
+             {bodyAt(12, 0, 1.5e8), 0.5},
+             {bodyAt(18, 0, 1.5e8), 1},
+             {bodyAt(6, 90, 1.5e8), 0.5}};
+  for (const auto& c : lit) EXPECT_NEAR(sky::illuminatedFractionOf(moon, c.sun), c.fraction, 1e-12);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/angles.h"
 #include "core/texts.h"
 #include "sky/delta_t.h"
+#include "sky/observer.h"
 
 namespace korvel::core {
 
@@ -15,16 +15,6 @@ constexpr int kPathStepMinutes = 20;
 
 bool sameDay(const LocalTime& a, const LocalTime& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
-// The illuminated fraction from the apparent places: (1 - cos E) / 2 with E
-// the elongation of the Moon from the Sun.
-double fractionOf(const sky::BodyOfDate& moon, const sky::BodyOfDate& sun) {
-  const double d = astro::kRadiansPerDegree;
-  const double cosE = std::sin(moon.declinationDeg * d) * std::sin(sun.declinationDeg * d) +
-                      std::cos(moon.declinationDeg * d) * std::cos(sun.declinationDeg * d) *
-                          std::cos((moon.rightAscensionHours - sun.rightAscensionHours) * 15 * d);
-  return (1 - cosE) / 2;
 }
 
 std::string formatted(const char* format, double v) {
@@ -104,7 +94,7 @@ void RiseSetView::update(const LocalTime& instant) {
   texts_.moonAzimuth = degreesText(now.moon.topocentric.azimuthFromNorthDeg, false);
   picture_.showMoon = true;
   picture_.moon = {(jd - sky::jdUTFromJst(day)) * 1440.0, now.moon.topocentric.altitudeDeg};
-  picture_.illuminatedFraction = fractionOf(now.moon.geocentric, now.sun.geocentric);
+  picture_.illuminatedFraction = sky::illuminatedFractionOf(now.moon.geocentric, now.sun.geocentric);
   picture_.brightLimbFromZenithDeg = now.moonBrightLimbFromZenithDeg;
 }
 

@@ -63,4 +63,12 @@ double brightLimbAngleDeg(const BodyOfDate& moon, const BodyOfDate& sun) {
   return eraAnp(chi) * astro::kDegreesPerRadian;
 }
 
+double illuminatedFractionOf(const BodyOfDate& moon, const BodyOfDate& sun) {
+  const double d = astro::kRadiansPerDegree;
+  const double cosE = std::sin(moon.declinationDeg * d) * std::sin(sun.declinationDeg * d) +
+                      std::cos(moon.declinationDeg * d) * std::cos(sun.declinationDeg * d) *
+                          std::cos((moon.rightAscensionHours - sun.rightAscensionHours) * 15 * d);
+  return (1 - cosE) / 2;
+}
+
 }  // namespace korvel::sky

@@ -41,4 +41,8 @@ double parallacticAngleDeg(const Observer& o, double hourAngleHours, double decl
 // east, 0 <= x < 360 (the midpoint of the lit edge points this way).
 double brightLimbAngleDeg(const BodyOfDate& moon, const BodyOfDate& sun);
 
+// The Moon's illuminated fraction from the two apparent places: (1 - cos E) / 2
+// with E the elongation of the Moon from the Sun.
+double illuminatedFractionOf(const BodyOfDate& moon, const BodyOfDate& sun);
+
 }  // namespace korvel::sky
