@@ -1252,5 +1252,17 @@ Save it as a PDF file instead?</translation>
         <source>緯度と経度を度の数値で入力してください (例: 35.6581 と 139.7414)。</source>
         <translation>Enter both in degrees (e.g. 35.6581 and 139.7414).</translation>
     </message>
+    <message>
+        <source>%1年%2月%3日 %4時%5分%6秒</source>
+        <translation>%1-%2-%3 %4 h %5 min %6 s</translation>
+    </message>
+    <message>
+        <source>推算できる期間の始め（%1）に達したため、連続推算を停止しました。</source>
+        <translation>The continuous calculation stopped at the beginning of the computable period (%1).</translation>
+    </message>
+    <message>
+        <source>推算できる期間の終わり（%1）に達したため、連続推算を停止しました。</source>
+        <translation>The continuous calculation stopped at the end of the computable period (%1).</translation>
+    </message>
 </context>
 </TS>

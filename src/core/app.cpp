@@ -366,12 +366,14 @@ void App::stopAtRangeEnd(RangeEnd end) {
   stopContinuous();
   platform_.beep();
   const LocalTime t = end == RangeEnd::First ? firstComputableInstant() : lastComputableInstant();
-  const std::string instant = std::to_string(t.year) + "年" + std::to_string(t.month) + "月" + std::to_string(t.day) +
-                              "日 " + std::to_string(t.hour) + "時" + std::to_string(t.minute) + "分" +
-                              std::to_string(t.second) + "秒";
-  platform_.showInformation(std::string("推算できる期間の") + (end == RangeEnd::First ? "始め" : "終わり") + "（" +
-                                instant + "）に達したため、連続推算を停止しました。",
-                            st.apptitle);
+  const std::string instant = fillText(translate("core", "%1年%2月%3日 %4時%5分%6秒"),
+                                       {std::to_string(t.year), std::to_string(t.month), std::to_string(t.day),
+                                        std::to_string(t.hour), std::to_string(t.minute), std::to_string(t.second)});
+  const char* message =
+      end == RangeEnd::First
+          ? KORVEL_TEXT_NOOP("core", "推算できる期間の始め（%1）に達したため、連続推算を停止しました。")
+          : KORVEL_TEXT_NOOP("core", "推算できる期間の終わり（%1）に達したため、連続推算を停止しました。");
+  platform_.showInformation(fillText(translate("core", message), {instant}), st.apptitle);
 }
 
 // ---- ten-key pad -----------------------------------------------------------------------
