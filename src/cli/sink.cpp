@@ -1,7 +1,6 @@
 #include "cli/sink.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <ctime>
 
 #include "cli/args.h"
+#include "core/outfile.h"
 
 namespace korvel::cli {
 
@@ -171,10 +171,10 @@ constexpr const char* kLockedByAnother = "another calculation is writing it";
 int lockExisting(int dir, const std::string& base) {
   const int fd = ::openat(dir, base.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-  const int e = errno;
+  const core::WriteLock lock = core::takeWriteLock(fd);
+  if (lock == core::WriteLock::Taken) return fd;
   ::close(fd);
-  return e == EWOULDBLOCK ? -2 : -1;
+  return lock == core::WriteLock::HeldElsewhere ? -2 : -1;
 }
 
 mode_t newFileMode() {

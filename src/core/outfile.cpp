@@ -74,6 +74,11 @@ std::string describeError(int error) {
   }
 }
 
+WriteLock takeWriteLock(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return WriteLock::Taken;
+  return errno == EWOULDBLOCK ? WriteLock::HeldElsewhere : WriteLock::NotKept;
+}
+
 bool OutputFile::open(const std::string& path, std::string& reason) {
   close();
   if (path.empty()) {
@@ -87,9 +92,8 @@ bool OutputFile::open(const std::string& path, std::string& reason) {
     reason = describeError(errno);
     return false;
   }
-  // The lock is held as long as the descriptor is open. Where the file
-  // system keeps no locks, the file is written as it would be without them.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  // The lock is held as long as the descriptor is open.
+  if (takeWriteLock(fd) == WriteLock::HeldElsewhere) {
     ::close(fd);
     heldElsewhere_ = true;
     reason = "他の推算が書き込み中です";

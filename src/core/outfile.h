@@ -61,6 +61,17 @@ class OutputFile {
   bool heldElsewhere_ = false;
 };
 
+// The lock a run holds on the file it writes for as long as it writes it:
+// an exclusive flock on an open descriptor, taken without waiting. Every
+// writer of result files (the window's output file, korvel-cli's --output)
+// takes it, so that none writes into or replaces a file another is writing.
+enum class WriteLock {
+  Taken,
+  HeldElsewhere,
+  NotKept,  // the file system keeps no locks: written as without them
+};
+WriteLock takeWriteLock(int fd);
+
 // A Japanese description of an errno value.
 std::string describeError(int error);
 
