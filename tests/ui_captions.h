@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include "ui/app_setup.h"
 #include "ui/language.h"
 
 namespace korvel::test {
@@ -93,5 +95,27 @@ inline void expectNoJapanese(const QWidget& window) {
 inline std::string languageName(const ::testing::TestParamInfo<ui::Language>& info) {
   return info.param == ui::Language::English ? "English" : "Japanese";
 }
+
+// The windows' language (translations and font) for the length of a test,
+// Japanese again afterwards. The test program names the folder of the
+// translations as KORVEL_QM_DIR.
+class WindowLanguage {
+ public:
+  explicit WindowLanguage(ui::Language language)
+      : shown_(ui::installLanguage(*qApp, language, QStringLiteral(KORVEL_QM_DIR))) {
+    QApplication::setFont(ui::windowFont());
+  }
+  WindowLanguage(const WindowLanguage&) = delete;
+  WindowLanguage& operator=(const WindowLanguage&) = delete;
+  ~WindowLanguage() {
+    ui::installLanguage(*qApp, ui::Language::Japanese, QStringLiteral(KORVEL_QM_DIR));
+    QApplication::setFont(ui::windowFont());
+  }
+  // The language in effect.
+  ui::Language shown() const { return shown_; }
+
+ private:
+  ui::Language shown_;
+};
 
 }  // namespace korvel::test

@@ -2,6 +2,8 @@
 // language of the program, each fitting its control.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QCheckBox>
 
@@ -16,26 +18,28 @@ namespace {
 class GraphWindowsInLanguage : public WindowsTest, public ::testing::WithParamInterface<ui::Language> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ui::installLanguage(*qApp, GetParam(), QStringLiteral(KORVEL_QM_DIR)), GetParam());
-    QApplication::setFont(ui::windowFont());
+    language.emplace(GetParam());
+    ASSERT_EQ(language->shown(), GetParam());
     WindowsTest::SetUp();
   }
   void TearDown() override {
     WindowsTest::TearDown();
-    ui::installLanguage(*qApp, ui::Language::Japanese, QStringLiteral(KORVEL_QM_DIR));
-    QApplication::setFont(ui::windowFont());
+    language.reset();
   }
+
+  std::optional<WindowLanguage> language;
 };
 
 TEST_P(GraphWindowsInLanguage, CaptionsFitTheirControls) {
   const bool english = GetParam() == ui::Language::English;
   app->Command27_Click();
   app->Command33_Click();
-  for (QWidget* window : {static_cast<QWidget*>(this->window<ui::Form4>()), static_cast<QWidget*>(this->window<ui::Form6>())}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(this->window<ui::Form4>()), static_cast<QWidget*>(this->window<ui::Form6>())}) {
     ASSERT_NE(window, nullptr);
     for (const Caption& c : captionsOf(*window)) {
-      const std::string what = window->objectName().toStdString() + " " + c.name.toStdString() + " \"" +
-                               c.text.toStdString() + "\"";
+      const std::string what =
+          window->objectName().toStdString() + " " + c.name.toStdString() + " \"" + c.text.toStdString() + "\"";
       EXPECT_LE(c.advance, c.width) << what;
       if (english) {
         EXPECT_LE(c.advance, c.room) << what;

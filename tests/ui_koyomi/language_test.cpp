@@ -3,6 +3,9 @@
 // principal phase with its time) keep inside the box in either language.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -19,6 +22,7 @@ namespace korvel {
 namespace {
 
 using test::hasJapanese;
+using test::WindowLanguage;
 
 // The grid's face at a size in twips, as the grid draws its texts.
 QFont gridFont(int twips, bool bold) {
@@ -32,8 +36,8 @@ QFont gridFont(int twips, bool bold) {
 class KoyomiInLanguage : public ::testing::TestWithParam<ui::Language> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ui::installLanguage(*qApp, GetParam(), QStringLiteral(KORVEL_QM_DIR)), GetParam());
-    QApplication::setFont(ui::windowFont());
+    language.emplace(GetParam());
+    ASSERT_EQ(language->shown(), GetParam());
     platform.clock = {2025, 8, 20, 21, 30, 15};
     app = std::make_unique<core::App>(platform);
     host = std::make_unique<ui::WindowHost>(*app, nullptr);
@@ -42,10 +46,10 @@ class KoyomiInLanguage : public ::testing::TestWithParam<ui::Language> {
   void TearDown() override {
     host.reset();
     app.reset();
-    ui::installLanguage(*qApp, ui::Language::Japanese, QStringLiteral(KORVEL_QM_DIR));
-    QApplication::setFont(ui::windowFont());
+    language.reset();
   }
 
+  std::optional<WindowLanguage> language;
   core::HeadlessPlatform platform;
   std::unique_ptr<core::App> app;
   std::unique_ptr<ui::WindowHost> host;

@@ -3,6 +3,9 @@
 // the names a screen reader speaks.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -22,12 +25,13 @@ namespace korvel {
 namespace {
 
 using test::hasJapanese;
+using test::WindowLanguage;
 
 class RiseSetInLanguage : public ::testing::TestWithParam<ui::Language> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ui::installLanguage(*qApp, GetParam(), QStringLiteral(KORVEL_QM_DIR)), GetParam());
-    QApplication::setFont(ui::windowFont());
+    language.emplace(GetParam());
+    ASSERT_EQ(language->shown(), GetParam());
     platform.clock = {2006, 10, 15, 12, 0, 0};
     app = std::make_unique<core::App>(platform);
     host = std::make_unique<ui::WindowHost>(*app, nullptr);
@@ -41,10 +45,10 @@ class RiseSetInLanguage : public ::testing::TestWithParam<ui::Language> {
     window.reset();
     host.reset();
     app.reset();
-    ui::installLanguage(*qApp, ui::Language::Japanese, QStringLiteral(KORVEL_QM_DIR));
-    QApplication::setFont(ui::windowFont());
+    language.reset();
   }
 
+  std::optional<WindowLanguage> language;
   core::HeadlessPlatform platform;
   std::unique_ptr<core::App> app;
   std::unique_ptr<ui::WindowHost> host;
