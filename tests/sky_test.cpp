@@ -88,6 +88,47 @@ TEST(SkyTime, JulianDaysOfJapanStandardTime) {
   EXPECT_DOUBLE_EQ(at.jdTT(), 2451545.0 + 64.184 / 86400);
 }
 
+// The almanac's minute: the exact instant rounded, half a minute and more
+// upwards, on the date the instant itself falls on; the last half minute of
+// a day is 24:00 of that day. Before 1970 as after, and at the range's ends.
+TEST(SkyTime, TheAlmanacMinuteRoundsTheExactInstantOnItsOwnDate) {
+  struct Row {
+    sky::LocalTime jst;
+    double fraction;  // of a second, added to the reading
+    sky::LocalTime date;
+    int minute;
+  };
+  const Row rows[] = {
+      {{1966, 6, 6, 12, 49, 36}, 0, {1966, 6, 6}, 12 * 60 + 50},  // 芒種 of 1966
+      {{1966, 6, 22, 5, 33, 21}, 0, {1966, 6, 22}, 5 * 60 + 33},
+      {{1927, 3, 21, 23, 59, 2}, 0, {1927, 3, 21}, 23 * 60 + 59},  // 春分 of 1927
+      {{1969, 12, 31, 10, 0, 29}, 0.5, {1969, 12, 31}, 10 * 60},
+      {{1969, 12, 31, 10, 0, 29}, 0.999, {1969, 12, 31}, 10 * 60},
+      {{1969, 12, 31, 10, 0, 30}, 0, {1969, 12, 31}, 10 * 60 + 1},
+      {{1969, 12, 31, 10, 0, 29}, 0, {1969, 12, 31}, 10 * 60},
+      {{2024, 9, 3, 10, 55, 29}, 0.5, {2024, 9, 3}, 10 * 60 + 55},
+      {{2024, 9, 3, 10, 55, 29}, 0.999, {2024, 9, 3}, 10 * 60 + 55},
+      {{2024, 9, 3, 10, 55, 30}, 0, {2024, 9, 3}, 10 * 60 + 56},
+      {{1583, 1, 1, 0, 0, 29}, 0.9, {1583, 1, 1}, 0},
+      {{1583, 1, 1, 0, 0, 0}, 0, {1583, 1, 1}, 0},
+      {{1899, 12, 31, 23, 59, 29}, 0.9, {1899, 12, 31}, 1439},
+      {{1899, 12, 31, 23, 59, 30}, 0, {1899, 12, 31}, 1440},
+      {{1969, 12, 31, 23, 59, 59}, 0.9, {1969, 12, 31}, 1440},
+      {{1970, 1, 1, 0, 0, 0}, 0, {1970, 1, 1}, 0},
+      {{2026, 12, 31, 23, 59, 45}, 0, {2026, 12, 31}, 1440},
+      {{32767, 12, 31, 23, 59, 29}, 0.4, {32767, 12, 31}, 1439},
+      {{32767, 12, 31, 23, 59, 30}, 0, {32767, 12, 31}, 1440},
+      {{32767, 12, 31, 23, 59, 59}, 0, {32767, 12, 31}, 1440},
+  };
+  for (const Row& r : rows) {
+    const sky::AlmanacMinute m = sky::almanacMinuteOf(sky::jdUTFromJst(r.jst, r.fraction));
+    SCOPED_TRACE(testing::Message() << r.jst.year << "-" << r.jst.month << "-" << r.jst.day << " " << r.jst.hour
+                                    << ":" << r.jst.minute << ":" << r.jst.second << " +" << r.fraction);
+    EXPECT_EQ(m.day, sky::daysFromCivil(r.date.year, r.date.month, r.date.day));
+    EXPECT_EQ(m.minute, r.minute);
+  }
+}
+
 // ---- Delta-T ---------------------------------------------------------------
 
 TEST(SkyDeltaT, ObservedTableAlmanacValueAndPolynomials) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/almanac_text.h"
 #include "core/texts.h"
 #include "sky/delta_t.h"
 #include "sky/observer.h"
@@ -25,14 +26,8 @@ std::string formatted(const char* format, double v) {
 
 }  // namespace
 
-std::string eventTimeText(const sky::DayEvents& day, const sky::SkyEvent* event) {
-  if (!event) return "--:--";
-  const double minutes = (event->jdUT - sky::jdUTFromJst(day.date)) * 1440.0;
-  const long m = std::lround(minutes);
-  const int clamped = static_cast<int>(m < 0 ? 0 : m > 1440 ? 1440 : m);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", clamped / 60, clamped % 60);
-  return buf;
+std::string eventTimeText(const sky::SkyEvent* event) {
+  return event ? almanacTimeText(event->jdUT) : "--:--";
 }
 
 std::string degreesText(double degrees, bool withSign) {
@@ -64,15 +59,15 @@ void RiseSetView::update(const LocalTime& instant) {
     const sky::DayEvents& sun = today.sun;
     texts_.date = fillText(translate("core", "%1年%2月%3日"),
                            {std::to_string(day.year), std::to_string(day.month), std::to_string(day.day)});
-    texts_.moonrise = eventTimeText(moon, moon.rise());
+    texts_.moonrise = eventTimeText(moon.rise());
     texts_.moonriseAzimuth = moon.rise() ? degreesText(moon.rise()->azimuthDeg, false) : "";
-    texts_.moonTransit = eventTimeText(moon, moon.transit());
+    texts_.moonTransit = eventTimeText(moon.transit());
     texts_.moonTransitAltitude = moon.transit() ? degreesText(moon.transit()->altitudeDeg, true) : "";
-    texts_.moonset = eventTimeText(moon, moon.set());
+    texts_.moonset = eventTimeText(moon.set());
     texts_.moonsetAzimuth = moon.set() ? degreesText(moon.set()->azimuthDeg, false) : "";
-    texts_.sunrise = eventTimeText(sun, sun.rise());
+    texts_.sunrise = eventTimeText(sun.rise());
     texts_.sunriseAzimuth = sun.rise() ? degreesText(sun.rise()->azimuthDeg, false) : "";
-    texts_.sunset = eventTimeText(sun, sun.set());
+    texts_.sunset = eventTimeText(sun.set());
     texts_.sunsetAzimuth = sun.set() ? degreesText(sun.set()->azimuthDeg, false) : "";
 
     picture_.path.clear();

@@ -59,7 +59,7 @@ class RiseSetView {
 };
 
 // "23:16" (the minute as the almanac rounds it), "--:--" for no event.
-std::string eventTimeText(const sky::DayEvents& day, const sky::SkyEvent* event);
+std::string eventTimeText(const sky::SkyEvent* event);
 // "112.3°", "+49.4°" with `signed`; "" for no event.
 std::string degreesText(double degrees, bool withSign);
 

@@ -142,7 +142,10 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   std::int64_t spanFrom = firstDay - 31, spanTo = endDay;
   if (withLunar) {
     const auto before = sunCrossingsBetween(firstDay - 370, firstDay + 1, {270});
-    const auto after = sunCrossingsBetween(endDay - 1, endDay + 370, {270});
+    // The 冬至 month closing the last year starts after the last day: its
+    // 冬至 comes at least a month after it (a month holding the last day
+    // would be left unnumbered).
+    const auto after = sunCrossingsBetween(endDay + 30, endDay + 400, {270});
     if (!before.empty()) spanFrom = std::min(spanFrom, jstDayOf(before.back().jdUT) - 31);
     if (!after.empty()) spanTo = std::max(spanTo, jstDayOf(after.front().jdUT) + 31);
   }

@@ -59,12 +59,6 @@ std::optional<int> firstWithoutChuki(const std::vector<MonthSpan>& spans, int fr
 
 }  // namespace
 
-std::int64_t jstDayOf(double jdUT) {
-  return static_cast<std::int64_t>(std::floor(jdUT + kJstOffsetDays - kUnixEpochJd));
-}
-
-double jdUTOfJstNoon(std::int64_t day) { return kUnixEpochJd + static_cast<double>(day) + 0.5 - kJstOffsetDays; }
-
 std::vector<LunarMonth> numberLunarMonths(const std::vector<std::int64_t>& newMoonDays,
                                           const std::vector<ChukiDay>& chuki) {
   if (newMoonDays.size() < 2) return {};

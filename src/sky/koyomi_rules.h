@@ -16,11 +16,6 @@
 
 namespace korvel::sky {
 
-// The Japan Standard Time date (days from 1970-01-01) of an instant.
-std::int64_t jstDayOf(double jdUT);
-// The instant of 12:00 Japan Standard Time on a date.
-double jdUTOfJstNoon(std::int64_t day);
-
 // A principal term (中気): its longitude, a multiple of 30 degrees, and its date.
 struct ChukiDay {
   int longitudeDeg = 0;

@@ -135,6 +135,47 @@ std::string narrowed(std::string_view text) {
   return out.substr(first, last - first + 1);
 }
 
+// Characters (code points) of UTF-8 text.
+std::size_t characters(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// What is wrong with a text from the user before it is read as a place:
+// bytes that are not UTF-8, control characters (C0 but the tab, DEL, C1,
+// and the line and paragraph separators), or a length no place needs; null
+// for sound text.
+const char* unsoundText(std::string_view s) {
+  // Two numbers, two commas and the longest name, with room for blanks.
+  if (characters(s) > kMaxPlaceNameCharacters + 100) return "is too long";
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return "is not UTF-8 text";
+    std::uint32_t code = length == 1 ? b : b & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return "is not UTF-8 text";
+      code = (code << 6) | (c & 0x3Fu);
+    }
+    static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return "is not UTF-8 text";
+    if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029)
+      return "holds a control character";
+    i += length;
+  }
+  return nullptr;
+}
+
+// A part of the text with its blanks left out: "43.06N" for " 43.06 N".
+std::string withoutBlanks(std::string_view part) {
+  std::string out;
+  for (char c : narrowed(part))
+    if (c != ' ' && c != '\t') out += c;
+  return out;
+}
+
 // A signed decimal number of degrees, with an optional hemisphere letter
 // after it (`positive` / `negative`, either case). Nothing else may follow.
 std::optional<double> parseDegrees(std::string_view text, char positive, char negative) {
@@ -163,10 +204,10 @@ std::optional<double> parseDegrees(std::string_view text, char positive, char ne
 
 std::span<const PrefecturalCapital> prefecturalCapitals() { return kCapitals; }
 
-Place almanacTokyo() { return Place{"東京", kTokyoLatitudeDeg, kTokyoLongitudeDeg}; }
+Place almanacTokyo() { return Place{"東京", kTokyoLatitudeDeg, kTokyoLongitudeDeg, "tokyo"}; }
 
 Place placeOf(const PrefecturalCapital& capital) {
-  return Place{capital.prefecture, capital.latitudeDeg, capital.longitudeDeg};
+  return Place{capital.prefecture, capital.latitudeDeg, capital.longitudeDeg, capital.capitalRomaji};
 }
 
 std::optional<Place> findPlace(std::string_view rawName) {
@@ -194,6 +235,7 @@ std::optional<Place> parsePlace(std::string_view text, std::string* error) {
     if (error) *error = std::move(message);
     return std::nullopt;
   };
+  if (const char* wrong = unsoundText(text)) return fail(std::string("the place ") + wrong + ": " + kPlaceUsage);
   const std::string s = narrowed(text);
   if (s.empty()) return fail(std::string("empty place: ") + kPlaceUsage);
   const std::size_t comma = s.find(',');
@@ -215,7 +257,13 @@ std::optional<Place> parsePlace(std::string_view text, std::string* error) {
   Place place;
   place.latitudeDeg = *lat + 0.0;  // no negative zero
   place.longitudeDeg = *lon + 0.0;
-  if (second != std::string::npos) place.name = narrowed(all.substr(second + 1));
+  if (second != std::string::npos) {
+    place.name = narrowed(all.substr(second + 1));
+    if (place.name.find('\t') != std::string::npos) return fail("the place's name holds a tab");
+    if (characters(place.name) > kMaxPlaceNameCharacters)
+      return fail("the place's name is longer than " + std::to_string(kMaxPlaceNameCharacters) + " characters");
+  }
+  place.key = withoutBlanks(latText) + "_" + withoutBlanks(lonText);
   return place;
 }
 

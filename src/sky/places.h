@@ -16,6 +16,11 @@ struct Place {
   std::string name;
   double latitudeDeg = 0;
   double longitudeDeg = 0;
+  // What names the place in identifiers that must outlive its display name
+  // and its exact coordinates (the UIDs of a calendar): the Latin name of a
+  // named place ("osaka", "tokyo"), the degrees as typed for a place given
+  // by them ("35.6581_139.7414"); empty for a place made elsewhere.
+  std::string key;
 };
 
 // One prefectural capital: the prefecture, its capital city, their names
@@ -51,9 +56,13 @@ std::optional<Place> findPlace(std::string_view name);
 // takes it, or "LAT,LON" or "LAT,LON,NAME" with the degrees as decimal
 // numbers (south and west negative, or N/S and E/W after the number).
 // Full-width digits, signs, commas and points count as their ASCII forms,
-// blanks around the parts are ignored. On failure `error` says what is
+// blanks around the parts are ignored. The text is the user's and goes into
+// every output format: text that is not UTF-8, control characters (a tab
+// only as a blank around the parts) and a NAME longer than
+// kMaxPlaceNameCharacters are refused. On failure `error` says what is
 // wrong in one English line.
 std::optional<Place> parsePlace(std::string_view text, std::string* error = nullptr);
+inline constexpr std::size_t kMaxPlaceNameCharacters = 200;
 
 // How a place is given, for messages and help texts.
 inline constexpr const char* kPlaceUsage =

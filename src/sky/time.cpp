@@ -1,5 +1,6 @@
 #include "sky/time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel::sky {
@@ -81,5 +82,20 @@ std::int64_t jstSecondsFromJdUT(double jdUT) {
 }
 
 LocalTime jstFromJdUT(double jdUT) { return readingOf(jstSecondsFromJdUT(jdUT)); }
+
+std::int64_t jstDayOf(double jdUT) {
+  return static_cast<std::int64_t>(std::floor(jdUT + kJstOffsetDays - kUnixEpochJd));
+}
+
+double jdUTOfJstNoon(std::int64_t day) { return kUnixEpochJd + static_cast<double>(day) + 0.5 - kJstOffsetDays; }
+
+AlmanacMinute almanacMinuteOf(double jdUT) {
+  const std::int64_t day = jstDayOf(jdUT);
+  const double midnight = kUnixEpochJd + static_cast<double>(day) - kJstOffsetDays;
+  // Milliseconds into the day: a Julian day of year 32767 still resolves
+  // 0.2 ms, so an instant meant at :30.000 is not taken for :29.999.
+  const std::int64_t ms = std::clamp<std::int64_t>(std::llround((jdUT - midnight) * 86400000.0), 0, 86400000);
+  return {day, static_cast<int>((ms + 30000) / 60000)};
+}
 
 }  // namespace korvel::sky

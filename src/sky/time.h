@@ -53,6 +53,22 @@ LocalTime jstFromJdUT(double jdUT);
 // rounded to the nearest second.
 std::int64_t jstSecondsFromJdUT(double jdUT);
 
+// The Japan Standard Time date (days from 1970-01-01) on which an instant falls.
+std::int64_t jstDayOf(double jdUT);
+// The instant of 12:00 Japan Standard Time on a date.
+double jdUTOfJstNoon(std::int64_t day);
+
+// An instant as the almanac prints it, to the minute: the Japan Standard
+// Time date on which the instant itself falls, and the minute of that day
+// it rounds to, half a minute and more upwards (the instant to the
+// millisecond, not a second already rounded). An instant in the last half
+// minute of its day reads 1440, 24:00 of that day, never 00:00 of the next.
+struct AlmanacMinute {
+  std::int64_t day = 0;  // days from 1970-01-01
+  int minute = 0;        // 0 ... 1440
+};
+AlmanacMinute almanacMinuteOf(double jdUT);
+
 // An instant: universal time and the Delta-T (TT - UT) that goes with it.
 struct Instant {
   double jdUT = 0;

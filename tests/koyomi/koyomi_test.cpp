@@ -1,6 +1,9 @@
 // The calendar searched on the sky, against published facts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,13 +16,12 @@ using namespace korvel::sky;
 
 std::int64_t day(int y, int m, int d) { return daysFromCivil(y, m, d); }
 
-LocalTime jst(double jdUT) { return jstFromJdUT(jdUT); }
-
-// Minutes of a JST instant, rounded to the nearest minute as almanacs print them.
+// Minutes of a JST instant, as the almanac prints them.
 std::string minuteOf(double jdUT) {
-  const LocalTime t = readingOf((secondsOf(jst(jdUT)) + 30) / 60 * 60);
+  const AlmanacMinute m = almanacMinuteOf(jdUT);
+  const LocalTime t = civilFromDays(m.day);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, m.minute / 60, m.minute % 60);
   return buf;
 }
 
@@ -166,6 +168,57 @@ TEST(Koyomi, NoonAgeRunsFromEachNewMoon) {
       EXPECT_LT(days[i].noonAge, 1.05);
     else
       EXPECT_NEAR(step, 1.0, 0.11);
+  }
+}
+
+// A day's row does not depend on the span it was asked in: spans of a day
+// to a few months, anywhere in years with leap months (閏11月 of 2033, 閏8月
+// of 1851), before the 冬至 and after the new moon of its month, with and
+// without the old calendar, each day as in the list of the whole years.
+TEST(Koyomi, ADayIsTheSameInAnySpanItIsAskedIn) {
+  struct Years {
+    int from, to;
+    bool lunar;
+  } const years[] = {{2032, 2035, true}, {1850, 1852, true}, {2026, 2028, true}, {1700, 1702, false}};
+  std::mt19937 random(20261213);
+  auto same = [](const KoyomiDay& a, const KoyomiDay& b) {
+    auto lunar = [](const std::optional<LunarDate>& d) {
+      return d ? std::to_string(d->month) + (d->leap ? "L" : "") + "/" + std::to_string(d->day) : std::string("-");
+    };
+    auto seconds = [](double jdUT) { return jstSecondsFromJdUT(jdUT); };
+    std::vector<std::int64_t> ta, tb;
+    for (const SolarTerm& t : a.terms) ta.push_back(seconds(t.jdUT) * 100 + t.index);
+    for (const SolarTerm& t : b.terms) tb.push_back(seconds(t.jdUT) * 100 + t.index);
+    EXPECT_EQ(lunar(a.lunar), lunar(b.lunar));
+    EXPECT_EQ(a.rokuyo, b.rokuyo);
+    EXPECT_EQ(a.noonAge, b.noonAge);
+    EXPECT_EQ(a.phase.has_value(), b.phase.has_value());
+    if (a.phase && b.phase) {
+      EXPECT_EQ(seconds(a.phase->jdUT), seconds(b.phase->jdUT));
+    }
+    EXPECT_EQ(ta, tb);
+    EXPECT_EQ(a.zassetsu, b.zassetsu);
+    EXPECT_EQ(a.events, b.events);
+  };
+  const int lengths[] = {1, 2, 3, 7, 12, 20, 31, 45, 62, 100};
+  for (const Years& y : years) {
+    const std::int64_t first = day(y.from, 1, 1);
+    const std::vector<KoyomiDay> whole = koyomiBetween(first, day(y.to, 1, 1), y.lunar);
+    std::uniform_int_distribution<std::int64_t> start(first, first + static_cast<std::int64_t>(whole.size()) - 101);
+    // The days around each 冬至 and the new moon before it, and random ones.
+    std::vector<std::int64_t> starts;
+    for (int year = y.from; year < y.to; ++year)
+      for (int d = 5; d <= 24; d += 2) starts.push_back(day(year, 12, d));
+    for (int i = 0; i < 40; ++i) starts.push_back(start(random));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const std::int64_t a = starts[i];
+      const std::int64_t b = std::min<std::int64_t>(a + lengths[i % std::size(lengths)], first + whole.size());
+      for (const KoyomiDay& d : koyomiBetween(a, b, y.lunar)) {
+        SCOPED_TRACE(testing::Message() << "day " << d.year << "-" << d.month << "-" << d.dayOfMonth << " in ["
+                                        << a << ", " << b << ")");
+        same(d, whole[static_cast<std::size_t>(d.day - first)]);
+      }
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "core/almanac_text.h"
 #include "core/app.h"
 #include "core/calendar.h"
 #include "render/drawings.h"
@@ -73,12 +74,9 @@ constexpr const char* kInBox = "in a day's box";
 };
 QString phaseInBox(int quarter) { return QCoreApplication::translate("Koyomi", sky::moonPhaseName(quarter), kInBox); }
 
-// "16:29": the time of an instant to the nearest minute, as korvel-cli
-// and the almanacs print it.
-QString minuteText(double jdUT) {
-  const sky::LocalTime t = sky::readingOf((sky::secondsOf(sky::jstFromJdUT(jdUT)) + 30) / 60 * 60);
-  return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
-}
+// "16:29": the time of an instant to the almanac's minute, as korvel-cli
+// prints it.
+QString minuteText(double jdUT) { return QString::fromStdString(core::almanacTimeText(jdUT)); }
 
 constexpr int kFirstYear = 1583;
 constexpr int kLastYear = 32767;

@@ -1,0 +1,23 @@
+#include "core/almanac_text.h"
+
+#include <cstdio>
+
+namespace korvel::core {
+
+std::string minuteOfDayText(int minute) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", minute / 60, minute % 60);
+  return buf;
+}
+
+std::string almanacTimeText(double jdUT) { return minuteOfDayText(sky::almanacMinuteOf(jdUT).minute); }
+
+std::string almanacDateTimeText(double jdUT) {
+  const sky::AlmanacMinute m = sky::almanacMinuteOf(jdUT);
+  const sky::LocalTime date = sky::civilFromDays(m.day);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d ", date.year, date.month, date.day);
+  return buf + minuteOfDayText(m.minute);
+}
+
+}  // namespace korvel::core
