@@ -56,6 +56,7 @@ fuzz: setup
 
 bench: build
 	@for b in $(BUILD)/bench/korvel-*bench; do echo "== $$b"; $$b; done
+	@echo "== bench/list_memory.sh"; bench/list_memory.sh $(BUILD)/korvel-cli
 
 # The Debian package: $(BUILD)/korvel_<version>_<arch>.deb.
 package: configure

@@ -113,21 +113,26 @@ class Process {
 
 const std::vector<std::string> kLongTable = {"table", "2024-01-01", "--unit", "second", "--count", "1000000"};
 
-// True while the process holds a file of the folder (named or unnamed) with
-// something written to it: the new table is being written.
-bool writingInto(pid_t pid, std::string folder) {
+// What the process has written so far into a file of the folder (named or
+// unnamed) that it holds: 0 while it holds none or nothing is written yet.
+off_t bytesWrittenInto(pid_t pid, std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
   std::error_code ec;
+  off_t most = 0;
   for (const auto& e : fs::directory_iterator(fds, ec)) {
     std::error_code ec2;
     const fs::path target = fs::read_symlink(e.path(), ec2);
     if (ec2 || target.string().rfind(folder + "/", 0) != 0) continue;
     struct stat st {};
-    if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) return true;
+    if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) most = std::max(most, st.st_size);
   }
-  return false;
+  return most;
 }
+
+// True while the process holds a file of the folder with something written
+// to it: the new table is being written.
+bool writingInto(pid_t pid, const std::string& folder) { return bytesWrittenInto(pid, folder) > 0; }
 
 // Waits until the process writes into the folder; false when it ended first.
 bool waitUntilWriting(Process& p, const std::string& folder) {
@@ -260,21 +265,37 @@ TEST(CliProcess, AnIgnoredHangUpStaysIgnored) {
 }
 
 // The folder held from the start receives the file even when it is renamed
-// during the run; nothing is left anywhere else.
+// during the run; nothing is left anywhere else. Every command opens its
+// output before it computes and writes as it computes.
 TEST(CliProcess, AFolderRenamedDuringTheRunGetsTheWholeFile) {
-  TempDir dir;
-  TempDir logs;
-  fs::create_directory(dir / "before");
-  std::vector<std::string> args = {"table", "2024-01-01", "--unit", "second", "--count", "200000"};
-  args.insert(args.end(), {"--output", dir / "before/moon.csv"});
-  Process p(args, logs / "out", logs / "err");
-  ASSERT_TRUE(waitUntilWriting(p, dir / "before"));
-  ASSERT_EQ(::rename((dir / "before").c_str(), (dir / "after").c_str()), 0);
-  EXPECT_EQ(p.exitStatus(), 0) << readAll(logs / "err");
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"after"});
-  const std::string table = readAll(dir / "after/moon.csv");
-  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 200002);
-  EXPECT_EQ(fs::directory_iterator(dir / "after")->path().filename(), "moon.csv");
+  struct Case {
+    std::vector<std::string> args;
+    long lines;
+  } const cases[] = {
+      {{"table", "2024-01-01", "--unit", "second", "--count", "200000"}, 200002},
+      {{"riseset", "1950-01-01", "2049-12-31", "--sun", "--format", "csv"}, 36526},
+      {{"koyomi", "1950-01-01", "2049-12-31", "--format", "csv"}, 36525},
+      {{"terms", "1583-01-01", "2582-01-01", "--format", "csv"}, 23977},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    TempDir dir;
+    TempDir logs;
+    fs::create_directory(dir / "before");
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--output", dir / "before/moon.csv"});
+    Process p(args, logs / "out", logs / "err");
+    ASSERT_TRUE(waitUntilWriting(p, dir / "before"));
+    // Caught in the middle: the list goes out as it is computed.
+    const off_t early = bytesWrittenInto(p.pid(), dir / "before");
+    ASSERT_EQ(::rename((dir / "before").c_str(), (dir / "after").c_str()), 0);
+    EXPECT_EQ(p.exitStatus(), 0) << readAll(logs / "err");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"after"});
+    const std::string table = readAll(dir / "after/moon.csv");
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), c.lines);
+    EXPECT_LT(early, static_cast<off_t>(table.size()) / 2);
+    EXPECT_EQ(fs::directory_iterator(dir / "after")->path().filename(), "moon.csv");
+  }
 }
 
 // One of the process's own descriptors named as the output is written

@@ -785,6 +785,73 @@ TEST(Cli, KoyomiRowsInEveryForm) {
   EXPECT_EQ(ics.out.find("UID:20270810"), std::string::npos);  // a day with nothing to show
 }
 
+// Every list rounds the exact instant to the almanac's minute the same way,
+// before 1970 as after, and files it under the date of the instant itself.
+TEST(Cli, ListsRoundToTheAlmanacMinuteAlike) {
+  // 芒種 1966-06-06 12:49:36, 夏至 1966-06-22 05:33:21, 春分 1927-03-21 23:59:02.
+  EXPECT_EQ(cli({"terms", "1966-06-01", "1966-07-01"}).out, "1966-06-06 12:50  芒種  75\n1966-06-22 05:33  夏至  90\n");
+  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out,
+            "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
+  const std::vector<std::string> june = lines(cli({"koyomi", "1966-06-06", "1966-06-23"}).out);
+  ASSERT_EQ(june.size(), 17u);
+  EXPECT_NE(june.front().find("芒種 12:50"), std::string::npos) << june.front();
+  EXPECT_NE(june.back().find("夏至 05:33"), std::string::npos) << june.back();
+  EXPECT_NE(lines(cli({"koyomi", "1927-03-21", "1927-03-22", "--no-lunar"}).out).front().find("春分 23:59"),
+            std::string::npos);
+  // An instant in the last half minute of its day is 24:00 of that day:
+  // the full moon of 1913-12-13 23:59:46, 大寒 of 1950-01-20 23:59:35.
+  EXPECT_EQ(cli({"phases", "1913-12-13", "1913-12-14"}).out, "1913-12-13 23:59:46  満月\n");
+  const std::vector<std::string> december = lines(cli({"koyomi", "1913-12-13", "1913-12-15"}).out);
+  ASSERT_EQ(december.size(), 2u);
+  EXPECT_NE(december[0].find("満月 24:00"), std::string::npos) << december[0];
+  EXPECT_EQ(december[1].find("満月"), std::string::npos) << december[1];
+  EXPECT_EQ(cli({"terms", "1950-01-20", "1950-01-21"}).out, "1950-01-20 24:00  大寒  300\n");
+  EXPECT_NE(lines(cli({"koyomi", "1950-01-20", "1950-01-21"}).out).front().find("大寒 24:00"), std::string::npos);
+}
+
+// A calendar holds four-digit years: a terms, koyomi or riseset request
+// whose dates reach 10000 is refused before anything is written, while the
+// last day, 9999-12-31, is still an event of its own.
+TEST(Cli, CalendarsOfEveryListEndWithTheYear9999) {
+  TempDir dir;
+  const std::string path = dir / "list.ics";
+  writeAll(path, "old calendar\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  } const cases[] = {
+      {{"terms", "9999-06-01"}, 2},  // a year from FROM reaches 10000-06-01
+      {{"terms", "9999-12-01", "10000-01-01"}, 0},
+      {{"terms", "9999-12-01", "10000-01-01T00:00:01"}, 2},
+      {{"terms", "10000-01-01"}, 2},
+      {{"koyomi", "9999-12-30", "10000-01-01"}, 0},
+      {{"koyomi", "9999-12-30", "10000-01-02"}, 2},
+      {{"koyomi", "9999-06-01"}, 2},
+      {{"riseset", "9999-12-31"}, 0},
+      {{"riseset", "9999-12-30", "10000-01-01"}, 2},
+      {{"riseset", "10000-01-01"}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "ics"});
+    SCOPED_TRACE(joined(args));
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out.find(":1000"), std::string::npos);
+    if (c.status == 2) {
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("up to 9999-12-31"), std::string::npos) << r.err;
+      args.insert(args.end(), {"--output", path});
+      EXPECT_EQ(cli(args).status, 2);
+      EXPECT_EQ(readAll(path), "old calendar\n");
+    }
+  }
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"list.ics"});
+  // An all-day event on the last date a calendar holds lasts a day.
+  const CliRun last = cli({"koyomi", "9999-12-31", "10000-01-01", "--format", "ics"});
+  ASSERT_EQ(last.status, 0) << last.err;
+}
+
 TEST(Cli, KoyomiBefore1844AndOtherRefusals) {
   const CliRun early = cli({"koyomi", "1843-12-31", "1844-01-02"});
   EXPECT_EQ(early.status, 2);

@@ -207,10 +207,11 @@ TEST(RiseSetCommandTest, CsvHasTheColumnsOfJsonEmptyForNone) {
   const std::size_t eol = r.out.find('\n');
   EXPECT_EQ(r.out.substr(0, eol),
             "date,moonrise,moon_transit,moonset,moonrise_azimuth,moon_transit_altitude,moonset_azimuth,place,latitude,"
-            "longitude");
+            "longitude,moonrise_2,moon_transit_2,moonset_2,moonrise_azimuth_2,moon_transit_altitude_2,"
+            "moonset_azimuth_2");
   const std::string row = r.out.substr(eol + 1);
   EXPECT_EQ(row.substr(0, 12), "2006-10-16,,");
-  EXPECT_NE(row.find(",\"a \"\"b\"\", c\",35.5,139.5\n"), std::string::npos) << row;
+  EXPECT_NE(row.find(",\"a \"\"b\"\", c\",35.5,139.5,,,,,,\n"), std::string::npos) << row;
 }
 
 TEST(RiseSetCommandTest, IcsHasAnEventARiseAndASetWithStableUids) {
@@ -224,11 +225,112 @@ TEST(RiseSetCommandTest, IcsHasAnEventARiseAndASetWithStableUids) {
   for (std::size_t at = a.out.find("BEGIN:VEVENT"); at != std::string::npos; at = a.out.find("BEGIN:VEVENT", at + 1))
     ++events;
   EXPECT_EQ(events, 7u);  // three rises, four sets
-  EXPECT_NE(a.out.find("UID:moonset-20061014T041"), std::string::npos);
+  // Named by what the event is: its kind, its date and the place.
+  EXPECT_NE(a.out.find("UID:moonset-20061014-tokyo@korvel\r\n"), std::string::npos);
+  EXPECT_NE(a.out.find("UID:moonrise-20061015-tokyo@korvel\r\n"), std::string::npos);
   std::string unfolded = a.out;
   for (std::size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
   EXPECT_NE(unfolded.find("方位 302.6°"), std::string::npos);
   EXPECT_NE(a.out.find("\r\n"), std::string::npos);
+}
+
+// A day on which the Moon rises twice (69.65N 18.96E, 2027-09-19): every
+// format carries both rises, the first under the keys it always had.
+TEST(RiseSetCommandTest, TwoEventsOfAKindInADayAreAllKept) {
+  const std::vector<std::string> day = {"riseset", "2027-09-19", "--place", "69.65,18.96", "--delta-t", "69"};
+  auto with = [&](const char* format) {
+    std::vector<std::string> args = day;
+    args.insert(args.end(), {"--format", format});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  };
+  const std::string text = with("text");
+  EXPECT_NE(text.find("2027-09-19  00:29 (43.9) 23:39 (20.8)  09:43 (+36.3)   20:18 (335.0)\n"), std::string::npos)
+      << text;
+  const std::string csv = with("csv");
+  EXPECT_NE(csv.find("2027-09-19,2027-09-19T00:28:"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",69.65,18.96,2027-09-19T23:38:"), std::string::npos) << csv;
+  const std::string json = with("json");
+  EXPECT_NE(json.find("\"moonrise\": \"2027-09-19T00:28:"), std::string::npos) << json;
+  const std::size_t events = json.find("\"events\": [");
+  ASSERT_NE(events, std::string::npos);
+  // Time order: the first rise, the transit, the set, the second rise.
+  std::size_t at = events;
+  for (const char* kind : {"moonrise", "moon_transit", "moonset", "moonrise"}) {
+    at = json.find(std::string("{\"kind\": \"") + kind + "\"", at + 1);
+    ASSERT_NE(at, std::string::npos) << kind;
+  }
+  EXPECT_NE(json.find("\"time\": \"2027-09-19T23:38:", events), std::string::npos);
+  const std::string ics = with("ics");
+  EXPECT_NE(ics.find("UID:moonrise-20270919-69.65_18.96@korvel\r\n"), std::string::npos) << ics;
+  EXPECT_NE(ics.find("UID:moonrise-20270919-2-69.65_18.96@korvel\r\n"), std::string::npos) << ics;
+}
+
+// The UIDs name each event by what it is: another Delta-T, which moves the
+// instants, keeps them; a named place is named by its Latin name whatever
+// form was typed, a place by degrees by the degrees as typed.
+TEST(RiseSetCommandTest, UidsOutliveTheComputedInstantsAndThePlacesNames) {
+  auto uids = [](std::vector<std::string> args) {
+    args.insert(args.begin(), {"riseset", "2026-12-25", "2026-12-26", "--sun", "--format", "ics"});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> out;
+    for (std::size_t at = r.out.find("UID:"); at != std::string::npos; at = r.out.find("UID:", at + 1))
+      out.push_back(r.out.substr(at, r.out.find('\r', at) - at));
+    return out;
+  };
+  const std::vector<std::string> osaka = uids({"--place", "osaka"});
+  ASSERT_FALSE(osaka.empty());
+  EXPECT_EQ(osaka.front(), "UID:moonrise-20261225-osaka@korvel");
+  EXPECT_EQ(uids({"--place", "大阪府", "--delta-t", "120"}), osaka);
+  EXPECT_EQ(uids({"--place", "大阪"}), osaka);
+  const std::vector<std::string> typed = uids({"--place", "34.6863, 135.5200 ,大阪府庁"});
+  EXPECT_EQ(typed.front(), "UID:moonrise-20261225-34.6863_135.5200@korvel");
+  EXPECT_EQ(uids({"--place", "34.6863,135.5200,Osaka office", "--delta-t", "0"}), typed);
+  EXPECT_EQ(uids({"--place", "sapporo"}).front(), "UID:moonrise-20261225-sapporo@korvel");
+  EXPECT_EQ(uids({"--place", "北海道"}).front(), "UID:moonrise-20261225-sapporo@korvel");
+}
+
+// A place is text from the user that goes into four formats: what is not
+// UTF-8, control characters and names beyond 200 characters are refused
+// before anything is written.
+TEST(RiseSetCommandTest, UnsoundPlaceTextIsRefused) {
+  const std::string longest(200, 'a');
+  struct Case {
+    std::string place;
+    const char* says;
+  } const cases[] = {
+      {"35,139,\xff\xfe", "not UTF-8"},
+      {"35,139,ab\xc3", "not UTF-8"},
+      {"35,139,\xc0\xaf", "not UTF-8"},        // an overlong "/"
+      {"35,139,\xed\xa0\x80", "not UTF-8"},    // a surrogate
+      {"35,139,a\nb", "control character"},
+      {"35,139,a\rb", "control character"},
+      {"35,139,a\x1b[31mb", "control character"},
+      {"35,139,a\x7f", "control character"},
+      {"35,139,a\xc2\x85" "b", "control character"},  // NEL
+      {"35,139,a\xe2\x80\xa8" "b", "control character"},
+      {"35,139,a\tb", "tab"},
+      {"35,139," + longest + "b", "longer than 200 characters"},
+      {"\xff", "not UTF-8"},
+      {std::string(400, 'x'), "too long"},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"riseset", "sky"}) {
+      const CliRun r = runCli({command, "2026-12-13", "--place", c.place});
+      EXPECT_EQ(r.status, 2) << command << " " << c.says;
+      EXPECT_TRUE(r.out.empty());
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+      EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    }
+  }
+  // The longest name, blanks around the parts and tabs as blanks are fine.
+  for (const std::string& place : {"35,139," + longest, std::string("\t35 ,\t139\t, 東京タワー\t")}) {
+    const CliRun r = runCli({"riseset", "2026-12-13", "--place", place});
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
 }
 
 TEST(RiseSetCommandTest, BadPlacesAndSpansAreUsageErrors) {

@@ -684,15 +684,8 @@ int phases(const CommandLine& line, std::FILE* out) {
   }
   if (!begun) put(writer.begin());
   put(writer.end());
-  // A list cut short by the end of the range is complete as a document and
-  // still goes out where it went out as it was found (standard output, a
-  // descriptor, a FIFO); a file is left as it was.
-  if (stopped && !sink->inPlace()) {
-    sink.reset();
-    throw RunFailure(*stopped);
-  }
+  if (stopped) sink->finishCutShort(*stopped);
   sink->finish();
-  if (stopped) throw RunFailure(*stopped);
   return kExitDone;
 }
 
@@ -703,6 +696,9 @@ const std::vector<OptionSpec> kRiseSetOptions = {
 const std::vector<OptionSpec> kSkyOptions = {{"--place", true}, {"--delta-t", true}, {"--json", false}};
 
 constexpr long long kMaxRiseSetDays = 36600;
+// The days computed at a time: a year, so that a century takes no more
+// memory than a year.
+constexpr long long kRiseSetBlockDays = 366;
 
 sky::Place placeOption(const CommandLine& line) {
   const auto given = line.value("--place");
@@ -731,16 +727,26 @@ int riseset(const CommandLine& line, std::FILE* out) {
       sky::daysFromCivil(to.year, to.month, to.day) - sky::daysFromCivil(from.year, from.month, from.day) + 1;
   if (days < 1) throw UsageError("TO lies before FROM");
   if (days > kMaxRiseSetDays) throw UsageError("at most 36600 days at a time; " + std::to_string(days) + " asked for");
+  if (*format == PhaseFormat::Ics) requireIcsDays(sky::daysFromCivil(to.year, to.month, to.day));
   const std::int64_t stamp = *format == PhaseFormat::Ics ? calendarStamp() : 0;
 
-  RiseSetDays result;
-  result.place = place;
-  const sky::Observer where = observerAt(place);
-  result.moon = sky::riseTransitSet(sky::Body::Moon, where, from, static_cast<int>(days), deltaT);
-  if (line.has("--sun")) result.sun = sky::riseTransitSet(sky::Body::Sun, where, from, static_cast<int>(days), deltaT);
-
+  // The output first: a file that cannot be made is reported before the
+  // work, and the days go out as they are computed, a block at a time.
   OutputSink sink(out, line.value("--output").value_or("-"));
-  sink.write(formatRiseSet(*format, result, stamp));
+  const bool withSun = line.has("--sun");
+  RiseSetWriter writer(*format, place, withSun, stamp, to);
+  sink.write(writer.begin());
+  const sky::Observer where = observerAt(place);
+  const std::int64_t first = sky::daysFromCivil(from.year, from.month, from.day);
+  for (long long done = 0; done < days; done += kRiseSetBlockDays) {
+    const int count = static_cast<int>(std::min(kRiseSetBlockDays, days - done));
+    const LocalTime day = sky::civilFromDays(first + done);
+    const std::vector<sky::DayEvents> moon = sky::riseTransitSet(sky::Body::Moon, where, day, count, deltaT);
+    std::vector<sky::DayEvents> sun;
+    if (withSun) sun = sky::riseTransitSet(sky::Body::Sun, where, day, count, deltaT);
+    for (std::size_t i = 0; i < moon.size(); ++i) sink.write(writer.day(moon[i], withSun ? &sun[i] : nullptr));
+  }
+  sink.write(writer.end());
   sink.finish();
   return kExitDone;
 }
@@ -795,29 +801,31 @@ Span spanOf(const CommandLine& line, const char* command) {
 
 std::int64_t dayOf(const LocalTime& t) { return sky::daysFromCivil(t.year, t.month, t.day); }
 
-// Writes the list; one cut short by the end of the range still goes to
-// standard output, before the message, while a file is left as it was.
-void writeWhole(std::FILE* out, const Span& span, const std::string& text) {
-  if (!span.cut || span.output == "-") {
-    OutputSink sink(out, span.output);
-    sink.write(text);
-    sink.finish();
-  }
-  if (span.cut)
-    throw RunFailure("the list stops at " + instantText(core::lastComputableInstant()) +
-                     ", the end of the range korvel-cli computes");
+// The message of a list cut short by the end of the range.
+std::string cutShort() {
+  return "the list stops at " + instantText(core::lastComputableInstant()) + ", the end of the range korvel-cli computes";
 }
+
+// The days of a list computed at a time: a year.
+constexpr std::int64_t kListBlockDays = 366;
 
 int terms(const CommandLine& line, std::FILE* out) {
   const Span span = spanOf(line, "terms");
   if (dayOf(span.to) - dayOf(span.from) > 365243) throw UsageError("terms lists at most 1000 years at a time");
+  if (span.format == PhaseFormat::Ics) requireIcsDays(dayOf(readingOf(secondsOf(span.to) - 1)));
   const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
-  std::vector<sky::SolarTerm> found;
-  for (const sky::SolarTerm& t : sky::solarTermsBetween(dayOf(span.from), dayOf(span.to) + 1)) {
-    const std::int64_t s = secondsOf(sky::jstFromJdUT(t.jdUT));
-    if (s >= secondsOf(span.from) && s < secondsOf(span.to)) found.push_back(t);
+  OutputSink sink(out, span.output);
+  TermWriter writer(span.format, stamp);
+  sink.write(writer.begin());
+  for (std::int64_t a = dayOf(span.from), end = dayOf(span.to) + 1; a < end; a += kListBlockDays) {
+    for (const sky::SolarTerm& t : sky::solarTermsBetween(a, std::min(a + kListBlockDays, end))) {
+      const std::int64_t s = secondsOf(sky::jstFromJdUT(t.jdUT));
+      if (s >= secondsOf(span.from) && s < secondsOf(span.to)) sink.write(writer.term(t));
+    }
   }
-  writeWhole(out, span, formatTerms(span.format, found, stamp));
+  sink.write(writer.end());
+  if (span.cut) sink.finishCutShort(cutShort());
+  sink.finish();
   return kExitDone;
 }
 
@@ -832,8 +840,17 @@ int koyomi(const CommandLine& line, std::FILE* out) {
     throw UsageError(
         "the old calendar (旧暦) and 六曜 are given from 1844-01-01 on, by the rules of the calendar "
         "used since then; for earlier dates give --no-lunar");
+  if (span.format == PhaseFormat::Ics) requireIcsDays(end - 1);
   const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
-  writeWhole(out, span, formatKoyomi(span.format, sky::koyomiBetween(first, end, withLunar), stamp));
+  OutputSink sink(out, span.output);
+  KoyomiWriter writer(span.format, stamp);
+  sink.write(writer.begin());
+  for (std::int64_t a = first; a < end; a += kListBlockDays)
+    for (const sky::KoyomiDay& d : sky::koyomiBetween(a, std::min(a + kListBlockDays, end), withLunar))
+      sink.write(writer.day(d));
+  sink.write(writer.end());
+  if (span.cut) sink.finishCutShort(cutShort());
+  sink.finish();
   return kExitDone;
 }
 

@@ -32,4 +32,12 @@ std::string jsonString(const std::string& s) {
   return out + "\"";
 }
 
+std::string csvField(const std::string& s) {
+  const bool blankEnds = !s.empty() && (s.front() == ' ' || s.back() == ' ');
+  if (!blankEnds && s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string out = "\"";
+  for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
 }  // namespace korvel::cli

@@ -14,14 +14,19 @@ std::string jsonNumber(double v);
 // A JSON string: quoted, with quotes, backslashes and control characters escaped.
 std::string jsonString(const std::string& s);
 
-// A JSON array of `count` values, one to a line and indented, ending in a
-// newline; "[]" alone when empty. `valueOf(i)` gives the i-th value's text.
-template <class ValueOf>
-std::string jsonArrayLines(std::size_t count, ValueOf valueOf) {
-  if (count == 0) return "[]\n";
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < count; ++i) out += "  " + valueOf(i) + (i + 1 < count ? ",\n" : "\n");
-  return out + "]\n";
-}
+// A JSON array written value by value: "[]" alone when empty, else one
+// value to a line, indented; the end closes it with a newline.
+class JsonArrayWriter {
+ public:
+  std::string value(const std::string& text) { return (count_++ ? ",\n  " : "[\n  ") + text; }
+  std::string end() const { return count_ ? "\n]\n" : "[]\n"; }
+
+ private:
+  std::size_t count_ = 0;
+};
+
+// A CSV field (RFC 4180): in quotes, its quotes doubled, when it holds a
+// comma, a quote, a line break or blanks at either end.
+std::string csvField(const std::string& s);
 
 }  // namespace korvel::cli

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
-#include "cli/ics.h"
-#include "cli/json.h"
+#include "core/almanac_text.h"
 #include "core/calendar.h"
 #include "sky/time.h"
 
@@ -15,20 +15,12 @@ namespace {
 using sky::KoyomiDay;
 using sky::SolarTerm;
 
-// The instant of a crossing in Japan Standard Time, to the second.
-sky::LocalTime jstOf(double jdUT) { return sky::jstFromJdUT(jdUT); }
+// The instant of a crossing, Japan Standard Time to the second, ISO 8601.
+std::string isoOf(double jdUT) { return core::isoText(sky::jstFromJdUT(jdUT)); }
 
 std::string dateText(const KoyomiDay& d) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.dayOfMonth);
-  return buf;
-}
-
-// "17:23": hours and minutes, to the nearest minute.
-std::string minuteText(sky::LocalTime t) {
-  t = sky::readingOf((sky::secondsOf(t) + 30) / 60 * 60);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", t.hour, t.minute);
   return buf;
 }
 
@@ -69,13 +61,6 @@ std::string padded(const std::string& s, std::size_t width) {
   return s + std::string(w < width ? width - w : 0, ' ');
 }
 
-// Dates of iCalendar: "20270808".
-std::string icsDate(int y, int m, int d) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
-  return buf;
-}
-
 // Keys of the UIDs, in ASCII.
 const char* zassetsuKey(const std::string& name) {
   static const std::map<std::string, const char*> kKeys = {
@@ -99,33 +84,26 @@ const char* zassetsuKey(const std::string& name) {
   return it == kKeys.end() ? "day" : it->second;
 }
 
-struct IcsWriter {
-  std::string out;
-  std::string stamp;
-  explicit IcsWriter(std::int64_t stampUnixSeconds, const char* name)
-      : out(icsCalendarBegin("koyomi", name)), stamp(icsUtcStamp(stampUnixSeconds)) {}
-  void line(std::string_view s) { out += foldIcsLine(s); }
-  void allDay(std::int64_t day, const std::string& uidKey, const std::string& summary, const std::string& description) {
-    const auto a = sky::civilFromDays(day);
-    const auto b = sky::civilFromDays(day + 1);
-    const std::string date = icsDate(a.year, a.month, a.day);
-    line("BEGIN:VEVENT");
-    line("UID:" + date + "-" + uidKey + "@korvel");
-    line("DTSTAMP:" + stamp);
-    line("DTSTART;VALUE=DATE:" + date);
-    line("DTEND;VALUE=DATE:" + icsDate(b.year, b.month, b.day));
-    line("SUMMARY:" + icsText(summary));
-    if (!description.empty()) line("DESCRIPTION:" + icsText(description));
-    line("TRANSP:TRANSPARENT");
-    line("END:VEVENT");
-  }
-  std::string finish() {
-    line("END:VCALENDAR");
-    return std::move(out);
-  }
-};
+// "20270808": the date in a UID.
+std::string uidDate(std::int64_t day) {
+  const sky::LocalTime t = sky::civilFromDays(day);
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.year, t.month, t.day);
+  return buf;
+}
 
-std::string termTimeText(const SolarTerm& t) { return core::instantText(jstOf(t.jdUT)); }
+// A term as an all-day event, named by its date and longitude.
+IcsEvent termEvent(std::int64_t day, const SolarTerm& t) {
+  const std::string name = sky::solarTermName(t.index);
+  const std::string longitude = std::to_string(t.index * 15);
+  return {uidDate(day) + "-term-" + longitude, std::nullopt, day, name,
+          name + " " + core::instantText(sky::jstFromJdUT(t.jdUT)) + " 日本標準時 (太陽黄経 " + longitude + "°)"};
+}
+
+std::optional<IcsWriter> icsFor(PhaseFormat format, const char* product, const char* name, std::int64_t stamp) {
+  if (format != PhaseFormat::Ics) return std::nullopt;
+  return IcsWriter(product, name, stamp);
+}
 
 }  // namespace
 
@@ -140,152 +118,137 @@ std::string lunarDateText(const sky::LunarDate& d) {
 
 // ---- terms -----------------------------------------------------------------------
 
-std::string termsText(const std::vector<SolarTerm>& terms) {
-  std::string out;
-  for (const SolarTerm& t : terms) {
-    const sky::LocalTime j = sky::readingOf((sky::secondsOf(jstOf(t.jdUT)) + 30) / 60 * 60);
-    const std::string when = core::instantText(j).substr(0, core::instantText(j).size() - 3);
-    out += when + "  " + padded(sky::solarTermName(t.index), 4) + "  " + std::to_string(t.index * 15) + "\n";
+TermWriter::TermWriter(PhaseFormat format, std::int64_t stampUnixSeconds)
+    : format_(format), ics_(icsFor(format, "koyomi", "二十四節気 (Korvel)", stampUnixSeconds)) {}
+
+std::string TermWriter::begin() const {
+  switch (format_) {
+    case PhaseFormat::Csv: return "name,longitude,time\n";
+    case PhaseFormat::Ics: return ics_->begin();
+    default: return {};
   }
-  return out;
 }
 
-std::string termsCsv(const std::vector<SolarTerm>& terms) {
-  std::string out = "name,longitude,time\n";
-  for (const SolarTerm& t : terms)
-    out += std::string(sky::solarTermName(t.index)) + "," + std::to_string(t.index * 15) + "," +
-           core::isoText(jstOf(t.jdUT)) + "\n";
-  return out;
-}
-
-std::string termsJson(const std::vector<SolarTerm>& terms) {
-  return jsonArrayLines(terms.size(), [&](std::size_t i) {
-    const SolarTerm& t = terms[i];
-    return "{\"name\": " + jsonString(sky::solarTermName(t.index)) +
-           ", \"longitude\": " + std::to_string(t.index * 15) +
-           ", \"time\": " + jsonString(core::isoText(jstOf(t.jdUT))) + "}";
-  });
-}
-
-std::string termsIcs(const std::vector<SolarTerm>& terms, std::int64_t stampUnixSeconds) {
-  IcsWriter ics(stampUnixSeconds, "二十四節気 (Korvel)");
-  for (const SolarTerm& t : terms)
-    ics.allDay(sky::jstDayOf(t.jdUT), "term-" + std::to_string(t.index * 15), sky::solarTermName(t.index),
-               std::string(sky::solarTermName(t.index)) + " " + termTimeText(t) + " 日本標準時 (太陽黄経 " +
-                   std::to_string(t.index * 15) + "°)");
-  return ics.finish();
-}
-
-std::string formatTerms(PhaseFormat format, const std::vector<SolarTerm>& terms, std::int64_t stampUnixSeconds) {
-  switch (format) {
-    case PhaseFormat::Text: return termsText(terms);
-    case PhaseFormat::Csv: return termsCsv(terms);
-    case PhaseFormat::Json: return termsJson(terms);
-    case PhaseFormat::Ics: return termsIcs(terms, stampUnixSeconds);
+std::string TermWriter::term(const SolarTerm& t) {
+  const std::string name = sky::solarTermName(t.index);
+  const std::string longitude = std::to_string(t.index * 15);
+  switch (format_) {
+    case PhaseFormat::Text:
+      return core::almanacDateTimeText(t.jdUT) + "  " + padded(name, 4) + "  " + longitude + "\n";
+    case PhaseFormat::Csv: return name + "," + longitude + "," + isoOf(t.jdUT) + "\n";
+    case PhaseFormat::Json:
+      return json_.value("{\"name\": " + jsonString(name) + ", \"longitude\": " + longitude +
+                         ", \"time\": " + jsonString(isoOf(t.jdUT)) + "}");
+    case PhaseFormat::Ics: return ics_->event(termEvent(sky::jstDayOf(t.jdUT), t));
   }
   return {};
+}
+
+std::string TermWriter::end() const {
+  switch (format_) {
+    case PhaseFormat::Json: return json_.end();
+    case PhaseFormat::Ics: return ics_->end();
+    default: return {};
+  }
 }
 
 // ---- koyomi ----------------------------------------------------------------------
 
-std::string koyomiText(const std::vector<KoyomiDay>& days) {
-  std::string out;
-  for (const KoyomiDay& d : days) {
-    std::string line = dateText(d) + " " + weekdayName(d.weekday) + "  ";
-    line += padded(d.lunar ? lunarDateText(*d.lunar) : "-", 11) + " ";
-    line += padded(d.rokuyo ? sky::rokuyoName(*d.rokuyo) : "-", 4) + "  ";
-    const std::string age = ageText(d.noonAge);
-    line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age;
-    std::vector<std::string> notes;
-    if (d.phase)
-      notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " + minuteText(jstOf(d.phase->jdUT)));
-    for (const SolarTerm& t : d.terms)
-      notes.push_back(std::string(sky::solarTermName(t.index)) + " " + minuteText(jstOf(t.jdUT)));
-    for (const std::string& z : d.zassetsu) notes.push_back(z);
-    for (const std::string& e : d.events) notes.push_back(e);
-    if (!notes.empty()) line += "  " + joined(notes, "  ");
-    out += line + "\n";
+KoyomiWriter::KoyomiWriter(PhaseFormat format, std::int64_t stampUnixSeconds)
+    : format_(format), ics_(icsFor(format, "koyomi", "こよみ (Korvel)", stampUnixSeconds)) {}
+
+std::string KoyomiWriter::begin() const {
+  switch (format_) {
+    case PhaseFormat::Csv:
+      return "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,"
+             "zassetsu,events\n";
+    case PhaseFormat::Ics: return ics_->begin();
+    default: return {};
   }
-  return out;
 }
 
-std::string koyomiCsv(const std::vector<KoyomiDay>& days) {
-  std::string out =
-      "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
-      "events\n";
-  for (const KoyomiDay& d : days) {
-    std::vector<std::string> terms, times;
-    for (const SolarTerm& t : d.terms) {
-      terms.push_back(sky::solarTermName(t.index));
-      times.push_back(core::isoText(jstOf(t.jdUT)));
+std::string KoyomiWriter::day(const KoyomiDay& d) {
+  switch (format_) {
+    case PhaseFormat::Text: {
+      std::string line = dateText(d) + " " + weekdayName(d.weekday) + "  ";
+      line += padded(d.lunar ? lunarDateText(*d.lunar) : "-", 11) + " ";
+      line += padded(d.rokuyo ? sky::rokuyoName(*d.rokuyo) : "-", 4) + "  ";
+      const std::string age = ageText(d.noonAge);
+      line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age;
+      std::vector<std::string> notes;
+      if (d.phase)
+        notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " +
+                        core::almanacTimeText(d.phase->jdUT));
+      for (const SolarTerm& t : d.terms)
+        notes.push_back(std::string(sky::solarTermName(t.index)) + " " + core::almanacTimeText(t.jdUT));
+      for (const std::string& z : d.zassetsu) notes.push_back(z);
+      for (const std::string& e : d.events) notes.push_back(e);
+      if (!notes.empty()) line += "  " + joined(notes, "  ");
+      return line + "\n";
     }
-    // Field by field, each followed by its comma.
-    const std::vector<std::string> fields = {
-        dateText(d),
-        weekdayName(d.weekday),
-        d.lunar ? std::to_string(d.lunar->month) : std::string(),
-        d.lunar ? (d.lunar->leap ? "true" : "false") : std::string(),
-        d.lunar ? std::to_string(d.lunar->day) : std::string(),
-        d.rokuyo ? sky::rokuyoName(*d.rokuyo) : std::string(),
-        ageText(d.noonAge),
-        d.phase ? sky::moonPhaseName(d.phase->quarter) : std::string(),
-        d.phase ? core::isoText(jstOf(d.phase->jdUT)) : std::string(),
-        joined(terms, ";"),
-        joined(times, ";"),
-        joined(d.zassetsu, ";"),
-        joined(d.events, ";"),
-    };
-    out += joined(fields, ",");
-    out += '\n';
-  }
-  return out;
-}
-
-std::string koyomiJson(const std::vector<KoyomiDay>& days) {
-  return jsonArrayLines(days.size(), [&](std::size_t i) {
-    const KoyomiDay& d = days[i];
-    std::string o = "{\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
-    o += ", \"lunar\": ";
-    o += d.lunar
-             ? "{\"month\": " + std::to_string(d.lunar->month) + ", \"leap\": " + (d.lunar->leap ? "true" : "false") +
-                   ", \"day\": " + std::to_string(d.lunar->day) + "}"
-             : std::string("null");
-    o += ", \"rokuyo\": " + (d.rokuyo ? jsonString(sky::rokuyoName(*d.rokuyo)) : std::string("null"));
-    o += ", \"noon_age\": " + ageText(d.noonAge);
-    o += ", \"phase\": " + (d.phase ? "{\"name\": " + jsonString(sky::moonPhaseName(d.phase->quarter)) +
-                                          ", \"time\": " + jsonString(core::isoText(jstOf(d.phase->jdUT))) + "}"
-                                    : std::string("null"));
-    o += ", \"terms\": [";
-    for (std::size_t t = 0; t < d.terms.size(); ++t)
-      o += (t ? ", " : "") + std::string("{\"name\": ") + jsonString(sky::solarTermName(d.terms[t].index)) +
-           ", \"time\": " + jsonString(core::isoText(jstOf(d.terms[t].jdUT))) + "}";
-    o += "], \"zassetsu\": " + jsonNames(d.zassetsu) + ", \"events\": " + jsonNames(d.events) + "}";
-    return o;
-  });
-}
-
-std::string koyomiIcs(const std::vector<KoyomiDay>& days, std::int64_t stampUnixSeconds) {
-  IcsWriter ics(stampUnixSeconds, "こよみ (Korvel)");
-  for (const KoyomiDay& d : days) {
-    for (const SolarTerm& t : d.terms)
-      ics.allDay(d.day, "term-" + std::to_string(t.index * 15), sky::solarTermName(t.index),
-                 std::string(sky::solarTermName(t.index)) + " " + termTimeText(t) + " 日本標準時 (太陽黄経 " +
-                     std::to_string(t.index * 15) + "°)");
-    for (const std::string& z : d.zassetsu) ics.allDay(d.day, zassetsuKey(z), z, "");
-    for (const std::string& e : d.events)
-      ics.allDay(d.day, zassetsuKey(e), e, d.lunar ? "旧暦 " + lunarDateText(*d.lunar) : std::string());
-  }
-  return ics.finish();
-}
-
-std::string formatKoyomi(PhaseFormat format, const std::vector<KoyomiDay>& days, std::int64_t stampUnixSeconds) {
-  switch (format) {
-    case PhaseFormat::Text: return koyomiText(days);
-    case PhaseFormat::Csv: return koyomiCsv(days);
-    case PhaseFormat::Json: return koyomiJson(days);
-    case PhaseFormat::Ics: return koyomiIcs(days, stampUnixSeconds);
+    case PhaseFormat::Csv: {
+      std::vector<std::string> terms, times;
+      for (const SolarTerm& t : d.terms) {
+        terms.push_back(sky::solarTermName(t.index));
+        times.push_back(isoOf(t.jdUT));
+      }
+      const std::vector<std::string> fields = {
+          dateText(d),
+          weekdayName(d.weekday),
+          d.lunar ? std::to_string(d.lunar->month) : std::string(),
+          d.lunar ? (d.lunar->leap ? "true" : "false") : std::string(),
+          d.lunar ? std::to_string(d.lunar->day) : std::string(),
+          d.rokuyo ? sky::rokuyoName(*d.rokuyo) : std::string(),
+          ageText(d.noonAge),
+          d.phase ? sky::moonPhaseName(d.phase->quarter) : std::string(),
+          d.phase ? isoOf(d.phase->jdUT) : std::string(),
+          joined(terms, ";"),
+          joined(times, ";"),
+          joined(d.zassetsu, ";"),
+          joined(d.events, ";"),
+      };
+      return joined(fields, ",") + "\n";
+    }
+    case PhaseFormat::Json: {
+      std::string o =
+          "{\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
+      o += ", \"lunar\": ";
+      o += d.lunar ? "{\"month\": " + std::to_string(d.lunar->month) +
+                         ", \"leap\": " + (d.lunar->leap ? "true" : "false") +
+                         ", \"day\": " + std::to_string(d.lunar->day) + "}"
+                   : std::string("null");
+      o += ", \"rokuyo\": " + (d.rokuyo ? jsonString(sky::rokuyoName(*d.rokuyo)) : std::string("null"));
+      o += ", \"noon_age\": " + ageText(d.noonAge);
+      o += ", \"phase\": " + (d.phase ? "{\"name\": " + jsonString(sky::moonPhaseName(d.phase->quarter)) +
+                                            ", \"time\": " + jsonString(isoOf(d.phase->jdUT)) + "}"
+                                      : std::string("null"));
+      o += ", \"terms\": [";
+      for (std::size_t t = 0; t < d.terms.size(); ++t)
+        o += (t ? ", " : "") + std::string("{\"name\": ") + jsonString(sky::solarTermName(d.terms[t].index)) +
+             ", \"time\": " + jsonString(isoOf(d.terms[t].jdUT)) + "}";
+      o += "], \"zassetsu\": " + jsonNames(d.zassetsu) + ", \"events\": " + jsonNames(d.events) + "}";
+      return json_.value(o);
+    }
+    case PhaseFormat::Ics: {
+      std::string out;
+      for (const SolarTerm& t : d.terms) out += ics_->event(termEvent(d.day, t));
+      for (const std::string& z : d.zassetsu)
+        out += ics_->event({uidDate(d.day) + "-" + zassetsuKey(z), std::nullopt, d.day, z, ""});
+      for (const std::string& e : d.events)
+        out += ics_->event({uidDate(d.day) + "-" + zassetsuKey(e), std::nullopt, d.day, e,
+                            d.lunar ? "旧暦 " + lunarDateText(*d.lunar) : std::string()});
+      return out;
+    }
   }
   return {};
+}
+
+std::string KoyomiWriter::end() const {
+  switch (format_) {
+    case PhaseFormat::Json: return json_.end();
+    case PhaseFormat::Ics: return ics_->end();
+    default: return {};
+  }
 }
 
 }  // namespace korvel::cli

@@ -1,35 +1,52 @@
 // The solar terms and the calendar days written for people and for scripts:
-// aligned text, CSV, JSON and an iCalendar file of all-day events.
+// aligned text, CSV, JSON and an iCalendar file of all-day events, each
+// written piece by piece as the list is computed.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "cli/ics.h"
+#include "cli/json.h"
 #include "cli/phases_format.h"
 #include "sky/koyomi.h"
 
 namespace korvel::cli {
 
-// One line a term: "2026-01-05 17:23  小寒  285", to the nearest minute.
-std::string termsText(const std::vector<sky::SolarTerm>& terms);
-// A heading line, then name,longitude,time.
-std::string termsCsv(const std::vector<sky::SolarTerm>& terms);
-// An array of objects: name, longitude, time.
-std::string termsJson(const std::vector<sky::SolarTerm>& terms);
-// An all-day event a term.
-std::string termsIcs(const std::vector<sky::SolarTerm>& terms, std::int64_t stampUnixSeconds);
-std::string formatTerms(PhaseFormat format, const std::vector<sky::SolarTerm>& terms, std::int64_t stampUnixSeconds);
+// The terms: text "2026-01-05 17:23  小寒  285" (the almanac's minute, on
+// the date of the instant itself); CSV name,longitude,time; JSON objects
+// name, longitude, time; an all-day event a term.
+class TermWriter {
+ public:
+  TermWriter(PhaseFormat format, std::int64_t stampUnixSeconds);
+  std::string begin() const;
+  std::string term(const sky::SolarTerm& t);
+  std::string end() const;
 
-// One line a day: date, weekday, 旧暦, 六曜, noon age, phase, terms, 雑節, 行事.
-std::string koyomiText(const std::vector<sky::KoyomiDay>& days);
-// A heading line, then the same columns flat (lists joined by ";").
-std::string koyomiCsv(const std::vector<sky::KoyomiDay>& days);
-// An array of objects: date, weekday, lunar, rokuyo, noon_age, phase, terms, zassetsu, events.
-std::string koyomiJson(const std::vector<sky::KoyomiDay>& days);
-// All-day events for the terms, the 雑節 and the 行事, with stable UIDs.
-std::string koyomiIcs(const std::vector<sky::KoyomiDay>& days, std::int64_t stampUnixSeconds);
-std::string formatKoyomi(PhaseFormat format, const std::vector<sky::KoyomiDay>& days, std::int64_t stampUnixSeconds);
+ private:
+  PhaseFormat format_;
+  std::optional<IcsWriter> ics_;
+  JsonArrayWriter json_;
+};
+
+// The days: text one line a day (date, weekday, 旧暦, 六曜, noon age, phase,
+// terms, 雑節, 行事); CSV the same columns flat (lists joined by ";"); JSON
+// objects date, weekday, lunar, rokuyo, noon_age, phase, terms, zassetsu,
+// events; iCalendar all-day events for the terms, the 雑節 and the 行事, with
+// stable UIDs.
+class KoyomiWriter {
+ public:
+  KoyomiWriter(PhaseFormat format, std::int64_t stampUnixSeconds);
+  std::string begin() const;
+  std::string day(const sky::KoyomiDay& d);
+  std::string end() const;
+
+ private:
+  PhaseFormat format_;
+  std::optional<IcsWriter> ics_;
+  JsonArrayWriter json_;
+};
 
 // "日" ... "土" for 0 (Sunday) ... 6.
 const char* weekdayName(int weekday);

@@ -69,14 +69,14 @@ std::string formatPhases(PhaseFormat format, const std::vector<PrincipalPhase>& 
 }
 
 PhaseWriter::PhaseWriter(PhaseFormat format, std::int64_t stampUnixSeconds, std::size_t timeWidth)
-    : format_(format), stamp_(icsUtcStamp(stampUnixSeconds)), width_(timeWidth) {}
+    : format_(format), ics_("moon phases", "月の満ち欠け (Korvel)", stampUnixSeconds), width_(timeWidth) {}
 
 std::string PhaseWriter::begin() const {
   switch (format_) {
     case PhaseFormat::Text: return {};
     case PhaseFormat::Csv: return "phase,name,time,jd_tt,delta_t\n";
     case PhaseFormat::Json: return {};
-    case PhaseFormat::Ics: return icsCalendarBegin("moon phases", "月の満ち欠け (Korvel)");
+    case PhaseFormat::Ics: return ics_.begin();
   }
   return {};
 }
@@ -103,14 +103,11 @@ std::string PhaseWriter::phase(const PrincipalPhase& p) {
       for (char& c : key)
         if (c == '_') c = '-';
       const long long lunation = astro::brownLunationNumber(p.jdTT, index(p.kind));
-      return foldIcsLine("BEGIN:VEVENT") + foldIcsLine("UID:" + key + "-L" + std::to_string(lunation) + "@korvel") +
-             foldIcsLine("DTSTAMP:" + stamp_) + foldIcsLine("DTSTART:" + icsUtcStamp(p.unixSeconds)) +
-             foldIcsLine("SUMMARY:" + icsText(std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind))) +
-             foldIcsLine("DESCRIPTION:" +
-                         icsText(std::string(phaseNameJa(p.kind)) + " " + core::instantText(p.time) + " 日本標準時 / " +
-                                 phaseNameEn(p.kind) + " " + core::instantText(p.time) + " JST (JD " +
-                                 shortestText(p.jdTT) + " TT)")) +
-             foldIcsLine("TRANSP:TRANSPARENT") + foldIcsLine("END:VEVENT");
+      return ics_.event({key + "-L" + std::to_string(lunation), p.unixSeconds, std::nullopt,
+                         std::string(phaseNameJa(p.kind)) + " " + phaseNameEn(p.kind),
+                         std::string(phaseNameJa(p.kind)) + " " + core::instantText(p.time) + " 日本標準時 / " +
+                             phaseNameEn(p.kind) + " " + core::instantText(p.time) + " JST (JD " +
+                             shortestText(p.jdTT) + " TT)"});
     }
   }
   return {};
@@ -121,7 +118,7 @@ std::string PhaseWriter::end() const {
     case PhaseFormat::Text:
     case PhaseFormat::Csv: return {};
     case PhaseFormat::Json: return written_ == 0 ? "[]\n" : "\n]\n";
-    case PhaseFormat::Ics: return foldIcsLine("END:VCALENDAR");
+    case PhaseFormat::Ics: return ics_.end();
   }
   return {};
 }

@@ -55,13 +55,9 @@ class PhaseWriter {
 
  private:
   PhaseFormat format_;
-  std::string stamp_;
+  IcsWriter ics_;
   std::size_t width_;
   std::size_t written_ = 0;
 };
-
-// The last instant an iCalendar date can hold (RFC 5545 years have four
-// digits): 9999-12-31 23:59:59 UTC, in seconds since 1970-01-01 00:00:00 UTC.
-inline constexpr std::int64_t kLastIcsUnixSeconds = 253402300799;
 
 }  // namespace korvel::cli

@@ -7,6 +7,7 @@
 #include "cli/ics.h"
 #include "cli/json.h"
 #include "cli/phases_format.h"
+#include "core/almanac_text.h"
 #include "core/calendar.h"
 
 namespace korvel::cli {
@@ -31,15 +32,6 @@ std::string dateText(const sky::LocalTime& d) {
 // The event's clock reading of Japan Standard Time to the second, ISO 8601.
 std::string isoOf(const SkyEvent& e) { return core::isoText(sky::jstFromJdUT(e.jdUT)); }
 
-// "23:16": the minute of the day, rounded as the almanac rounds.
-std::string minuteText(const DayEvents& day, const SkyEvent& e) {
-  const double minutes = (e.jdUT - sky::jdUTFromJst(day.date)) * 1440.0;
-  const int m = static_cast<int>(std::clamp(std::lround(minutes), 0L, 1440L));
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", m / 60, m % 60);
-  return buf;
-}
-
 // The angle that goes with an event: the azimuth of a rise or set, the
 // altitude of a transit.
 double angleOf(const SkyEvent& e) { return e.kind == sky::EventKind::Transit ? e.altitudeDeg : e.azimuthDeg; }
@@ -47,17 +39,17 @@ double angleOf(const SkyEvent& e) { return e.kind == sky::EventKind::Transit ? e
 struct Column {
   const char* timeKey;
   const char* angleKey;
-  const SkyEvent* (DayEvents::*pick)() const;
+  const std::vector<SkyEvent> DayEvents::*events;
 };
 constexpr Column kMoonColumns[] = {
-    {"moonrise", "moonrise_azimuth", &DayEvents::rise},
-    {"moon_transit", "moon_transit_altitude", &DayEvents::transit},
-    {"moonset", "moonset_azimuth", &DayEvents::set},
+    {"moonrise", "moonrise_azimuth", &DayEvents::rises},
+    {"moon_transit", "moon_transit_altitude", &DayEvents::transits},
+    {"moonset", "moonset_azimuth", &DayEvents::sets},
 };
 constexpr Column kSunColumns[] = {
-    {"sunrise", "sunrise_azimuth", &DayEvents::rise},
-    {"sun_transit", "sun_transit_altitude", &DayEvents::transit},
-    {"sunset", "sunset_azimuth", &DayEvents::set},
+    {"sunrise", "sunrise_azimuth", &DayEvents::rises},
+    {"sun_transit", "sun_transit_altitude", &DayEvents::transits},
+    {"sunset", "sunset_azimuth", &DayEvents::sets},
 };
 
 std::string placeHeading(const sky::Place& p) {
@@ -71,149 +63,225 @@ std::string jsonPlace(const sky::Place& p) {
          ", \"latitude\": " + jsonNumber(p.latitudeDeg) + ", \"longitude\": " + jsonNumber(p.longitudeDeg) + "}";
 }
 
+// The place in a UID: its key, or for a place made elsewhere its degrees.
+std::string uidPlace(const sky::Place& p) {
+  if (!p.key.empty()) return p.key;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.5f_%.5f", p.latitudeDeg, p.longitudeDeg);
+  return buf;
+}
+
 std::int64_t unixSecondsOf(double jdUT) { return std::llround((jdUT - sky::kUnixEpochJd) * 86400.0); }
+
+// "20270505": the date in a UID.
+std::string uidDate(const sky::LocalTime& d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
+  return buf;
+}
+
+struct IcsKind {
+  const char* key;
+  const char* ja;
+  const char* en;
+};
+constexpr IcsKind kMoonRise{"moonrise", "月の出", "Moonrise"}, kMoonSet{"moonset", "月の入", "Moonset"};
+constexpr IcsKind kSunRise{"sunrise", "日の出", "Sunrise"}, kSunSet{"sunset", "日の入", "Sunset"};
+
+// The first event of each kind of the columns: times, then angles.
+std::string firstCells(const DayEvents& day, const Column (&columns)[3]) {
+  std::string s;
+  for (const Column& c : columns) {
+    s += ',';
+    if (!(day.*c.events).empty()) s += isoOf((day.*c.events).front());
+  }
+  for (const Column& c : columns) {
+    s += ',';
+    if (!(day.*c.events).empty()) s += fixed(angleOf((day.*c.events).front()), 2);
+  }
+  return s;
+}
+
+// The further events of each kind: times, then angles, ";" between two.
+std::string laterCells(const DayEvents& day, const Column (&columns)[3]) {
+  std::string s;
+  for (const Column& c : columns) {
+    s += ',';
+    const std::vector<SkyEvent>& list = day.*c.events;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (i > 1) s += ';';
+      s += isoOf(list[i]);
+    }
+  }
+  for (const Column& c : columns) {
+    s += ',';
+    const std::vector<SkyEvent>& list = day.*c.events;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (i > 1) s += ';';
+      s += fixed(angleOf(list[i]), 2);
+    }
+  }
+  return s;
+}
+
+// A text cell: each event of the kind as "09:12 (64.0)", "none" for none.
+std::string textCells(const DayEvents& day, const Column (&columns)[3]) {
+  std::string s;
+  for (const Column& c : columns) {
+    std::string cell;
+    for (const SkyEvent& e : day.*c.events) {
+      const double a = angleOf(e);
+      if (!cell.empty()) cell += ' ';
+      cell += core::almanacTimeText(e.jdUT) + " (" + (e.kind == sky::EventKind::Transit && a >= 0 ? "+" : "") +
+              fixed(a, 1) + ")";
+    }
+    if (cell.empty()) cell = "none";
+    s += "  " + cell + std::string(cell.size() < 14 ? 14 - cell.size() : 0, ' ');
+  }
+  return s;
+}
+
+// The JSON members of the first event of each kind.
+std::string jsonMembers(const DayEvents& day, const Column (&columns)[3]) {
+  std::string s;
+  for (const Column& c : columns) {
+    const std::vector<SkyEvent>& list = day.*c.events;
+    s += std::string(", \"") + c.timeKey + "\": " + (list.empty() ? "null" : jsonString(isoOf(list.front())));
+  }
+  for (const Column& c : columns) {
+    const std::vector<SkyEvent>& list = day.*c.events;
+    s += std::string(", \"") + c.angleKey + "\": " + (list.empty() ? "null" : jsonNumber(angleOf(list.front())));
+  }
+  return s;
+}
+
+// Every event of a day (the Moon's and the Sun's), in time order.
+std::string jsonEvents(const DayEvents& moon, const DayEvents* sun) {
+  struct Named {
+    const SkyEvent* event;
+    const char* kind;
+  };
+  std::vector<Named> all;
+  auto collect = [&all](const DayEvents& day, const Column (&columns)[3]) {
+    for (const Column& c : columns)
+      for (const SkyEvent& e : day.*c.events) all.push_back({&e, c.timeKey});
+  };
+  collect(moon, kMoonColumns);
+  if (sun) collect(*sun, kSunColumns);
+  std::stable_sort(all.begin(), all.end(), [](const Named& a, const Named& b) { return a.event->jdUT < b.event->jdUT; });
+  std::string o = "[";
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const SkyEvent& e = *all[i].event;
+    o += std::string(i ? ", " : "") + "{\"kind\": \"" + all[i].kind + "\", \"time\": " + jsonString(isoOf(e)) +
+         (e.kind == sky::EventKind::Transit ? ", \"altitude\": " : ", \"azimuth\": ") + jsonNumber(angleOf(e)) + "}";
+  }
+  return o + "]";
+}
 
 }  // namespace
 
-std::string riseSetText(const RiseSetDays& days) {
-  std::string out = "# " + placeHeading(days.place) + ", Japan Standard Time\n";
-  // Years of five digits widen the date: every column moves with it.
-  std::size_t width = 10;
-  for (const DayEvents& d : days.moon) width = std::max(width, dateText(d.date).size());
-  out += "date" + std::string(width - 4, ' ') + "  moonrise (az)   transit (alt)   moonset (az)";
-  if (days.sun) out += "    sunrise (az)    transit (alt)   sunset (az)";
-  out += "\n";
-  auto cells = [](const DayEvents& day, const Column(&columns)[3]) {
-    std::string s;
-    for (const Column& c : columns) {
-      const SkyEvent* e = (day.*c.pick)();
-      std::string cell = "none";
-      if (e) {
-        const double a = angleOf(*e);
-        cell =
-            minuteText(day, *e) + " (" + (e->kind == sky::EventKind::Transit && a >= 0 ? "+" : "") + fixed(a, 1) + ")";
-      }
-      s += "  " + cell + std::string(cell.size() < 14 ? 14 - cell.size() : 0, ' ');
-    }
-    return s;
-  };
-  for (std::size_t i = 0; i < days.moon.size(); ++i) {
-    const std::string date = dateText(days.moon[i].date);
-    std::string line = date + std::string(width - date.size(), ' ') + cells(days.moon[i], kMoonColumns);
-    if (days.sun) line += cells((*days.sun)[i], kSunColumns);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\n";
-  }
-  return out;
+RiseSetWriter::RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
+                             const sky::LocalTime& lastDate)
+    : format_(format),
+      place_(place),
+      withSun_(withSun),
+      // Years of five digits widen the date: every column moves with it.
+      dateWidth_(std::max<std::size_t>(10, dateText(lastDate).size())),
+      csvPlace_(csvField(place.name) + "," + shortestText(place.latitudeDeg) + "," +
+                shortestText(place.longitudeDeg)),
+      jsonPlace_(jsonPlace(place)),
+      uidPlace_(uidPlace(place)) {
+  if (format == PhaseFormat::Ics)
+    ics_.emplace("rise and set", "月の出入り " + placeHeading(place) + " (Korvel)", stampUnixSeconds);
 }
 
-std::string riseSetCsv(const RiseSetDays& days) {
-  std::string out = "date";
-  auto heading = [&](const Column(&columns)[3]) {
-    for (const Column& c : columns) out += std::string(",") + c.timeKey;
-    for (const Column& c : columns) out += std::string(",") + c.angleKey;
-  };
-  heading(kMoonColumns);
-  if (days.sun) heading(kSunColumns);
-  out += ",place,latitude,longitude\n";
-  // A name with a comma or a quote goes in quotes.
-  std::string name = days.place.name;
-  if (name.find_first_of(",\"\r\n") != std::string::npos) {
-    std::string quoted = "\"";
-    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    name = quoted + "\"";
-  }
-  const std::string place =
-      name + "," + shortestText(days.place.latitudeDeg) + "," + shortestText(days.place.longitudeDeg);
-  auto row = [](const DayEvents& day, const Column(&columns)[3]) {
-    std::string s;
-    for (const Column& c : columns) {
-      const SkyEvent* e = (day.*c.pick)();
-      s += ',';
-      if (e) s += isoOf(*e);
+std::string RiseSetWriter::begin() const {
+  switch (format_) {
+    case PhaseFormat::Text: {
+      std::string out = "# " + placeHeading(place_) + ", Japan Standard Time\n";
+      out += "date" + std::string(dateWidth_ - 4, ' ') + "  moonrise (az)   transit (alt)   moonset (az)";
+      if (withSun_) out += "    sunrise (az)    transit (alt)   sunset (az)";
+      return out + "\n";
     }
-    for (const Column& c : columns) {
-      const SkyEvent* e = (day.*c.pick)();
-      s += ',';
-      if (e) s += fixed(angleOf(*e), 2);
+    case PhaseFormat::Csv: {
+      std::string out = "date";
+      auto heading = [&](const Column (&columns)[3], const char* suffix) {
+        for (const Column& c : columns) out += std::string(",") + c.timeKey + suffix;
+        for (const Column& c : columns) out += std::string(",") + c.angleKey + suffix;
+      };
+      heading(kMoonColumns, "");
+      if (withSun_) heading(kSunColumns, "");
+      out += ",place,latitude,longitude";
+      heading(kMoonColumns, "_2");
+      if (withSun_) heading(kSunColumns, "_2");
+      return out + "\n";
     }
-    return s;
-  };
-  for (std::size_t i = 0; i < days.moon.size(); ++i) {
-    out += dateText(days.moon[i].date) + row(days.moon[i], kMoonColumns);
-    if (days.sun) out += row((*days.sun)[i], kSunColumns);
-    out += ',';
-    out += place;
-    out += '\n';
+    case PhaseFormat::Json: return {};
+    case PhaseFormat::Ics: return ics_->begin();
   }
-  return out;
+  return {};
 }
 
-std::string riseSetJson(const RiseSetDays& days) {
-  const std::string place = jsonPlace(days.place);
-  auto members = [](const DayEvents& day, const Column(&columns)[3]) {
-    std::string s;
-    for (const Column& c : columns) {
-      const SkyEvent* e = (day.*c.pick)();
-      s += std::string(", \"") + c.timeKey + "\": " + (e ? jsonString(isoOf(*e)) : std::string("null"));
+std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun) {
+  if (!withSun_) sun = nullptr;
+  switch (format_) {
+    case PhaseFormat::Text: {
+      const std::string date = dateText(moon.date);
+      std::string line = date + std::string(dateWidth_ - date.size(), ' ') + textCells(moon, kMoonColumns);
+      if (sun) line += textCells(*sun, kSunColumns);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      return line + "\n";
     }
-    for (const Column& c : columns) {
-      const SkyEvent* e = (day.*c.pick)();
-      s += std::string(", \"") + c.angleKey + "\": " + (e ? jsonNumber(angleOf(*e)) : std::string("null"));
+    case PhaseFormat::Csv: {
+      std::string out = dateText(moon.date) + firstCells(moon, kMoonColumns);
+      if (sun) out += firstCells(*sun, kSunColumns);
+      out += ',';
+      out += csvPlace_;
+      out += laterCells(moon, kMoonColumns);
+      if (sun) out += laterCells(*sun, kSunColumns);
+      return out + "\n";
     }
-    return s;
-  };
-  return jsonArrayLines(days.moon.size(), [&](std::size_t i) {
-    std::string o = "{\"date\": \"" + dateText(days.moon[i].date) + "\"" + members(days.moon[i], kMoonColumns);
-    if (days.sun) o += members((*days.sun)[i], kSunColumns);
-    return o + ", \"place\": " + place + "}";
-  });
-}
-
-std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds) {
-  const std::string stamp = icsUtcStamp(stampUnixSeconds);
-  char where[64];
-  std::snprintf(where, sizeof where, "%+.5f%+.5f", days.place.latitudeDeg, days.place.longitudeDeg);
-  std::string out = icsCalendarBegin("rise and set", "月の出入り " + placeHeading(days.place) + " (Korvel)");
-  auto line = [&out](std::string_view s) { out += foldIcsLine(s); };
-  struct Kind {
-    const char* key;
-    const char* ja;
-    const char* en;
-  };
-  auto events = [&](const std::vector<DayEvents>& list, const Kind& rise, const Kind& set) {
-    for (const DayEvents& day : list) {
-      for (const auto* group : {&day.rises, &day.sets}) {
-        const Kind& k = group == &day.rises ? rise : set;
-        for (const SkyEvent& e : *group) {
-          const std::string start = icsUtcStamp(unixSecondsOf(e.jdUT));
-          const std::string azimuth = fixed(e.azimuthDeg, 1);
-          line("BEGIN:VEVENT");
-          line(std::string("UID:") + k.key + "-" + start + where + "@korvel");
-          line("DTSTAMP:" + stamp);
-          line("DTSTART:" + start);
-          line("SUMMARY:" + icsText(std::string(k.ja) + " " + k.en));
-          line("DESCRIPTION:" + icsText(std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
-                                        " 日本標準時、方位 " + azimuth + "° (" + placeHeading(days.place) + ") / " +
-                                        k.en + ", azimuth " + azimuth + "° from north through east"));
-          line("TRANSP:TRANSPARENT");
-          line("END:VEVENT");
+    case PhaseFormat::Json: {
+      std::string o = "{\"date\": \"" + dateText(moon.date) + "\"" + jsonMembers(moon, kMoonColumns);
+      if (sun) o += jsonMembers(*sun, kSunColumns);
+      return json_.value(o + ", \"events\": " + jsonEvents(moon, sun) + ", \"place\": " + jsonPlace_ + "}");
+    }
+    case PhaseFormat::Ics: {
+      std::string out;
+      auto events = [&](const DayEvents& day, const IcsKind& rise, const IcsKind& set) {
+        for (const auto* group : {&day.rises, &day.sets}) {
+          const IcsKind& k = group == &day.rises ? rise : set;
+          for (std::size_t i = 0; i < group->size(); ++i) {
+            const SkyEvent& e = (*group)[i];
+            const std::string azimuth = fixed(e.azimuthDeg, 1);
+            // The second of a kind that day carries its ordinal.
+            std::string uid = std::string(k.key) + "-" + uidDate(day.date);
+            if (i > 0) {
+              uid += '-';
+              uid += std::to_string(i + 1);
+            }
+            out += ics_->event({uid + "-" + uidPlace_, unixSecondsOf(e.jdUT), std::nullopt,
+                                std::string(k.ja) + " " + k.en,
+                                std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
+                                    " 日本標準時、方位 " + azimuth + "° (" + placeHeading(place_) + ") / " + k.en +
+                                    ", azimuth " + azimuth + "° from north through east"});
+          }
         }
-      }
+      };
+      events(moon, kMoonRise, kMoonSet);
+      if (sun) events(*sun, kSunRise, kSunSet);
+      return out;
     }
-  };
-  events(days.moon, {"moonrise", "月の出", "Moonrise"}, {"moonset", "月の入", "Moonset"});
-  if (days.sun) events(*days.sun, {"sunrise", "日の出", "Sunrise"}, {"sunset", "日の入", "Sunset"});
-  line("END:VCALENDAR");
-  return out;
+  }
+  return {};
 }
 
-std::string formatRiseSet(PhaseFormat format, const RiseSetDays& days, std::int64_t stampUnixSeconds) {
-  switch (format) {
-    case PhaseFormat::Text: return riseSetText(days);
-    case PhaseFormat::Csv: return riseSetCsv(days);
-    case PhaseFormat::Json: return riseSetJson(days);
-    case PhaseFormat::Ics: return riseSetIcs(days, stampUnixSeconds);
+std::string RiseSetWriter::end() const {
+  switch (format_) {
+    case PhaseFormat::Text:
+    case PhaseFormat::Csv: return {};
+    case PhaseFormat::Json: return json_.end();
+    case PhaseFormat::Ics: return ics_->end();
   }
   return {};
 }

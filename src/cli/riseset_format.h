@@ -9,40 +9,61 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ics.h"
+#include "cli/json.h"
 #include "cli/phases_format.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
 
 namespace korvel::cli {
 
-// The days of a place: the Moon's events, and the Sun's when asked for
-// (then as many days as the Moon's).
-struct RiseSetDays {
-  sky::Place place;
-  std::vector<sky::DayEvents> moon;
-  std::optional<std::vector<sky::DayEvents>> sun;
-};
-
+// The rise, transit and set of a place written day by day as they are
+// computed: begin(), a day() each, end().
+//
 // Text: a line naming the place, a heading, then a line a day with each
-// event's time rounded to the minute (24:00 when it rounds up to the end of
-// the day) and its azimuth or altitude to 0.1 degree, "none" for no event.
-std::string riseSetText(const RiseSetDays& days);
+// event's time to the almanac's minute (24:00 when it rounds up to the end
+// of the day) and its azimuth or altitude to 0.1 degree, "none" for no
+// event; a cell lists a second event of its kind on the same day after the
+// first ("09:12 (64.0) 23:58 (301.2)").
 // CSV: a heading line and a line a day, the columns of the JSON objects in
 // their order (date, the times, the angles to 0.01 degree, then place,
-// latitude, longitude); empty for no event.
-std::string riseSetCsv(const RiseSetDays& days);
+// latitude, longitude), empty for no event; then the second events of a
+// kind on the day, in columns named like the first with "_2" (empty on
+// almost every day; a third would follow the second after ";").
 // JSON: an array, an object a day: date, moonrise, moon_transit, moonset,
-// moonrise_azimuth, moon_transit_altitude, moonset_azimuth (times in ISO
-// 8601 with +09:00 to the second, degrees at full precision, null for no
-// event), with the Sun sunrise, sun_transit, sunset, sunrise_azimuth,
-// sun_transit_altitude, sunset_azimuth, and place {name, latitude, longitude}.
-std::string riseSetJson(const RiseSetDays& days);
+// moonrise_azimuth, moon_transit_altitude, moonset_azimuth (the first event
+// of its kind: times in ISO 8601 with +09:00 to the second, degrees at full
+// precision, null for no event), with the Sun sunrise, sun_transit, sunset,
+// sunrise_azimuth, sun_transit_altitude, sunset_azimuth; "events", every
+// event of the day in time order ({"kind": "moonrise", "time": ...,
+// "azimuth": ...}, a transit with "altitude"); and place {name, latitude,
+// longitude}.
 // iCalendar: a timed event a rise and a set, the azimuth in its
-// description; the UID is made of the event, its minute and the place, so
-// the same calendar made again replaces its events instead of doubling them.
-std::string riseSetIcs(const RiseSetDays& days, std::int64_t stampUnixSeconds);
+// description. The UID names the event by what it is (its kind, its date,
+// an ordinal for a second one of its kind that day, the place's key), not
+// by its computed instant, so the calendar made again (under another
+// Delta-T, or by a later version) replaces its events instead of doubling
+// them.
+class RiseSetWriter {
+ public:
+  // `lastDate`: the last day of the request, which the text form's date
+  // column is as wide as.
+  RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
+                const sky::LocalTime& lastDate);
+  std::string begin() const;
+  // One day: the Moon's events and, when the Sun was asked for, the Sun's.
+  std::string day(const sky::DayEvents& moon, const sky::DayEvents* sun);
+  std::string end() const;
 
-std::string formatRiseSet(PhaseFormat format, const RiseSetDays& days, std::int64_t stampUnixSeconds);
+ private:
+  PhaseFormat format_;
+  sky::Place place_;
+  bool withSun_;
+  std::optional<IcsWriter> ics_;
+  JsonArrayWriter json_;
+  std::size_t dateWidth_;
+  std::string csvPlace_, jsonPlace_, uidPlace_;
+};
 
 // The sky at one instant: "key<TAB>value" lines, or one JSON object with
 // "instant", "place", "moon" and "sun".

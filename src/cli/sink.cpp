@@ -376,6 +376,14 @@ void OutputSink::write(std::string_view bytes) {
   if (buffer_.size() >= 65536) flushBuffer();
 }
 
+void OutputSink::finishCutShort(const std::string& why) {
+  if (inPlace())
+    finish();
+  else
+    discard();
+  throw RunFailure(why);
+}
+
 void OutputSink::finish() {
   if (!open_) fail(EBADF);
   if (stream_) {

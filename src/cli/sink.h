@@ -46,6 +46,11 @@ class OutputSink {
   void write(std::string_view bytes);
   // Flushes and, for a file, puts it in place. Throws RunFailure.
   void finish();
+  // Ends a list cut short by the end of the range korvel-cli computes:
+  // complete as a document, it still goes out where it went out as it was
+  // found (standard output, a descriptor, a FIFO), while a file is left as it
+  // was. Then throws RunFailure(`why`).
+  [[noreturn]] void finishCutShort(const std::string& why);
 
   // True when what is written goes out at once (standard output, a
   // descriptor, a FIFO, a device) rather than into a file replaced at the end.
