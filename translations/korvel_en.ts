@@ -1264,5 +1264,13 @@ Save it as a PDF file instead?</translation>
         <source>推算できる期間の終わり（%1）に達したため、連続推算を停止しました。</source>
         <translation>The continuous calculation stopped at the end of the computable period (%1).</translation>
     </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>設定の形式ではありません</source>
+        <translation>Not in the settings format</translation>
+    </message>
 </context>
 </TS>
