@@ -944,6 +944,14 @@ Save it as a PDF file instead?</translation>
         <comment>spoken</comment>
         <translation>Altitude</translation>
     </message>
+    <message>
+        <source>設定ファイルを読めないため、設定は保存しません。</source>
+        <translation>Cannot read the settings file; settings are not saved.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>Cannot save the settings: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TimePad</name>
