@@ -944,6 +944,14 @@ Save it as a PDF file instead?</translation>
         <comment>spoken</comment>
         <translation>Altitude</translation>
     </message>
+    <message>
+        <source>設定ファイルを読めないため、設定は保存しません。</source>
+        <translation>Cannot read the settings file; settings are not saved.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした（%1）</source>
+        <translation>Cannot save the settings: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TimePad</name>
@@ -1263,6 +1271,14 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>推算できる期間の終わり（%1）に達したため、連続推算を停止しました。</source>
         <translation>The continuous calculation stopped at the end of the computable period (%1).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>設定の形式ではありません</source>
+        <translation>Not in the settings format</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +94,27 @@ TEST_P(RiseSetInLanguage, CaptionsFitAndSpeakTheLanguage) {
   EXPECT_FALSE(hasJapanese(window->windowTitle()));
   for (int i = 0; i < places->count(); ++i) EXPECT_FALSE(hasJapanese(places->itemText(i))) << i;
   test::expectNoJapanese(*window);
+}
+
+// The settings' troubles in the language, each fitting its line: a file
+// that cannot be read, a save that fails.
+TEST_P(RiseSetInLanguage, SettingsTroubleIsSaidInTheLanguage) {
+  const bool english = GetParam() == ui::Language::English;
+  QFile corrupt(dir.filePath("corrupt.conf"));
+  ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+  corrupt.write(QByteArray("\0\1\2\3", 4));
+  corrupt.close();
+  const QString files[] = {corrupt.fileName(), dir.filePath(QString(250, QLatin1Char('k')))};
+  for (const QString& file : files) {
+    ui::RiseSetWindow own(*app, nullptr, file);
+    own.show();
+    own.choosePlace(sky::almanacTokyo());
+    const QLabel* message = own.findChild<QLabel*>(QStringLiteral("PlaceMessage"));
+    ASSERT_FALSE(message->text().isEmpty());
+    EXPECT_EQ(hasJapanese(message->text()), !english) << message->text().toStdString();
+    EXPECT_LE(QFontMetrics(message->font()).horizontalAdvance(message->text()), message->width())
+        << message->text().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RiseSetInLanguage,

@@ -1,9 +1,12 @@
 // The window 月の出入り over the model: the almanac's minutes for the main
 // window's date, following every calculation, the place picker and the
 // remembered place, and the picture drawn through a recording surface.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -271,9 +275,18 @@ TEST_F(RiseSetWindowTest, ABadSettingsFileFallsBackToTokyoAndIsKept) {
     EXPECT_EQ(place.name, "東京");
     EXPECT_DOUBLE_EQ(place.latitudeDeg, sky::almanacTokyo().latitudeDeg);
   }
-  // A file QSettings cannot read is not written over.
-  EXPECT_FALSE(ui::savePlace(settingsFile(), sky::almanacTokyo()) &&
-               QSettings(settingsFile(), QSettings::IniFormat).status() != QSettings::NoError);
+  // The last, a file that is not settings at all, is not written over:
+  // neither by the window choosing a place nor by a save of its own.
+  const Case& binary = cases[std::size(cases) - 1];
+  {
+    ui::RiseSetWindow own(app, nullptr, settingsFile());
+    own.choosePlace(*sky::findPlace("naha"));
+  }
+  EXPECT_FALSE(ui::savePlace(settingsFile(), sky::almanacTokyo()));
+  QFile after(settingsFile());
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), binary.content);
+  after.close();
   EXPECT_EQ(ui::loadPlace(dir.filePath("missing/korvel.conf")).name, "東京");
   // Other entries of a good file survive a save.
   QFile good(settingsFile());
@@ -282,8 +295,66 @@ TEST_F(RiseSetWindowTest, ABadSettingsFileFallsBackToTokyoAndIsKept) {
   good.close();
   ASSERT_TRUE(ui::savePlace(settingsFile(), *sky::findPlace("naha")));
   EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("other/kept").toString(), "yes");
+  EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("riseset/place").toString(),
+            QString::fromStdString(core::placeSetting(*sky::findPlace("naha"))));
   EXPECT_EQ(ui::loadPlace(settingsFile()).name, "沖縄県");
   EXPECT_NEAR(ui::loadPlace(settingsFile()).latitudeDeg, 26.212401, 1e-6);
+}
+
+// Trouble with the settings is said once in the line under the place: a
+// file that cannot be read when the window opens (it is left as it is), a
+// save that fails at the first place chosen. The window never waits on the
+// file.
+TEST_F(RiseSetWindowTest, TroubleWithTheSettingsIsSaidOnce) {
+  const QByteArray corrupt("\0\1\2\3[riseset\n\xff\xfe", 13);
+  const struct {
+    const char* name;
+    QString file;
+    bool unreadable;  // said at once; else at the first save
+  } cases[] = {
+      {"corrupt bytes", dir.filePath("corrupt.conf"), true},
+      {"a FIFO", dir.filePath("fifo.conf"), true},
+      // Longer than a name may be once made the new file's name beside it.
+      {"a name too long", dir.filePath(QString(250, QLatin1Char('k'))), false},
+  };
+  QFile file(cases[0].file);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(corrupt);
+  file.close();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(cases[1].file).constData(), 0600), 0);
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::RiseSetWindow own(app, nullptr, c.file);
+    own.show();
+    auto* message = own.findChild<QLabel*>("PlaceMessage");
+    auto* places = own.findChild<QComboBox*>("PlaceList");
+    const QString unreadable = QString::fromUtf8("設定ファイルを読めないため");
+    const QString notSaved = QString::fromUtf8("設定を保存できませんでした");
+    EXPECT_EQ(message->text().startsWith(unreadable), c.unreadable) << message->text().toStdString();
+    EXPECT_EQ(message->toolTip().isEmpty(), !c.unreadable);  // why, in detail
+    std::vector<QString> said{message->text()};
+    for (int index : {1, 2, 3}) {
+      places->setCurrentIndex(index);
+      emit places->activated(index);
+      said.push_back(message->text());
+    }
+    EXPECT_EQ(own.view().place().name, "岩手県");
+    for (const QString& text : said)
+      EXPECT_LE(QFontMetrics(message->font()).horizontalAdvance(text), message->width()) << text.toStdString();
+    if (c.unreadable) {
+      EXPECT_TRUE(said[1].isEmpty() && said[2].isEmpty() && said[3].isEmpty());
+    } else {
+      EXPECT_TRUE(said[0].isEmpty());
+      EXPECT_TRUE(said[1].startsWith(notSaved)) << said[1].toStdString();
+      EXPECT_TRUE(said[2].isEmpty() && said[3].isEmpty());
+    }
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), corrupt);
+  struct stat st {};
+  EXPECT_TRUE(::lstat(QFile::encodeName(cases[1].file).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+  EXPECT_FALSE(QFile::exists(cases[2].file));
 }
 
 // The picture through a recording surface: the path, the horizon, and the

@@ -5,13 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "core/app.h"
@@ -150,24 +149,25 @@ QString placeSettingsFile() {
       .filePath(QStringLiteral("korvel/korvel.conf"));
 }
 
-sky::Place loadPlace(const QString& file) {
-  if (file.isEmpty() || !QFileInfo(file).isFile()) return sky::almanacTokyo();
-  QSettings settings(file, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) return sky::almanacTokyo();
-  const QVariant value = settings.value(QString::fromLatin1(kPlaceKey));
-  if (!value.canConvert<QString>()) return sky::almanacTokyo();
-  return core::placeFromSetting(value.toString().toStdString()).value_or(sky::almanacTokyo());
+namespace {
+
+// The remembered place; the almanac's Tokyo without one.
+sky::Place placeIn(const core::SettingsStore& settings) {
+  const std::optional<std::string> value = settings.value(kPlaceKey);
+  if (!value) return sky::almanacTokyo();
+  return core::placeFromSetting(*value).value_or(sky::almanacTokyo());
 }
 
+std::string localPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+}  // namespace
+
+sky::Place loadPlace(const QString& file) { return placeIn(core::SettingsStore(localPath(file))); }
+
 bool savePlace(const QString& file, const sky::Place& place) {
-  if (file.isEmpty()) return false;
-  QSettings settings(file, QSettings::IniFormat);
-  // A file QSettings cannot read would be written over without its
-  // entries: it is left as it is.
-  if (settings.status() != QSettings::NoError) return false;
-  settings.setValue(QString::fromLatin1(kPlaceKey), utf8(core::placeSetting(place)));
-  settings.sync();
-  return settings.status() == QSettings::NoError;
+  core::SettingsStore settings(localPath(file));
+  settings.setValue(kPlaceKey, core::placeSetting(place));
+  return settings.save();
 }
 
 RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& settingsFile)
@@ -175,7 +175,8 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app),
       settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile),
-      view_(loadPlace(settingsFile_)),
+      settings_(localPath(settingsFile_)),
+      view_(placeIn(settings_)),
       pathSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0,
                    kNight),
       moonSurface_(QSizeF(kPictureWidth, kPictureHeight), pxRect(0, 0, kPictureWidth, kPictureHeight).size(), 1.0) {
@@ -187,6 +188,7 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
   moonSurface_.setAntialiasing(true);
   buildControls();
   showPlaceInFields();
+  tellSettingsState();
   listener_ = app_.calculatedListeners.size();
   app_.calculatedListeners.push_back([this] {
     if (isVisible()) refresh();
@@ -320,8 +322,9 @@ void RiseSetWindow::showPlaceInFields() {
   places_->setCurrentIndex(index);
 }
 
-void RiseSetWindow::showPlaceMessage(const QString& text) {
+void RiseSetWindow::showPlaceMessage(const QString& text, const QString& detail) {
   message_->setText(text);
+  message_->setToolTip(detail);
   message_->setAutoFillBackground(!text.isEmpty());
 }
 
@@ -357,7 +360,32 @@ void RiseSetWindow::choosePlace(const sky::Place& place) {
   if (isVisible()) refresh();
 }
 
-void RiseSetWindow::rememberPlace() { savePlace(settingsFile_, view_.place()); }
+void RiseSetWindow::rememberPlace() {
+  settings_.setValue(kPlaceKey, core::placeSetting(view_.place()));
+  settings_.save();
+  tellSettingsState();
+}
+
+// A settings file that could not be read is left as it is and the place
+// is not remembered; a save may fail. Either is said once, not at every
+// choice of a place.
+void RiseSetWindow::tellSettingsState() {
+  if (settingsTold_) return;
+  const QString reason = utf8(settings_.reason());
+  switch (settings_.state()) {
+    case core::SettingsState::Unreadable:
+      showPlaceMessage(text(QT_TRANSLATE_NOOP("RiseSetWindow", "設定ファイルを読めないため、設定は保存しません。")),
+                       reason);
+      break;
+    case core::SettingsState::SaveFailed:
+      showPlaceMessage(text(QT_TRANSLATE_NOOP("RiseSetWindow", "設定を保存できませんでした（%1）")).arg(reason),
+                       reason);
+      break;
+    case core::SettingsState::Read:
+    case core::SettingsState::Missing: return;
+  }
+  settingsTold_ = true;
+}
 
 void RiseSetWindow::refresh() {
   view_.update(app_.instant());

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/riseset_view.h"
+#include "core/settings_store.h"
 #include "ui/qt_surface.h"
 
 class QComboBox;
@@ -60,17 +61,21 @@ class RiseSetWindow : public QWidget {
   friend class SkyPicture;
   void buildControls();
   void applyTypedPlace();
-  // The message under the place fields; empty hides it.
-  void showPlaceMessage(const QString& text);
+  // The message under the place fields, its detail as its tool tip; empty
+  // hides it.
+  void showPlaceMessage(const QString& text, const QString& detail = QString());
   void pickListed(int index);
   void showPlaceInFields();
   void redraw();
   bool fitSurfaceDensity();
   void paintPicture(QPainter& p, const QRect& area);
   void rememberPlace();
+  void tellSettingsState();
 
   core::App& app_;
-  QString settingsFile_;  // before the view, which starts at the place it remembers
+  QString settingsFile_;
+  core::SettingsStore settings_;  // before the view, which starts at the place it remembers
+  bool settingsTold_ = false;     // the trouble with the settings has been said
   core::RiseSetView view_;
   QtSurface pathSurface_;
   QtSurface moonSurface_;
@@ -96,7 +101,8 @@ QString placeSettingsFile();
 // unreadable or holds no valid place.
 sky::Place loadPlace(const QString& file);
 // Remembers the place, keeping every other entry of the file; a file that
-// cannot be read as settings is left alone. False when nothing was written.
+// cannot be read as settings is left alone (see core::SettingsStore).
+// False when nothing was written.
 bool savePlace(const QString& file, const sky::Place& place);
 
 // Gives the main window's "月の出入り" its window; returns it (created hidden).
