@@ -1,6 +1,7 @@
 // The calendar searched on the sky, against published facts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,32 @@ TEST(Koyomi, NoonAgeRunsFromEachNewMoon) {
       EXPECT_LT(days[i].noonAge, 1.05);
     else
       EXPECT_NEAR(step, 1.0, 0.11);
+  }
+}
+
+// The noon age counts from the new moon before the day, however far back
+// it lies: the first days of a span have the age they have in a longer span
+// that holds them. 2025-01-29, 2025-08-23 and 2025-11-20 have new moons
+// after their noon, nearly a lunation after the last ones; that of
+// 2025-10-21 came at 21:25, on the date 30 days before 2025-11-20's (朔 of
+// 国立天文台 暦要項 2024 and 2025: 2024-12-31, 2025-01-29, 2025-07-25,
+// 2025-08-23, 2025-10-21 21:25, 2025-11-20 15:47).
+TEST(Koyomi, NoonAgeOfASpansFirstDaysIsThatOfALongerSpan) {
+  struct Row {
+    std::int64_t first;
+    double age;  // noon age of the first day
+  } const rows[] = {
+      {day(2025, 1, 29), 29.2}, {day(2025, 8, 23), 29.3}, {day(2025, 8, 24), 0.9}, {day(2025, 11, 20), 29.6}};
+  for (const bool withLunar : {false, true}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::to_string(r.first) + (withLunar ? " with the old calendar" : " without it"));
+      const auto shortSpan = koyomiBetween(r.first, r.first + 3, withLunar);
+      const auto longSpan = koyomiBetween(r.first - 40, r.first + 3, withLunar);
+      ASSERT_EQ(shortSpan.size(), 3u);
+      EXPECT_DOUBLE_EQ(shortSpan[0].noonAge, r.age);
+      for (std::size_t i = 0; i < shortSpan.size(); ++i)
+        EXPECT_DOUBLE_EQ(shortSpan[i].noonAge, longSpan[40 + i].noonAge) << i;
+    }
   }
 }
 
