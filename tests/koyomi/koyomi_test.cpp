@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sky/koyomi.h"
@@ -192,6 +193,34 @@ TEST(Koyomi, NoonAgeOfASpansFirstDaysIsThatOfALongerSpan) {
       EXPECT_DOUBLE_EQ(shortSpan[0].noonAge, r.age);
       for (std::size_t i = 0; i < shortSpan.size(); ++i)
         EXPECT_DOUBLE_EQ(shortSpan[i].noonAge, longSpan[40 + i].noonAge) << i;
+    }
+  }
+}
+
+// 八十八夜, 二百十日 and 二百二十日 count from 立春 months before the span:
+// a span that starts after 立春, in August or on the day itself, still has
+// them. 2025: 立春 2/3; 八十八夜 5/1, 二百十日 8/31, 二百二十日 9/10
+// (国立天文台 暦要項 2025, 雑節).
+TEST(Koyomi, DaysCountedFromRisshunInASpanThatStartsLater) {
+  const struct {
+    const char* name;
+    std::int64_t on;
+  } named[] = {{"八十八夜", day(2025, 5, 1)}, {"二百十日", day(2025, 8, 31)}, {"二百二十日", day(2025, 9, 10)}};
+  const std::pair<std::int64_t, std::int64_t> spans[] = {
+      {day(2025, 8, 1), day(2025, 10, 1)}, {day(2025, 8, 31), day(2025, 9, 1)}, {day(2025, 9, 10), day(2025, 9, 11)},
+      {day(2025, 5, 1), day(2025, 9, 30)}, {day(2025, 4, 1), day(2025, 5, 2)},
+  };
+  for (const bool withLunar : {false, true}) {
+    for (const auto& [from, to] : spans) {
+      SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to) + (withLunar ? " with the old calendar" : ""));
+      const auto days = koyomiBetween(from, to, withLunar);
+      for (const auto& n : named) {
+        std::vector<std::int64_t> found, expected;
+        for (const KoyomiDay& d : days)
+          if (std::find(d.zassetsu.begin(), d.zassetsu.end(), n.name) != d.zassetsu.end()) found.push_back(d.day);
+        if (n.on >= from && n.on < to) expected.push_back(n.on);
+        EXPECT_EQ(found, expected) << n.name;
+      }
     }
   }
 }
