@@ -258,6 +258,67 @@ TEST(RiseSetCommandTest, BadPlacesAndSpansAreUsageErrors) {
   }
 }
 
+// The text of the JSON value after "key": up to the next comma, brace or
+// line end (a number, null or a string without commas).
+std::string jsonValue(const std::string& json, const std::string& key) {
+  const std::size_t k = json.find("\"" + key + "\":");
+  if (k == std::string::npos) return "(no " + key + ")";
+  const std::size_t from = json.find_first_not_of(' ', k + key.size() + 3);
+  return json.substr(from, json.find_first_of(",}\n", from) - from);
+}
+
+// A place given with a signed or southern and western zero, and with blanks
+// around its name, is printed as 0 and the bare name in every form: never
+// as -0, which is a different text (and an odd number) to whatever reads it.
+TEST(RiseSetCommandTest, ZeroDegreesAndNamesArePrintedPlain) {
+  struct Case {
+    const char* place;
+    const char* latitude;
+    const char* longitude;
+    const char* name;  // as JSON gives it
+  };
+  const Case cases[] = {
+      {"-0,-0", "0", "0", "null"},
+      {"-0.0,135", "0", "135", "null"},
+      {"0.0S,0.0W", "0", "0", "null"},
+      {"-0,-0.0, 自宅 ", "0", "0", "\"自宅\""},
+      {"35.5,139.5,\t自宅", "35.5", "139.5", "\"自宅\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const CliRun json = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "json", "--delta-t", "65"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(jsonValue(json.out, "latitude"), c.latitude) << json.out;
+    EXPECT_EQ(jsonValue(json.out, "longitude"), c.longitude) << json.out;
+    EXPECT_EQ(jsonValue(json.out, "name"), c.name) << json.out;
+
+    const CliRun sky = runCli({"sky", "2006-10-16", "12:00", "--place", c.place, "--json", "--delta-t", "65"});
+    ASSERT_EQ(sky.status, 0) << sky.err;
+    EXPECT_EQ(jsonValue(sky.out, "latitude"), c.latitude) << sky.out;
+    EXPECT_EQ(jsonValue(sky.out, "longitude"), c.longitude) << sky.out;
+    EXPECT_EQ(jsonValue(sky.out, "name"), c.name) << sky.out;
+
+    // The row of the CSV ends in the place's latitude and longitude.
+    const CliRun csv = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "csv", "--delta-t", "65"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::string end = std::string(",") + c.latitude + "," + c.longitude + "\n";
+    ASSERT_GE(csv.out.size(), end.size());
+    EXPECT_EQ(csv.out.substr(csv.out.size() - end.size()), end) << csv.out;
+
+    if (std::string(c.name) != "null") {
+      const CliRun text = runCli({"riseset", "2006-10-16", "--place", c.place, "--delta-t", "65"});
+      ASSERT_EQ(text.status, 0) << text.err;
+      EXPECT_EQ(text.out.rfind("# 自宅 (", 0), 0u) << text.out;
+    }
+
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const CliRun ics = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "ics", "--delta-t", "65"});
+    unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(ics.status, 0) << ics.err;
+    EXPECT_EQ(ics.out.find("-0.0"), std::string::npos) << ics.out;
+  }
+}
+
 TEST(SkyCommandTest, JsonGivesBothBodiesWithTheirKeys) {
   const CliRun r = runCli({"sky", "2006-09-22", "05:00:00", "--place", "東京", "--delta-t", "65", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
