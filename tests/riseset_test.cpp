@@ -133,6 +133,32 @@ TEST(RiseSetTest, HighLatitudesKeepEveryEventInOrder) {
   EXPECT_LT(rises, 300);
 }
 
+// Between 55 and 65 degrees of latitude the Moon at its farthest south can
+// stay up for minutes only: at 62 N 10 E on 2025-06-11 it rises at 07:47
+// and sets at 08:08, 21 minutes apart, just east and west of south (as
+// libnova's places give them, see riseset_accuracy_test.cpp). Both are
+// found, alone or in a span of the month.
+TEST(RiseSetTest, AShortRiseAndSetFarNorthAreBothFound) {
+  const sky::Observer north{62.0, 10.0, 0};
+  const DayEvents alone = sky::riseTransitSet(Body::Moon, north, {2025, 6, 11, 0, 0, 0}, 1, 69.0)[0];
+  const DayEvents inJune = sky::riseTransitSet(Body::Moon, north, {2025, 6, 1, 0, 0, 0}, 30, 69.0)[10];
+  for (const DayEvents& day : {alone, inJune}) {
+    ASSERT_EQ(day.date.day, 11);
+    ASSERT_EQ(day.rises.size(), 1u);
+    ASSERT_EQ(day.sets.size(), 1u);
+    EXPECT_EQ(roundedMinute(day, *day.rise()), hm(7, 47));
+    EXPECT_EQ(roundedMinute(day, *day.set()), hm(8, 8));
+    EXPECT_NEAR(day.rise()->azimuthDeg, 177.2, 0.1);
+    EXPECT_NEAR(day.set()->azimuthDeg, 181.8, 0.1);
+    // The transit between them, barely above the threshold.
+    ASSERT_EQ(day.transits.size(), 1u);
+    EXPECT_GT(day.transit()->jdUT, day.rise()->jdUT);
+    EXPECT_LT(day.transit()->jdUT, day.set()->jdUT);
+    EXPECT_GT(day.transit()->altitudeDeg, -sky::kHorizontalRefractionDeg);
+    EXPECT_LT(day.transit()->altitudeDeg, -sky::kHorizontalRefractionDeg + 0.05);
+  }
+}
+
 // The window's day: the same events as the list, and a path that crosses
 // the threshold where the events are.
 TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
