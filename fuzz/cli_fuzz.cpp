@@ -6,10 +6,12 @@
 // folder of the fuzzer's own: '/' in any argument becomes '_', and the file
 // of the output option (in any spelling: --output, --o..., -o) is put in that
 // folder, which is emptied after every run. Row counts are kept small, and
-// the span of phases short, so that one input takes milliseconds.
+// the spans of phases, riseset, koyomi and terms short, so that one input
+// takes milliseconds.
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -116,19 +118,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // The phases of a span longer than a year and a month take too long for
-  // one input; the same code runs on shorter ones (a count is capped above).
-  if (!args.empty() && args[0] == "phases") {
-    try {
-      const auto line = korvel::cli::parseCommandLine(
-          args, 1, {{"--count", true}, {"--format", true}, {"--delta-t", true}, {"--output", true}});
-      const auto instants = korvel::cli::parseInstants(line.operands);
-      if (instants.size() == 2 &&
-          korvel::cli::secondsOf(instants[1]) - korvel::cli::secondsOf(instants[0]) > 400LL * 86400)
-        return -1;
-    } catch (const std::exception&) {
-      // Refused by the command itself, with its message.
+  // Spans longer than a year and a month (a century of rise and set times,
+  // of calendar days, a millennium of terms) take seconds for one input; the
+  // same code runs on shorter ones (a count is capped above). Any two words
+  // that read as instants, wherever they stand, count as the span, whatever
+  // options the command takes; without a TO the span is a year at most.
+  if (!args.empty() && (args[0] == "phases" || args[0] == "riseset" || args[0] == "koyomi" || args[0] == "terms")) {
+    long long first = 0, last = 0;
+    bool any = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      try {
+        std::size_t next = i;
+        const long long s = korvel::cli::secondsOf(korvel::cli::parseInstant(args, next));
+        first = any ? std::min(first, s) : s;
+        last = any ? std::max(last, s) : s;
+        any = true;
+      } catch (const std::exception&) {
+        // Not an instant, or one the command refuses with its message.
+      }
     }
+    if (any && last - first > 400LL * 86400) return -1;
   }
 
   reset(out);

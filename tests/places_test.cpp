@@ -79,6 +79,16 @@ TEST(PlacesTest, LatitudeAndLongitudeWithAnOptionalName) {
       {"90,180", 90, 180, ""},
       {"-90,-180", -90, -180, ""},
       {"+10,+20", 10, 20, ""},
+      // A zero with a sign or a hemisphere is plain 0.
+      {"-0,-0", 0, 0, ""},
+      {"-0.0,135", 0, 135, ""},
+      {"0.0S,0.0W", 0, 0, ""},
+      {"−0,−0", 0, 0, ""},
+      // Blanks around the name are not part of it.
+      {"35.5,139.5, 自宅", 35.5, 139.5, "自宅"},
+      {"35.5,139.5,\t自宅 ", 35.5, 139.5, "自宅"},
+      {"35.5,139.5,　自宅　", 35.5, 139.5, "自宅"},
+      {"40.7 , -74.0 ,  New York, NY  ", 40.7, -74.0, "New York, NY"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -86,6 +96,7 @@ TEST(PlacesTest, LatitudeAndLongitudeWithAnOptionalName) {
     ASSERT_TRUE(place) << c.given << ": " << error;
     EXPECT_DOUBLE_EQ(place->latitudeDeg, c.latitude) << c.given;
     EXPECT_DOUBLE_EQ(place->longitudeDeg, c.longitude) << c.given;
+    EXPECT_FALSE(std::signbit(place->latitudeDeg) && place->latitudeDeg == 0) << c.given;
     EXPECT_FALSE(std::signbit(place->longitudeDeg) && place->longitudeDeg == 0) << c.given;
     EXPECT_EQ(place->name, c.name) << c.given;
   }

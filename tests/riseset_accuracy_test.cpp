@@ -150,9 +150,9 @@ struct Figures {
   double rms() const { return count ? std::sqrt(sumSquares / count) : 0; }
 };
 
-void compareYear(const NovaTrack& nova, Body body, const Place& place, Figures& figures) {
-  const LocalTime first{2025, 1, 1, 0, 0, 0};
-  const int days = 365;
+// The events of `days` days from `first` at the place, ours against libnova's.
+void compareDays(const NovaTrack& nova, Body body, const Place& place, const LocalTime& first, int days,
+                 Figures& figures) {
   const std::vector<DayEvents> ours =
       riseTransitSet(body, {place.latitudeDeg, place.longitudeDeg, 0}, first, days, kDeltaT);
   ASSERT_EQ(ours.size(), std::size_t(days));
@@ -200,11 +200,32 @@ TEST(RiseSetAccuracyTest, AYearOfMoonAndSunEventsAgreeWithLibnova) {
   const NovaTrack nova(from, from + 365);
   for (Body body : {Body::Moon, Body::Sun}) {
     Figures figures;
-    for (const Place& place : places) compareYear(nova, body, place, figures);
+    for (const Place& place : places) compareDays(nova, body, place, {2025, 1, 1, 0, 0, 0}, 365, figures);
     std::printf("%s, 2025, %d events at 東京, 札幌, 那覇: largest %.1f s, RMS %.1f s, angles within %.3f deg\n",
                 body == Body::Moon ? "Moon" : "Sun", figures.count, figures.largest, figures.rms(), figures.azimuth);
     EXPECT_LE(figures.largest, 30);
   }
+}
+
+// Between 55 and 65 degrees of latitude the Moon at its farthest south
+// grazes the horizon: at 62 N 10 E on 2025-06-11 it is up for 21 minutes
+// around its transit. The days around it have the events libnova's places
+// give, however short. (Further from the standstill the Moon crosses the
+// horizon so slowly at this latitude that a grazing event's minute moves
+// with every arc second, and 30 s would measure nothing.)
+TEST(RiseSetAccuracyTest, ShortRisesAndSetsAt62NorthAgreeWithLibnova) {
+  const Place north{"62N 10E", 62.0, 10.0};
+  const LocalTime first{2025, 6, 8, 0, 0, 0};
+  const double from = jdUTFromJst(first);
+  const NovaTrack nova(from, from + 7);
+  Figures figures;
+  compareDays(nova, Body::Moon, north, first, 7, figures);
+  const DayEvents day =
+      riseTransitSet(Body::Moon, {north.latitudeDeg, north.longitudeDeg, 0}, {2025, 6, 11, 0, 0, 0}, 1, kDeltaT)[0];
+  ASSERT_EQ(day.rises.size(), 1u);
+  ASSERT_EQ(day.sets.size(), 1u);
+  EXPECT_NEAR((day.set()->jdUT - day.rise()->jdUT) * 1440, 21, 1);
+  std::printf("Moon, 2025-06-08 to 06-14, %d events at 62N 10E: largest %.1f s\n", figures.count, figures.largest);
 }
 
 }  // namespace

@@ -133,6 +133,32 @@ TEST(RiseSetTest, HighLatitudesKeepEveryEventInOrder) {
   EXPECT_LT(rises, 300);
 }
 
+// Between 55 and 65 degrees of latitude the Moon at its farthest south can
+// stay up for minutes only: at 62 N 10 E on 2025-06-11 it rises at 07:47
+// and sets at 08:08, 21 minutes apart, just east and west of south (as
+// libnova's places give them, see riseset_accuracy_test.cpp). Both are
+// found, alone or in a span of the month.
+TEST(RiseSetTest, AShortRiseAndSetFarNorthAreBothFound) {
+  const sky::Observer north{62.0, 10.0, 0};
+  const DayEvents alone = sky::riseTransitSet(Body::Moon, north, {2025, 6, 11, 0, 0, 0}, 1, 69.0)[0];
+  const DayEvents inJune = sky::riseTransitSet(Body::Moon, north, {2025, 6, 1, 0, 0, 0}, 30, 69.0)[10];
+  for (const DayEvents& day : {alone, inJune}) {
+    ASSERT_EQ(day.date.day, 11);
+    ASSERT_EQ(day.rises.size(), 1u);
+    ASSERT_EQ(day.sets.size(), 1u);
+    EXPECT_EQ(roundedMinute(day, *day.rise()), hm(7, 47));
+    EXPECT_EQ(roundedMinute(day, *day.set()), hm(8, 8));
+    EXPECT_NEAR(day.rise()->azimuthDeg, 177.2, 0.1);
+    EXPECT_NEAR(day.set()->azimuthDeg, 181.8, 0.1);
+    // The transit between them, barely above the threshold.
+    ASSERT_EQ(day.transits.size(), 1u);
+    EXPECT_GT(day.transit()->jdUT, day.rise()->jdUT);
+    EXPECT_LT(day.transit()->jdUT, day.set()->jdUT);
+    EXPECT_GT(day.transit()->altitudeDeg, -sky::kHorizontalRefractionDeg);
+    EXPECT_LT(day.transit()->altitudeDeg, -sky::kHorizontalRefractionDeg + 0.05);
+  }
+}
+
 // The window's day: the same events as the list, and a path that crosses
 // the threshold where the events are.
 TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
@@ -357,6 +383,67 @@ TEST(RiseSetCommandTest, BadPlacesAndSpansAreUsageErrors) {
     if (c.args.size() > 2 && c.args[2] == "--place") {
       EXPECT_NE(r.err.find("LAT,LON"), std::string::npos) << r.err;
     }
+  }
+}
+
+// The text of the JSON value after "key": up to the next comma, brace or
+// line end (a number, null or a string without commas).
+std::string jsonValue(const std::string& json, const std::string& key) {
+  const std::size_t k = json.find("\"" + key + "\":");
+  if (k == std::string::npos) return "(no " + key + ")";
+  const std::size_t from = json.find_first_not_of(' ', k + key.size() + 3);
+  return json.substr(from, json.find_first_of(",}\n", from) - from);
+}
+
+// A place given with a signed or southern and western zero, and with blanks
+// around its name, is printed as 0 and the bare name in every form: never
+// as -0, which is a different text (and an odd number) to whatever reads it.
+TEST(RiseSetCommandTest, ZeroDegreesAndNamesArePrintedPlain) {
+  struct Case {
+    const char* place;
+    const char* latitude;
+    const char* longitude;
+    const char* name;  // as JSON gives it
+  };
+  const Case cases[] = {
+      {"-0,-0", "0", "0", "null"},
+      {"-0.0,135", "0", "135", "null"},
+      {"0.0S,0.0W", "0", "0", "null"},
+      {"-0,-0.0, 自宅 ", "0", "0", "\"自宅\""},
+      {"35.5,139.5,\t自宅", "35.5", "139.5", "\"自宅\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const CliRun json = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "json", "--delta-t", "65"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(jsonValue(json.out, "latitude"), c.latitude) << json.out;
+    EXPECT_EQ(jsonValue(json.out, "longitude"), c.longitude) << json.out;
+    EXPECT_EQ(jsonValue(json.out, "name"), c.name) << json.out;
+
+    const CliRun sky = runCli({"sky", "2006-10-16", "12:00", "--place", c.place, "--json", "--delta-t", "65"});
+    ASSERT_EQ(sky.status, 0) << sky.err;
+    EXPECT_EQ(jsonValue(sky.out, "latitude"), c.latitude) << sky.out;
+    EXPECT_EQ(jsonValue(sky.out, "longitude"), c.longitude) << sky.out;
+    EXPECT_EQ(jsonValue(sky.out, "name"), c.name) << sky.out;
+
+    // The row of the CSV ends in the place's latitude and longitude.
+    const CliRun csv = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "csv", "--delta-t", "65"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::string end = std::string(",") + c.latitude + "," + c.longitude + "\n";
+    ASSERT_GE(csv.out.size(), end.size());
+    EXPECT_EQ(csv.out.substr(csv.out.size() - end.size()), end) << csv.out;
+
+    if (std::string(c.name) != "null") {
+      const CliRun text = runCli({"riseset", "2006-10-16", "--place", c.place, "--delta-t", "65"});
+      ASSERT_EQ(text.status, 0) << text.err;
+      EXPECT_EQ(text.out.rfind("# 自宅 (", 0), 0u) << text.out;
+    }
+
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const CliRun ics = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "ics", "--delta-t", "65"});
+    unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(ics.status, 0) << ics.err;
+    EXPECT_EQ(ics.out.find("-0.0"), std::string::npos) << ics.out;
   }
 }
 

@@ -397,6 +397,69 @@ TEST(SkySearch, RootsAndExtremaOfKnownFunctions) {
   EXPECT_EQ(sky::findRoots([](double x) { return x - 2; }, 0, 5, 1).size(), 1u);
 }
 
+// A root that lies exactly on an end of the interval is that end itself,
+// whichever way the function crosses there; an interval of one point is a
+// root when the function is 0 there.
+TEST(SkySearch, AnExactRootAtAnEndIsThatEnd) {
+  struct Case {
+    const char* name;
+    double (*f)(double);
+    double lo, hi, root;
+  };
+  const Case cases[] = {
+      {"rising from lo", [](double x) { return x - 1; }, 1, 3, 1},
+      {"falling from lo", [](double x) { return 1 - x; }, 1, 3, 1},
+      {"rising to hi", [](double x) { return x - 3; }, 1, 3, 3},
+      {"falling to hi", [](double x) { return 3 - x; }, 1, 3, 3},
+      {"a single point", [](double x) { return x - 2; }, 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    const auto r = sky::findRoot(c.f, c.lo, c.hi);
+    ASSERT_TRUE(r) << c.name;
+    EXPECT_EQ(*r, c.root) << c.name;
+  }
+  // 0 at both ends: a root, one of them.
+  const auto both = sky::findRoot([](double x) { return (x - 1) * (x - 3); }, 1, 3);
+  ASSERT_TRUE(both);
+  EXPECT_TRUE(*both == 1 || *both == 3) << *both;
+  EXPECT_FALSE(sky::findRoot([](double x) { return x - 1; }, 2, 2));
+}
+
+// The scan's interval holds its start and not its end: a root exactly at
+// `from` is found once, one exactly at `to` is left to the next interval,
+// and a root on a scan point is found once whichever way the function
+// crosses it.
+TEST(SkySearch, TheScanKeepsARootAtItsStartAndNoneAtItsEnd) {
+  struct Case {
+    const char* name;
+    double (*f)(double);
+    double from, to, step;
+    std::vector<double> roots;
+  };
+  const Case cases[] = {
+      {"rising at from", [](double x) { return x - 1; }, 1, 4, 1, {1}},
+      {"falling at from", [](double x) { return 1 - x; }, 1, 4, 1, {1}},
+      {"rising at to", [](double x) { return x - 4; }, 1, 4, 1, {}},
+      {"falling at to", [](double x) { return 4 - x; }, 1, 4, 1, {}},
+      {"at to, a short last step", [](double x) { return 4 - x; }, 1, 4, 2, {}},
+      {"falling on a scan point", [](double x) { return 2 - x; }, 0, 5, 1, {2}},
+      {"touching 0 on a scan point", [](double x) { return (x - 2) * (x - 2); }, 0, 5, 1, {2}},
+      {"at from and at to", [](double x) { return (x - 1) * (x - 4); }, 1, 4, 1, {1}},
+      {"at from and inside", [](double x) { return (x - 1) * (x - 2.5); }, 1, 4, 1, {1, 2.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> roots = sky::findRoots(c.f, c.from, c.to, c.step, 1e-12);
+    ASSERT_EQ(roots.size(), c.roots.size());
+    for (std::size_t i = 0; i < roots.size(); ++i) EXPECT_NEAR(roots[i], c.roots[i], 1e-9);
+  }
+  // The one at the start is the start itself.
+  EXPECT_EQ(sky::findRoots([](double x) { return 1 - x; }, 1, 4, 1).front(), 1.0);
+  // A crossing nearer to `to` than the next double below it, refined to
+  // the last bit, is not given as `to` itself.
+  for (double r : sky::findRoots([](double x) { return x - 4 + 2e-16; }, 1, 4, 1, 0)) EXPECT_LT(r, 4.0);
+}
+
 TEST(SkySearch, RefinesToAMillisecondOfJulianDays) {
   const double root = 2460000.5 + 1234.5678 / 86400;
   auto f = [&](double jd) { return std::pow(jd - root, 3) * 1e6 + (jd - root); };

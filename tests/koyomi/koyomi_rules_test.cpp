@@ -190,6 +190,25 @@ TEST(Zassetsu, DaysCountedFromTheTerms) {
   for (std::size_t i = 1; i < list.size(); ++i) EXPECT_LE(list[i - 1].day, list[i].day);
 }
 
+// 彼岸 is the seven days centred on the equinox: 彼岸入り, two days of 彼岸,
+// the 中日 on the day of the term, two days of 彼岸 and 彼岸明け; nothing of
+// it the day before or after.
+TEST(Zassetsu, HiganIsTheSevenDaysAroundEachEquinox) {
+  // 2026: 春分 3/20, 秋分 9/23 (国立天文台 暦要項 2026).
+  const std::vector<NamedDay> list = zassetsuDays({{0, jst("2026-03-20", 23.8)}, {180, jst("2026-09-23", 9)}});
+  const std::vector<std::string> week = {"", "彼岸入り", "彼岸", "彼岸", "彼岸の中日", "彼岸", "彼岸", "彼岸明け", ""};
+  for (const char* equinox : {"2026-03-20", "2026-09-23"}) {
+    for (std::size_t i = 0; i < week.size(); ++i) {
+      const std::int64_t d = day(equinox) + static_cast<std::int64_t>(i) - 4;
+      std::vector<std::string> higan;
+      for (const NamedDay& n : list)
+        if (n.day == d && n.name.rfind("彼岸", 0) == 0) higan.push_back(n.name);
+      EXPECT_EQ(higan, week[i].empty() ? std::vector<std::string>{} : std::vector<std::string>{week[i]})
+          << equinox << " " << static_cast<int>(i) - 4;
+    }
+  }
+}
+
 TEST(Zassetsu, ShanichiTieGoesByTheTermsTimeOfDay) {
   // A 春分 on a 癸 day has 戊 days five days before and after.
   std::int64_t d = day("2026-03-20");

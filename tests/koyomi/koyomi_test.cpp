@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sky/koyomi.h"
@@ -217,6 +218,56 @@ TEST(Koyomi, ADayIsTheSameInAnySpanItIsAskedIn) {
         SCOPED_TRACE(testing::Message() << "day " << d.year << "-" << d.month << "-" << d.dayOfMonth << " in ["
                                         << a << ", " << b << ")");
         same(d, whole[static_cast<std::size_t>(d.day - first)]);
+
+// The noon age counts from the new moon before the day, however far back
+// it lies: the first days of a span have the age they have in a longer span
+// that holds them. 2025-01-29, 2025-08-23 and 2025-11-20 have new moons
+// after their noon, nearly a lunation after the last ones; that of
+// 2025-10-21 came at 21:25, on the date 30 days before 2025-11-20's (朔 of
+// 国立天文台 暦要項 2024 and 2025: 2024-12-31, 2025-01-29, 2025-07-25,
+// 2025-08-23, 2025-10-21 21:25, 2025-11-20 15:47).
+TEST(Koyomi, NoonAgeOfASpansFirstDaysIsThatOfALongerSpan) {
+  struct Row {
+    std::int64_t first;
+    double age;  // noon age of the first day
+  } const rows[] = {
+      {day(2025, 1, 29), 29.2}, {day(2025, 8, 23), 29.3}, {day(2025, 8, 24), 0.9}, {day(2025, 11, 20), 29.6}};
+  for (const bool withLunar : {false, true}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::to_string(r.first) + (withLunar ? " with the old calendar" : " without it"));
+      const auto shortSpan = koyomiBetween(r.first, r.first + 3, withLunar);
+      const auto longSpan = koyomiBetween(r.first - 40, r.first + 3, withLunar);
+      ASSERT_EQ(shortSpan.size(), 3u);
+      EXPECT_DOUBLE_EQ(shortSpan[0].noonAge, r.age);
+      for (std::size_t i = 0; i < shortSpan.size(); ++i)
+        EXPECT_DOUBLE_EQ(shortSpan[i].noonAge, longSpan[40 + i].noonAge) << i;
+    }
+  }
+}
+
+// 八十八夜, 二百十日 and 二百二十日 count from 立春 months before the span:
+// a span that starts after 立春, in August or on the day itself, still has
+// them. 2025: 立春 2/3; 八十八夜 5/1, 二百十日 8/31, 二百二十日 9/10
+// (国立天文台 暦要項 2025, 雑節).
+TEST(Koyomi, DaysCountedFromRisshunInASpanThatStartsLater) {
+  const struct {
+    const char* name;
+    std::int64_t on;
+  } named[] = {{"八十八夜", day(2025, 5, 1)}, {"二百十日", day(2025, 8, 31)}, {"二百二十日", day(2025, 9, 10)}};
+  const std::pair<std::int64_t, std::int64_t> spans[] = {
+      {day(2025, 8, 1), day(2025, 10, 1)}, {day(2025, 8, 31), day(2025, 9, 1)}, {day(2025, 9, 10), day(2025, 9, 11)},
+      {day(2025, 5, 1), day(2025, 9, 30)}, {day(2025, 4, 1), day(2025, 5, 2)},
+  };
+  for (const bool withLunar : {false, true}) {
+    for (const auto& [from, to] : spans) {
+      SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to) + (withLunar ? " with the old calendar" : ""));
+      const auto days = koyomiBetween(from, to, withLunar);
+      for (const auto& n : named) {
+        std::vector<std::int64_t> found, expected;
+        for (const KoyomiDay& d : days)
+          if (std::find(d.zassetsu.begin(), d.zassetsu.end(), n.name) != d.zassetsu.end()) found.push_back(d.day);
+        if (n.on >= from && n.on < to) expected.push_back(n.on);
+        EXPECT_EQ(found, expected) << n.name;
       }
     }
   }
