@@ -214,7 +214,7 @@ TEST(RiseSetAccuracyTest, AYearOfMoonAndSunEventsAgreeWithLibnova) {
 // horizon so slowly at this latitude that a grazing event's minute moves
 // with every arc second, and 30 s would measure nothing.)
 TEST(RiseSetAccuracyTest, ShortRisesAndSetsAt62NorthAgreeWithLibnova) {
-  const Place north{"62N 10E", 62.0, 10.0};
+  const Place north{"62N 10E", 62.0, 10.0, ""};
   const LocalTime first{2025, 6, 8, 0, 0, 0};
   const double from = jdUTFromJst(first);
   const NovaTrack nova(from, from + 7);

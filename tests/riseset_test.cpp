@@ -426,10 +426,11 @@ TEST(RiseSetCommandTest, ZeroDegreesAndNamesArePrintedPlain) {
     EXPECT_EQ(jsonValue(sky.out, "longitude"), c.longitude) << sky.out;
     EXPECT_EQ(jsonValue(sky.out, "name"), c.name) << sky.out;
 
-    // The row of the CSV ends in the place's latitude and longitude.
+    // The row of the CSV ends in the place's latitude and longitude, then
+    // the empty cells of second events.
     const CliRun csv = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "csv", "--delta-t", "65"});
     ASSERT_EQ(csv.status, 0) << csv.err;
-    const std::string end = std::string(",") + c.latitude + "," + c.longitude + "\n";
+    const std::string end = std::string(",") + c.latitude + "," + c.longitude + ",,,,,,\n";
     ASSERT_GE(csv.out.size(), end.size());
     EXPECT_EQ(csv.out.substr(csv.out.size() - end.size()), end) << csv.out;
 
@@ -443,7 +444,13 @@ TEST(RiseSetCommandTest, ZeroDegreesAndNamesArePrintedPlain) {
     const CliRun ics = runCli({"riseset", "2006-10-16", "--place", c.place, "--format", "ics", "--delta-t", "65"});
     unsetenv("SOURCE_DATE_EPOCH");
     ASSERT_EQ(ics.status, 0) << ics.err;
-    EXPECT_EQ(ics.out.find("-0.0"), std::string::npos) << ics.out;
+    // The UID keeps the degrees as typed; nothing else shows a negative zero.
+    std::string shown;
+    for (std::size_t at = 0, eol = 0; at < ics.out.size(); at = eol + 1) {
+      eol = std::min(ics.out.find('\n', at), ics.out.size());
+      if (ics.out.compare(at, 4, "UID:") != 0) shown += ics.out.substr(at, eol - at + 1);
+    }
+    EXPECT_EQ(shown.find("-0.0"), std::string::npos) << ics.out;
   }
 }
 

@@ -218,6 +218,10 @@ TEST(Koyomi, ADayIsTheSameInAnySpanItIsAskedIn) {
         SCOPED_TRACE(testing::Message() << "day " << d.year << "-" << d.month << "-" << d.dayOfMonth << " in ["
                                         << a << ", " << b << ")");
         same(d, whole[static_cast<std::size_t>(d.day - first)]);
+      }
+    }
+  }
+}
 
 // The noon age counts from the new moon before the day, however far back
 // it lies: the first days of a span have the age they have in a longer span
