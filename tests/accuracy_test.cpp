@@ -23,6 +23,7 @@
 #include "core/phases.h"
 #include "nova_support.h"
 #include "sky/ephemeris.h"
+#include "sky/moon_table.h"
 
 namespace {
 
@@ -133,21 +134,63 @@ TEST(Accuracy, SeriesAgainstLibnova1900To2100) {
   EXPECT_LT(sunDist.rms(), 1.0e-5);
 }
 
+// The Moon's table against the lunar theory it was fitted to, at full
+// precision: at random instants of every year it covers, the direction as
+// seen from the Earth's centre and the distance.
+TEST(Accuracy, MoonTableAgainstTheTheory) {
+  namespace moon_table = korvel::sky::moon_table;
+  const double first = moon_table::kFirstTT;
+  const double span = moon_table::kSegments * moon_table::kSegmentDays;
+  Spread angle, distance;
+  for (int i = 0; i <= 3000; ++i) {
+    const double jd = first + span * (i == 3000 ? 1.0 : std::fmod(i * 0.618034, 1.0));
+    double p[3], v[3];
+    ASSERT_TRUE(moon_table::moonAt(jd, 0, p, v)) << jd;
+    ln_rect_posn m{};
+    ln_get_lunar_geo_posn(jd, &m, 0);
+    const double r = std::sqrt(m.X * m.X + m.Y * m.Y + m.Z * m.Z);
+    const double d[3] = {p[0] - m.X, p[1] - m.Y, p[2] - m.Z};
+    const double across = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    angle.add(across / r * 206264.806);
+    distance.add((std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) - r) * 1000);
+    // The velocity is the derivative of the same series: against a
+    // difference of the theory over a minute.
+    if (i % 100 == 0) {
+      ln_rect_posn a{}, b{};
+      ln_get_lunar_geo_posn(jd - 30.0 / 86400, &a, 0);
+      ln_get_lunar_geo_posn(jd + 30.0 / 86400, &b, 0);
+      EXPECT_NEAR(v[0], (b.X - a.X) * 1440, 0.05) << jd;
+      EXPECT_NEAR(v[1], (b.Y - a.Y) * 1440, 0.05) << jd;
+      EXPECT_NEAR(v[2], (b.Z - a.Z) * 1440, 0.05) << jd;
+    }
+  }
+  std::printf("the Moon's table against ELP 2000-82B: %.5f\" / %.1f m at most\n", angle.max, distance.max);
+  EXPECT_LT(angle.max, 0.003);
+  EXPECT_LT(distance.max, 5.0);
+  double p[3], v[3];
+  EXPECT_FALSE(moon_table::moonAt(first - 1e-6, 0, p, v));
+  EXPECT_FALSE(moon_table::moonAt(first + span, 1e-6, p, v));
+}
+
 TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
   // Every principal phase from 1900 to 2100 against libnova's apparent
-  // elongation: its Moon with its nutation in longitude, its Sun with the
-  // same nutation and the annual aberration (20.4898" / R). Independent of
-  // ERFA, which the program's apparent Sun comes from; the Moon is the
-  // program's own series on both sides of the comparison only in ours.
+  // elongation: its Moon (ELP 2000-82B at full precision) where it stood
+  // when the light left it (the light-time, r / c), with its nutation in
+  // longitude, its Sun with the same nutation and the annual aberration
+  // (20.4898" / R). Independent of ERFA and of the Moon's table, which the
+  // program's apparent places come from: this checks the table and the
+  // reduction to the apparent place of date, not the theory.
   auto apparent = [](double jd) {
     const Reference r = reference(jd);
+    const Reference m = reference(jd - r.moonDistance / (299792.458 * 86400));
+    const double moonLongitude = m.moonLongitude - m.nutation + r.nutation;
     const double aberration = 20.4898 / 3600 / r.sunDistance;
-    return r.moonLongitude - (r.sunLongitude + r.nutation - aberration);
+    return moonLongitude - (r.sunLongitude + r.nutation - aberration);
   };
   // The Earth's series of ERFA is fitted to 1900-01-01 12h ... 2100-01-01
   // 12h (TT) and is used on through 2100: those phases are reported apart.
   constexpr double kFittedEnd = 2488070.0;
-  Spread fitted, after;
+  Spread fitted, after, central;
   double worstJd = 0;
   const std::vector<core::PrincipalPhase> phases = core::phasesBetween({1900, 1, 2, 0, 0, 0}, {2101, 1, 1, 0, 0, 0});
   for (const core::PrincipalPhase& p : phases) {
@@ -159,15 +202,18 @@ TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
     Spread& s = p.jdTT < kFittedEnd ? fitted : after;
     if (&s == &fitted && std::fabs(d) > fitted.max) worstJd = p.jdTT;
     s.add(d);
+    if (p.jdTT >= 2433282.5 && p.jdTT < 2469807.5) central.add(d);  // 1950-2050
   }
   std::printf("principal phases against libnova's apparent elongation (max / RMS):\n");
-  std::printf("  %d phases 1900-2100: %.1f s (at JD %.3f TT) / %.1f s\n", fitted.n, fitted.max, worstJd, fitted.rms());
-  std::printf("  %d phases of 2100, past the Earth series' fit: %.1f s / %.1f s\n", after.n, after.max, after.rms());
+  std::printf("  %d phases 1900-2100: %.3f s (at JD %.3f TT) / %.3f s\n", fitted.n, fitted.max, worstJd,
+              fitted.rms());
+  std::printf("  %d phases 1950-2050: %.3f s / %.3f s\n", central.n, central.max, central.rms());
+  std::printf("  %d phases of 2100, past the Earth series' fit: %.3f s / %.3f s\n", after.n, after.max, after.rms());
 
   EXPECT_GT(fitted.n, 9890);
-  EXPECT_LT(fitted.max, 30.0);
-  EXPECT_LT(fitted.rms(), 10.0);
-  EXPECT_LT(after.max, 35.0);
+  EXPECT_LT(central.max, 0.5);
+  EXPECT_LT(fitted.max, 1.0);
+  EXPECT_LT(after.max, 1.0);
 }
 
 }  // namespace

@@ -608,16 +608,16 @@ TEST(Cli, PhasesSpanCountAndYear) {
   const CliRun counted = cli({"phases", "2027-01-01", "--count", "3"});
   EXPECT_EQ(counted.status, 0);
   EXPECT_EQ(counted.out,
-            "2027-01-08 05:24:16  新月\n"
-            "2027-01-16 05:34:40  上弦\n"
+            "2027-01-08 05:24:23  新月\n"
+            "2027-01-16 05:34:30  上弦\n"
             "2027-01-22 21:17:23  満月\n");
   // TO is left out of the span; FROM at a phase's second is in it.
-  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:16", "2027-01-22T21:17:23"}).out,
-            "2027-01-08 05:24:16  新月\n2027-01-16 05:34:40  上弦\n");
+  EXPECT_EQ(cli({"phases", "2027-01-08T05:24:23", "2027-01-22T21:17:23"}).out,
+            "2027-01-08 05:24:23  新月\n2027-01-16 05:34:30  上弦\n");
   // The same instant in universal time (the search settles to a millisecond;
   // the Julian day's digits beyond it are where its last step stopped).
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:16Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:16+09:00,2461413.350981103,69.01829629866633\n");
+  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
+            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
@@ -631,7 +631,7 @@ TEST(Cli, PhasesCalendarIsStampedReproducibly) {
   const CliRun r = cli({"phases", "2027-01-01", "--count", "1", "--format", "ics"});
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202416Z\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART:20270107T202423Z\r\n"), std::string::npos);
   EXPECT_NE(r.out.find("\r\nSUMMARY:新月 New moon\r\n"), std::string::npos);
 }
 
@@ -766,7 +766,7 @@ TEST(Cli, KoyomiRowsInEveryForm) {
   const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-26", "--format", "csv"});
   EXPECT_EQ(csv.out,
             "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
-            "events\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:11+09:00,,,,\n");
+            "events\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,\n");
 
   const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-16", "--format", "json"});
   EXPECT_EQ(json.out,
@@ -799,8 +799,8 @@ TEST(Cli, ListsRoundToTheAlmanacMinuteAlike) {
   EXPECT_NE(lines(cli({"koyomi", "1927-03-21", "1927-03-22", "--no-lunar"}).out).front().find("春分 23:59"),
             std::string::npos);
   // An instant in the last half minute of its day is 24:00 of that day:
-  // the full moon of 1913-12-13 23:59:46, 大寒 of 1950-01-20 23:59:35.
-  EXPECT_EQ(cli({"phases", "1913-12-13", "1913-12-14"}).out, "1913-12-13 23:59:46  満月\n");
+  // the full moon of 1913-12-13 23:59:58, 大寒 of 1950-01-20 23:59:35.
+  EXPECT_EQ(cli({"phases", "1913-12-13", "1913-12-14"}).out, "1913-12-13 23:59:58  満月\n");
   const std::vector<std::string> december = lines(cli({"koyomi", "1913-12-13", "1913-12-15"}).out);
   ASSERT_EQ(december.size(), 2u);
   EXPECT_NE(december[0].find("満月 24:00"), std::string::npos) << december[0];

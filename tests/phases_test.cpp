@@ -17,6 +17,7 @@
 #include "cli/phases_format.h"
 #include "core/app.h"
 #include "core/jst_clock.h"
+#include "core/almanac_text.h"
 #include "core/phases.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
@@ -90,18 +91,30 @@ TEST(Phases, AYearOfPhasesCrossesTheApparentElongation) {
     }
   }
   EXPECT_EQ(year.front().kind, PhaseKind::NewMoon);
-  EXPECT_TRUE(same(year.front().time, {2027, 1, 8, 5, 24, 16}));
+  EXPECT_TRUE(same(year.front().time, {2027, 1, 8, 5, 24, 23}));
 }
 
+// Principal phases as the national almanac publishes them (Japan Standard
+// Time, to the minute), each rounded as the almanac rounds.
 TEST(Phases, AlmanacInstantsToTheMinute) {
-  // Published principal phases (Japan Standard Time, to the minute): the
-  // new moon of the annular eclipse of 2026-02-17 at 21:01, and the full
-  // moon of 2026-01-03 at 19:03.
-  const auto phases = core::nextPhases({2026, 1, 1, 0, 0, 0}, 8);
-  EXPECT_EQ(phases[0].kind, PhaseKind::FullMoon);
-  EXPECT_EQ(core::instantText(phases[0].time).substr(0, 16), "2026-01-03 19:03");
-  EXPECT_EQ(phases[6].kind, PhaseKind::NewMoon);
-  EXPECT_EQ(core::instantText(phases[6].time).substr(0, 16), "2026-02-17 21:01");
+  struct Row {
+    LocalTime from;
+    PhaseKind kind;
+    const char* minute;
+  } const rows[] = {
+      // 国立天文台 暦要項 2024, 朔弦望: 朔 9月3日 10:56, 望 9月18日 11:34.
+      {{2024, 9, 1, 0, 0, 0}, PhaseKind::NewMoon, "2024-09-03 10:56"},
+      {{2024, 9, 15, 0, 0, 0}, PhaseKind::FullMoon, "2024-09-18 11:34"},
+      // 国立天文台 暦要項 2026, 朔弦望: 望 1月3日 19:03; the new moon of the
+      // annular eclipse of 2月17日 at 21:01.
+      {{2026, 1, 1, 0, 0, 0}, PhaseKind::FullMoon, "2026-01-03 19:03"},
+      {{2026, 2, 15, 0, 0, 0}, PhaseKind::NewMoon, "2026-02-17 21:01"},
+  };
+  for (const Row& r : rows) {
+    const core::PrincipalPhase p = core::nextPhases(r.from, 1).front();
+    EXPECT_EQ(p.kind, r.kind) << r.minute;
+    EXPECT_EQ(core::almanacDateTimeText(p.jdTT - p.deltaT / 86400), r.minute);
+  }
 }
 
 // The program started at an instant, as korvel-cli starts it: the clock

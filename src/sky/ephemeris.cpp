@@ -9,6 +9,7 @@
 #include "astro/julian.h"
 #include "astro/series.h"
 #include "sky/earth_table.h"
+#include "sky/moon_table.h"
 
 namespace korvel::sky {
 
@@ -154,14 +155,67 @@ double sunLongitudeOfDate(double tt1, double tt2) {
   return wrap360(std::atan2(ecl[1], ecl[0]) * kDegPerRad);
 }
 
+// The program's own Moon series: its longitude of date, with the nutation.
+double moonLongitudeAt(double T) { return astro::moonLongitude(astro::moonMeanLongitude(T), T); }
+
+// The theory's frame, the mean ecliptic and equinox of J2000, to the GCRS:
+// the transpose of ERFA's GCRS-to-ecliptic matrix at J2000 (IAU 2006, frame
+// bias included).
+struct EclipticJ2000 {
+  double toGcrs[3][3];
+  EclipticJ2000() {
+    double rm[3][3];
+    eraEcm06(ERFA_DJ00, 0.0, rm);
+    eraTr(rm, toGcrs);
+  }
+};
+
+// The speed of light in km a day.
+constexpr double kLightKmPerDay = ERFA_CMPS / 1000.0 * ERFA_DAYSEC;
+
+// The Moon's apparent direction in the true equator of date and its
+// distance (km), from the lunar theory's table: its geometric place when the
+// light left it (back by the light-time, some 1.3 s, along its motion) turned
+// from the theory's frame to the GCRS and by the precession-nutation to the
+// date. Annual aberration is left out: the Moon shares the Earth's motion
+// about the Sun, and its own motion is what the light-time accounts for.
+// False outside the table's years.
+bool moonOfDate(double tt1, double tt2, Frame& f, double out[3], double& distanceKm) {
+  double p[3], v[3];
+  if (!moon_table::moonAt(tt1, tt2, p, v)) return false;
+  const double tau = eraPm(p) / kLightKmPerDay;
+  for (int i = 0; i < 3; ++i) p[i] -= v[i] * tau;
+  static EclipticJ2000 frame;
+  double gcrs[3];
+  eraRxp(frame.toGcrs, p, gcrs);
+  eraRxp(f.rbpn, gcrs, out);
+  distanceKm = eraPm(out);
+  return true;
+}
+
+// The Moon's place of date: from the lunar theory's table where it has one,
+// else from the program's own series (whose longitude counts the nutation).
+// `trusted` false outside the theory's trusted years.
+BodyOfDate moonPlaceOfDate(double tt1, double tt2, Frame& f, bool& trusted) {
+  double p[3];
+  double r = 0;
+  if (moonOfDate(tt1, tt2, f, p, r)) {
+    const double jdTT = tt1 + tt2;
+    trusted = jdTT >= moon_table::kTrustedFirstTT && jdTT <= moon_table::kTrustedLastTT;
+    return placeFromEquatorial(p, f.trueObliquity, r / kKmPerAu);
+  }
+  trusted = false;
+  const double T = centuriesTT(tt1 + tt2);
+  return placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity,
+                           astro::moonDistance(T) / kKmPerAu);
+}
+
 // The two parts of a terrestrial time for ERFA: the UT Julian day, and
 // Delta-T as a fraction of a day.
 struct TwoPart {
   double a, b;
 };
 TwoPart ttOf(const Instant& at) { return {at.jdUT, at.deltaTSeconds / 86400.0}; }
-
-double moonLongitudeAt(double T) { return astro::moonLongitude(astro::moonMeanLongitude(T), T); }
 
 }  // namespace
 
@@ -222,11 +276,11 @@ Apparent apparentAt(const Instant& at) {
   a.nutationLongitudeDeg = f.dpsi * kDegPerRad;
   double p[3];
   double r = 0;
-  a.trusted = sunOfDate(tt.a, tt.b, f, haveEarth ? &earth : nullptr, p, r);
+  const bool sunTrusted = sunOfDate(tt.a, tt.b, f, haveEarth ? &earth : nullptr, p, r);
   a.sun = placeFromEquatorial(p, f.trueObliquity, r);
-  const double T = centuriesTT(at.jdTT());
-  a.moon =
-      placeFromEcliptic(moonLongitudeAt(T), astro::moonLatitude(T), f.trueObliquity, astro::moonDistance(T) / kKmPerAu);
+  bool moonTrusted = false;
+  a.moon = moonPlaceOfDate(tt.a, tt.b, f, moonTrusted);
+  a.trusted = sunTrusted && moonTrusted;
   // Greenwich apparent sidereal time as IAU 2006/2000A composes it (ERFA's
   // eraGst06a = eraGmst06 + eraEe06a), with the nutation in longitude
   // already at hand: the mean sidereal time, plus the equation of the
@@ -246,8 +300,18 @@ double apparentSunLongitudeDeg(const Instant& at) {
 }
 
 double apparentElongationDeg(const Instant& at) {
-  const double T = centuriesTT(at.jdTT());
-  return wrap360(moonLongitudeAt(T) - apparentSunLongitudeDeg(at));
+  const TwoPart tt = ttOf(at);
+  earth_table::EarthAt earth;
+  const bool haveEarth = earthOfDate(tt.a, tt.b, earth);
+  Frame f = frameAt(tt.a, tt.b, haveEarth ? &earth : nullptr);
+  double p[3];
+  double r = 0;
+  sunOfDate(tt.a, tt.b, f, haveEarth ? &earth : nullptr, p, r);
+  bool trusted = false;
+  const BodyOfDate moon = moonPlaceOfDate(tt.a, tt.b, f, trusted);
+  double ecl[3];
+  equatorialToEcliptic(p, f.trueObliquity, ecl);
+  return wrap360(moon.longitudeDeg - std::atan2(ecl[1], ecl[0]) * kDegPerRad);
 }
 
 double programElongationDeg(double jdTT) {

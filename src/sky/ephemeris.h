@@ -56,8 +56,11 @@ struct Apparent {
   double gastHours;             // Greenwich apparent sidereal time, 0 <= x < 24
   double nutationLongitudeDeg;  // nutation in longitude
   // False outside 1900-2100 (TT 1899-12-31 12h to 2101-01-01 0h), the years
-  // the Earth's series is used for: the Sun then comes from the program's
-  // own series with nutation and aberration added, good to some arcseconds.
+  // the Earth's series is used for and the lunar theory is trusted over: the
+  // Sun then comes from the program's own series with nutation and
+  // aberration added, good to some arcseconds; the Moon from the theory's
+  // table through 2150 (drifting to some 2″ by then), beyond from the
+  // program's own series.
   bool trusted;
 };
 
@@ -68,15 +71,19 @@ struct Apparent {
 // 1900-2100 the Earth, the nutation and the equation's complementary terms
 // come from Chebyshev series fitted to those ERFA functions at build time
 // (sky/earth_table.h), within 0.00002″ of them; a call costs a few
-// microseconds instead of some 40. The Moon from the program's own series,
-// whose longitude already counts the nutation in longitude (measured against
-// libnova: see the README's Accuracy section), so it is taken as it stands.
+// microseconds instead of some 40. The Moon from the lunar theory ELP
+// 2000-82B in full (sky/moon_table.h, 1850-2150): its geometric place back by
+// the light-time, from the theory's J2000 ecliptic to the GCRS (eraEcm06) and
+// by the same precession-nutation to the date; outside those years from the
+// program's own series, whose longitude already counts the nutation. See the
+// README's Accuracy section.
 Apparent apparentAt(const Instant& at);
 
 // The Sun's apparent longitude of date, degrees, 0 <= x < 360.
 double apparentSunLongitudeDeg(const Instant& at);
 
-// The Moon's apparent longitude minus the Sun's, 0 <= x < 360.
+// The Moon's apparent longitude minus the Sun's, 0 <= x < 360: the Moon of
+// apparentAt.
 double apparentElongationDeg(const Instant& at);
 
 // The program's own phase angle (Moon series minus Sun series, 0 <= x < 360)

@@ -22,17 +22,17 @@ constexpr double kScanToleranceDays = 1e-3 / 86400;
 // few phases does not scan to the end of its span.
 constexpr double kChunkDays = 32.0;
 // A refined instant this close to the estimate it started from needs no
-// second correction (days; the correction changes by far less than a
-// millisecond over it).
-constexpr double kSettledDays = 600.0 / 86400.0;
+// further correction (days; the correction changes by far less than a
+// millisecond of the crossing over it).
+constexpr double kSettledDays = 0.5 / 86400.0;
 
 // The scan brackets the roots of sin(2 E) on the program's own elongation
 // E, which is cheap and continuous, and refines each to a millisecond. The
-// apparent elongation differs from it by a few tens of arcseconds that
-// change by well under an arcsecond a day (the nutation and aberration of
-// the Sun, and its series' error); that difference is taken at the first
-// estimate and the crossing refined with it, once more if the instant moved
-// by more than a few minutes.
+// apparent elongation (the lunar theory's Moon) differs from it by a few
+// tens of arcseconds that change slowly (the nutation and aberration of the
+// Sun, and the series' errors, whose terms take days); that difference is
+// taken at the estimate and the crossing refined with it, again from the new
+// estimate until it moves by less than half a second.
 class Finder {
  public:
   explicit Finder(std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {}
