@@ -807,7 +807,8 @@ std::int64_t dayOf(const LocalTime& t) { return sky::daysFromCivil(t.year, t.mon
 
 // The message of a list cut short by the end of the range.
 std::string cutShort() {
-  return "the list stops at " + instantText(core::lastComputableInstant()) + ", the end of the range korvel-cli computes";
+  return "the list stops at " + instantText(core::lastComputableInstant()) +
+         ", the end of the range korvel-cli computes";
 }
 
 // The days of a list computed at a time: a year.

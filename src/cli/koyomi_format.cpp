@@ -133,8 +133,7 @@ std::string TermWriter::term(const SolarTerm& t) {
   const std::string name = sky::solarTermName(t.index);
   const std::string longitude = std::to_string(t.index * 15);
   switch (format_) {
-    case PhaseFormat::Text:
-      return core::almanacDateTimeText(t.jdUT) + "  " + padded(name, 4) + "  " + longitude + "\n";
+    case PhaseFormat::Text: return core::almanacDateTimeText(t.jdUT) + "  " + padded(name, 4) + "  " + longitude + "\n";
     case PhaseFormat::Csv: return name + "," + longitude + "," + isoOf(t.jdUT) + "\n";
     case PhaseFormat::Json:
       return json_.value("{\"name\": " + jsonString(name) + ", \"longitude\": " + longitude +
@@ -177,8 +176,7 @@ std::string KoyomiWriter::day(const KoyomiDay& d) {
       line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age;
       std::vector<std::string> notes;
       if (d.phase)
-        notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " +
-                        core::almanacTimeText(d.phase->jdUT));
+        notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " + core::almanacTimeText(d.phase->jdUT));
       for (const SolarTerm& t : d.terms)
         notes.push_back(std::string(sky::solarTermName(t.index)) + " " + core::almanacTimeText(t.jdUT));
       for (const std::string& z : d.zassetsu) notes.push_back(z);
@@ -210,13 +208,12 @@ std::string KoyomiWriter::day(const KoyomiDay& d) {
       return joined(fields, ",") + "\n";
     }
     case PhaseFormat::Json: {
-      std::string o =
-          "{\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
+      std::string o = "{\"date\": " + jsonString(dateText(d)) + ", \"weekday\": " + jsonString(weekdayName(d.weekday));
       o += ", \"lunar\": ";
-      o += d.lunar ? "{\"month\": " + std::to_string(d.lunar->month) +
-                         ", \"leap\": " + (d.lunar->leap ? "true" : "false") +
-                         ", \"day\": " + std::to_string(d.lunar->day) + "}"
-                   : std::string("null");
+      o += d.lunar
+               ? "{\"month\": " + std::to_string(d.lunar->month) + ", \"leap\": " + (d.lunar->leap ? "true" : "false") +
+                     ", \"day\": " + std::to_string(d.lunar->day) + "}"
+               : std::string("null");
       o += ", \"rokuyo\": " + (d.rokuyo ? jsonString(sky::rokuyoName(*d.rokuyo)) : std::string("null"));
       o += ", \"noon_age\": " + ageText(d.noonAge);
       o += ", \"phase\": " + (d.phase ? "{\"name\": " + jsonString(sky::moonPhaseName(d.phase->quarter)) +

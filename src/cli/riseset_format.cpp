@@ -162,13 +162,14 @@ std::string jsonEvents(const DayEvents& moon, const DayEvents* sun) {
     const char* kind;
   };
   std::vector<Named> all;
-  auto collect = [&all](const DayEvents& day, const Column (&columns)[3]) {
+  auto collect = [&all](const DayEvents& day, const Column(&columns)[3]) {
     for (const Column& c : columns)
       for (const SkyEvent& e : day.*c.events) all.push_back({&e, c.timeKey});
   };
   collect(moon, kMoonColumns);
   if (sun) collect(*sun, kSunColumns);
-  std::stable_sort(all.begin(), all.end(), [](const Named& a, const Named& b) { return a.event->jdUT < b.event->jdUT; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Named& a, const Named& b) { return a.event->jdUT < b.event->jdUT; });
   std::string o = "[";
   for (std::size_t i = 0; i < all.size(); ++i) {
     const SkyEvent& e = *all[i].event;
@@ -187,8 +188,7 @@ RiseSetWriter::RiseSetWriter(PhaseFormat format, const sky::Place& place, bool w
       withSun_(withSun),
       // Years of five digits widen the date: every column moves with it.
       dateWidth_(std::max<std::size_t>(10, dateText(lastDate).size())),
-      csvPlace_(csvField(place.name) + "," + shortestText(place.latitudeDeg) + "," +
-                shortestText(place.longitudeDeg)),
+      csvPlace_(csvField(place.name) + "," + shortestText(place.latitudeDeg) + "," + shortestText(place.longitudeDeg)),
       jsonPlace_(jsonPlace(place)),
       uidPlace_(uidPlace(place)) {
   if (format == PhaseFormat::Ics)
@@ -205,7 +205,7 @@ std::string RiseSetWriter::begin() const {
     }
     case PhaseFormat::Csv: {
       std::string out = "date";
-      auto heading = [&](const Column (&columns)[3], const char* suffix) {
+      auto heading = [&](const Column(&columns)[3], const char* suffix) {
         for (const Column& c : columns) out += std::string(",") + c.timeKey + suffix;
         for (const Column& c : columns) out += std::string(",") + c.angleKey + suffix;
       };
@@ -260,11 +260,11 @@ std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun) {
               uid += '-';
               uid += std::to_string(i + 1);
             }
-            out += ics_->event({uid + "-" + uidPlace_, unixSecondsOf(e.jdUT), std::nullopt,
-                                std::string(k.ja) + " " + k.en,
-                                std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
-                                    " 日本標準時、方位 " + azimuth + "° (" + placeHeading(place_) + ") / " + k.en +
-                                    ", azimuth " + azimuth + "° from north through east"});
+            out +=
+                ics_->event({uid + "-" + uidPlace_, unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
+                             std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
+                                 " 日本標準時、方位 " + azimuth + "° (" + placeHeading(place_) + ") / " + k.en +
+                                 ", azimuth " + azimuth + "° from north through east"});
           }
         }
       };

@@ -26,9 +26,7 @@ std::string formatted(const char* format, double v) {
 
 }  // namespace
 
-std::string eventTimeText(const sky::SkyEvent* event) {
-  return event ? almanacTimeText(event->jdUT) : "--:--";
-}
+std::string eventTimeText(const sky::SkyEvent* event) { return event ? almanacTimeText(event->jdUT) : "--:--"; }
 
 std::string degreesText(double degrees, bool withSign) {
   std::string text = formatted(withSign ? "%+.1f" : "%.1f", degrees);
