@@ -187,6 +187,85 @@ TEST_F(AppTest, ARunStartedWhileTypingTakesTheLowerLimits) {
   EXPECT_FALSE(app->Check4.checked()) << "the list of two lines is complete";
 }
 
+// A "0" typed alone into the month or the day is the first digit of 06 or
+// 05: its carry waits for the next key in the field, or for anything else
+// that happens, which then applies the rule to the field as it stands.
+TEST_F(AppTest, ALoneZeroInTheMonthOrDayWaitsForTheNextKey) {
+  enum class Then { Nothing, LeaveField, Calculate, DayArrowUp, DayTick, DayPad, DaySetFromOutside };
+  struct Key {
+    int code;          // the field typed in
+    const char* text;  // its text after the key
+  };
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    Then then;
+    Fields expected;
+  };
+  // Each from 2026-12-24 08:09:03.
+  const Case cases[] = {
+      {"month 06", {{2, "0"}, {2, "06"}}, Then::Nothing, {"2026", "06", "24", "8", "9", "3"}},
+      {"day 05", {{3, "0"}, {3, "05"}}, Then::Nothing, {"2026", "12", "05", "8", "9", "3"}},
+      {"full-width month ０６", {{2, "０"}, {2, "０６"}}, Then::Nothing, {"2026", "06", "24", "8", "9", "3"}},
+      {"a lone 0 in the month, waiting", {{2, "0"}}, Then::Nothing, {"2026", "0", "24", "8", "9", "3"}},
+      {"a lone 0 in the day, waiting", {{3, "0"}}, Then::Nothing, {"2026", "12", "0", "8", "9", "3"}},
+      {"month 00 carries at once", {{2, "0"}, {2, "00"}}, Then::Nothing, {"2025", "12", "24", "8", "9", "3"}},
+      {"month 0 emptied carries as an empty field does", {{2, "0"}, {2, ""}}, Then::Nothing,
+       {"2025", "12", "24", "8", "9", "3"}},
+      {"day 0 emptied carries as an empty field does", {{3, "0"}, {3, ""}}, Then::Nothing,
+       {"2026", "11", "30", "8", "9", "3"}},
+      {"month 0, leaving the field", {{2, "0"}}, Then::LeaveField, {"2025", "12", "24", "8", "9", "3"}},
+      {"day 0, leaving the field", {{3, "0"}}, Then::LeaveField, {"2026", "11", "30", "8", "9", "3"}},
+      {"month 0, Enter", {{2, "0"}}, Then::Calculate, {"2025", "12", "24", "8", "9", "3"}},
+      {"month 0, then a key in the day", {{2, "0"}, {3, "2"}}, Then::Nothing, {"2025", "12", "2", "8", "9", "3"}},
+      {"day 0, then a key in the month", {{3, "0"}, {2, "1"}}, Then::Nothing, {"2026", "1", "30", "8", "9", "3"}},
+      {"day 0, then a key in the hour", {{3, "0"}, {7, "1"}}, Then::Nothing, {"2026", "11", "30", "1", "9", "3"}},
+      {"month 0, then the day's arrow", {{2, "0"}}, Then::DayArrowUp, {"2025", "12", "25", "8", "9", "3"}},
+      {"month 0, then a tick of the run", {{2, "0"}}, Then::DayTick, {"2025", "12", "25", "8", "9", "3"}},
+      {"month 0, then the pad on the day", {{2, "0"}}, Then::DayPad, {"2025", "12", "7", "8", "9", "3"}},
+      {"month 0, then the day set by another window", {{2, "0"}}, Then::DaySetFromOutside,
+       {"2025", "12", "1", "8", "9", "3"}},
+      {"day 0, then the day set by another window", {{3, "0"}}, Then::DaySetFromOutside,
+       {"2026", "12", "1", "8", "9", "3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    type(2026, 12, 24, 8, 9, 3);
+    if (c.then == Then::DayTick) {
+      // A run by days, started before the typing.
+      app->Option5.select();
+      app->Command19_Click();
+    }
+    for (const Key& k : c.keys) app->typeText(*app->fieldOf(k.code), k.text);
+    switch (c.then) {
+      case Then::Nothing: break;
+      case Then::LeaveField: app->endEditing(); break;
+      case Then::Calculate: app->Command1_Click(); break;
+      case Then::DayArrowUp: app->arrowClick(6); break;
+      case Then::DayTick:
+        app->Timer1_Timer();
+        app->Command18_Click();
+        break;
+      case Then::DayPad:
+        app->Text_DblClick(3);
+        app->Form2_Digit('7');
+        app->Form2_OK();
+        break;
+      case Then::DaySetFromOutside: app->Text3.setText("1"); break;
+    }
+    EXPECT_EQ(fields(), c.expected);
+  }
+}
+
+// The ten-key pad gives a whole entry at once: a 0 from it carries at once.
+TEST_F(AppTest, AZeroFromThePadCarriesAtOnce) {
+  type(2026, 12, 24, 8, 9, 3);
+  app->Text_DblClick(2);
+  app->Form2_Digit('0');
+  app->Form2_OK();
+  EXPECT_EQ(fields(), (Fields{"2025", "12", "24", "8", "9", "3"}));
+}
+
 // Digits from a Japanese input method are the same digits.
 TEST_F(AppTest, FullWidthNumbersAreTypedAsAscii) {
   EXPECT_EQ(core::asciiNumberText("２０２５"), "2025");

@@ -597,18 +597,6 @@ Free software under the MIT License.</translation>
 <context>
     <name>KoyomiWindow</name>
     <message>
-        <source>閏</source>
-        <translation>leap </translation>
-    </message>
-    <message>
-        <source>%1%2月1日</source>
-        <translation>%1%2/1</translation>
-    </message>
-    <message>
-        <source>旧%1%2/%3</source>
-        <translation>%1%2/%3</translation>
-    </message>
-    <message>
         <source>日曜日</source>
         <translation>Sunday</translation>
     </message>
@@ -639,10 +627,6 @@ Free software under the MIT License.</translation>
     <message>
         <source>%1年%2月%3日 %4</source>
         <translation>%4 %1-%2-%3</translation>
-    </message>
-    <message>
-        <source>旧暦 %1%2月%3日</source>
-        <translation>old calendar %1month %2 day %3</translation>
     </message>
     <message>
         <source>正午月齢 %1</source>
@@ -705,16 +689,8 @@ Free software under the MIT License.</translation>
         <translation>Print this month on A4 landscape</translation>
     </message>
     <message>
-        <source>%1年%2月</source>
-        <translation>%1-%2</translation>
-    </message>
-    <message>
         <source>1844年より前の旧暦と六曜は示しません</source>
         <translation>No old calendar or rokuyō before 1844</translation>
-    </message>
-    <message>
-        <source>%1年%2月のこよみ</source>
-        <translation>Koyomi for %1-%2</translation>
     </message>
     <message>
         <source>時刻は日本標準時、月の絵と月齢は正午</source>
@@ -785,9 +761,80 @@ Save it as a PDF file instead?</translation>
         <translation>; </translation>
     </message>
     <message>
-        <source>閏</source>
-        <comment>in a day&apos;s box</comment>
-        <translation>L</translation>
+        <source>閏%1月1日</source>
+        <translation>Leap %1/1</translation>
+    </message>
+    <message>
+        <source>%1月1日</source>
+        <translation>Lunar %1/1</translation>
+    </message>
+    <message>
+        <source>旧閏%1/%2</source>
+        <translation>Leap %1/%2</translation>
+    </message>
+    <message>
+        <source>旧%1/%2</source>
+        <translation>Lunar %1/%2</translation>
+    </message>
+    <message>
+        <source>%1年1月</source>
+        <translation>January %1</translation>
+    </message>
+    <message>
+        <source>%1年2月</source>
+        <translation>February %1</translation>
+    </message>
+    <message>
+        <source>%1年3月</source>
+        <translation>March %1</translation>
+    </message>
+    <message>
+        <source>%1年4月</source>
+        <translation>April %1</translation>
+    </message>
+    <message>
+        <source>%1年5月</source>
+        <translation>May %1</translation>
+    </message>
+    <message>
+        <source>%1年6月</source>
+        <translation>June %1</translation>
+    </message>
+    <message>
+        <source>%1年7月</source>
+        <translation>July %1</translation>
+    </message>
+    <message>
+        <source>%1年8月</source>
+        <translation>August %1</translation>
+    </message>
+    <message>
+        <source>%1年9月</source>
+        <translation>September %1</translation>
+    </message>
+    <message>
+        <source>%1年10月</source>
+        <translation>October %1</translation>
+    </message>
+    <message>
+        <source>%1年11月</source>
+        <translation>November %1</translation>
+    </message>
+    <message>
+        <source>%1年12月</source>
+        <translation>December %1</translation>
+    </message>
+    <message>
+        <source>旧暦 閏%1月%2日</source>
+        <translation>lunar calendar: leap month %1, day %2</translation>
+    </message>
+    <message>
+        <source>旧暦 %1月%2日</source>
+        <translation>lunar calendar: month %1, day %2</translation>
+    </message>
+    <message>
+        <source>%1のこよみ</source>
+        <translation>Koyomi for %1</translation>
     </message>
 </context>
 <context>

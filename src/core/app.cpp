@@ -350,6 +350,7 @@ void App::reverseOrStart() {
 }
 
 void App::Timer1_Timer() {
+  rules_.settle();
   // The unit is a date or time field (codes up to 9).
   if (TextField* field = st.stepunit <= 9 ? fieldOf(st.stepunit) : nullptr) {
     if (const std::optional<RangeEnd> end = rules_.endPassedBy(*field, field->value() + st.stepval)) {
@@ -385,6 +386,7 @@ void App::Text_DblClick(int code) {
       {8, KORVEL_TEXT_NOOP("core", "分を入力")},     {9, KORVEL_TEXT_NOOP("core", "秒を入力")},
       {12, KORVEL_TEXT_NOOP("core", "△Ｔを入力")},   {17, KORVEL_TEXT_NOOP("core", "変化分を入力")},
       {18, KORVEL_TEXT_NOOP("core", "ループを入力")}};
+  rules_.settle();
   TextField* field = fieldOf(code);
   if (!field) return;
   st.fieldcode = static_cast<std::int16_t>(code);
@@ -410,6 +412,7 @@ void App::Form2_BS() {
 }
 
 void App::Form2_OK() {
+  rules_.settle();
   const std::string entry = form2.Text2.text();
   if (TextField* field = fieldOf(st.fieldcode); field && !rules_.entryRefused(*field, entry)) field->setText(entry);
   form2.hide();
@@ -424,6 +427,7 @@ void App::unitmark() {
 }
 
 void App::Form7_Arrow(int command) {
+  rules_.settle();
   if (command < 1 || command > 12) return;
   const int code = kDateTimeFieldCodes[(command - 1) / 2];
   const int amount = command % 2 == 1 ? 1 : -1;
@@ -433,6 +437,7 @@ void App::Form7_Arrow(int command) {
 }
 
 void App::Form7_Now() {
+  rules_.settle();
   st.fieldcode = 9;
   fillFromClock();
 }
@@ -453,6 +458,7 @@ void App::arrowClick(int command) {
     int amount;
     bool recalculates;
   };
+  rules_.settle();
   const Arrow arrows[] = {
       {2, &Text1, 1, true},   {3, &Text1, -1, true},   {4, &Text2, 1, true},    {5, &Text2, -1, true},
       {6, &Text3, 1, true},   {7, &Text3, -1, true},   {8, &Text7, 1, true},    {9, &Text7, -1, true},

@@ -131,6 +131,7 @@ class App {
   // step size and the loop count wait for the end of the editing, so that
   // 10 or 100 can be typed digit by digit. True when the rule rewrote the
   // text: the window then selects it, so that the next key replaces it.
+  // A lone "0" in the month or the day waits for the next key (settle).
   bool typeText(TextField& field, const std::string& text) { return rules_.typeText(field, text); }
   // Editing ends (the focus leaves the field, Enter, or a run starts): the
   // lower limits held back while typing apply now.

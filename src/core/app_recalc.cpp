@@ -7,6 +7,7 @@
 namespace korvel::core {
 
 void App::dtread() {
+  rules_.settle();
   const FieldInstant t{Text1.value(), Text2.value(), Text3.value(), Text7.value(), Text8.value(), Text9.value()};
   if (Check3.checked())
     if (const std::optional<std::string> deltaT = automaticDeltaTText(t.year)) Text12.setText(*deltaT);
@@ -117,6 +118,7 @@ void App::agecalc() {
 }
 
 void App::Command35_Click() {
+  rules_.settle();
   if (!searchCanStart()) return;
   const LocalTime entered = instant();
   searchStop.reset();

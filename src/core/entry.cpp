@@ -121,7 +121,28 @@ bool EntryRules::entryRefused(TextField& field, const std::string& text) {
   return true;
 }
 
+bool EntryRules::waits(const TextField& field) {
+  if (waiting_ == &field) {
+    // The next keystroke in the waiting field, or a change from outside:
+    // the rule takes the text the field now holds.
+    if (typing_ == &field && field.text() == "0") return true;
+    waiting_ = nullptr;
+    return false;
+  }
+  settle();
+  return false;
+}
+
+void EntryRules::settle() {
+  TextField* field = waiting_;
+  if (!field) return;
+  waiting_ = nullptr;
+  if (field == &c_.month) monthChanged();
+  if (field == &c_.day) dayChanged();
+}
+
 void EntryRules::yearChanged() {
+  if (waits(c_.year)) return;
   Depth d(depth_[1]);
   if (!acceptWhole(c_.year)) return;
   if (monthLength(2, c_.year.value()) == 28 && c_.month.value() == 2 && c_.day.value() == 29) {
@@ -132,6 +153,7 @@ void EntryRules::yearChanged() {
 }
 
 void EntryRules::monthChanged() {
+  if (waits(c_.month)) return;
   Depth d(depth_[2]);
   if (!acceptWhole(c_.month)) return;
   if (c_.month.value() > 12) {
@@ -146,6 +168,7 @@ void EntryRules::monthChanged() {
 }
 
 void EntryRules::dayChanged() {
+  if (waits(c_.day)) return;
   Depth d(depth_[3]);
   if (!acceptWhole(c_.day)) return;
   const double D = monthLength(c_.month.value(), c_.year.value());
@@ -161,6 +184,7 @@ void EntryRules::dayChanged() {
 }
 
 void EntryRules::hourChanged() {
+  if (waits(c_.hour)) return;
   Depth d(depth_[7]);
   if (!acceptWhole(c_.hour)) return;
   if (c_.hour.value() > 23) {
@@ -176,6 +200,7 @@ void EntryRules::hourChanged() {
 }
 
 void EntryRules::minuteChanged() {
+  if (waits(c_.minute)) return;
   Depth d(depth_[8]);
   if (!acceptWhole(c_.minute)) return;
   if (c_.minute.value() > 59) {
@@ -191,6 +216,7 @@ void EntryRules::minuteChanged() {
 }
 
 void EntryRules::secondChanged() {
+  if (waits(c_.second)) return;
   Depth d(depth_[9]);
   if (!acceptWhole(c_.second)) return;
   if (c_.second.value() < 0) {
@@ -206,6 +232,7 @@ void EntryRules::secondChanged() {
 }
 
 void EntryRules::deltaTChanged() {
+  if (waits(c_.deltaT)) return;
   Depth d(depth_[12]);
   const double v = c_.deltaT.value();
   if (!std::isfinite(v)) {
@@ -220,6 +247,7 @@ void EntryRules::deltaTChanged() {
 }
 
 void EntryRules::stepSizeChanged() {
+  settle();
   // While the user types, a size below 1 stays in the field (the next key
   // may make it whole) and counts as 1.
   const bool typing = typing_ == &c_.stepSize;
@@ -239,6 +267,7 @@ void EntryRules::stepSizeChanged() {
 }
 
 void EntryRules::loopsChanged() {
+  settle();
   // A "1" being typed may become 10 or 100: the lower limit waits for the
   // end of the editing.
   if (c_.loops.value() < 2 && typing_ != &c_.loops) c_.loops.setText("2");
@@ -274,14 +303,17 @@ std::string asciiNumberText(const std::string& text) {
 bool EntryRules::typeText(TextField& field, const std::string& text) {
   const std::string typed = asciiNumberText(text);
   // The field keeps its text; the window shows it in place of the typing.
+  if (&field != waiting_) settle();
   if (entryRefused(field, typed)) return true;
   typing_ = &field;
+  if (typed == "0" && (&field == &c_.month || &field == &c_.day)) waiting_ = &field;
   field.setText(typed);
   typing_ = nullptr;
   return field.text() != typed;
 }
 
 void EntryRules::endEditing() {
+  settle();
   if (c_.stepSize.value() < 1) c_.stepSize.setText("1");
   if (c_.loops.value() < 2) c_.loops.setText("2");
 }

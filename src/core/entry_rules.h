@@ -63,6 +63,14 @@ class EntryRules {
   bool typeText(TextField& field, const std::string& text);
   // The lower limits held back while typing apply now.
   void endEditing();
+  // A lone "0" typed into the month or the day field is the start of 05 or
+  // 06, not the month or day before the first: its rule waits for the next
+  // keystroke in the field. Anything else that happens (another field's
+  // change, leaving the field, a button, a pad, a tick) applies the rule
+  // to the field as it then stands, here.
+  void settle();
+  // The field whose rule waits, or nullptr.
+  const TextField* waiting() const { return waiting_; }
   // The loop count as the outputs read it, never below its lower limit.
   double loopCount() const;
 
@@ -84,6 +92,8 @@ class EntryRules {
 
  private:
   void ruleR(int code, int depth);
+  // Whether the rule of `field` waits; settles any other field's first.
+  bool waits(const TextField& field);
   bool acceptWhole(TextField& field);
   // The days of a month of a year (the Gregorian rule); 0 for no month.
   static double monthLength(double month, double year);
@@ -93,6 +103,7 @@ class EntryRules {
   Platform& platform_;
   std::function<void()> recalculate_;
   const TextField* typing_ = nullptr;  // the field whose keystroke is being taken
+  TextField* waiting_ = nullptr;       // the field whose rule waits (settle)
   int depth_[19]{};                    // nesting of each field's rule, by field number
 };
 

@@ -17,8 +17,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "core/app.h"
+#include "ui/accessibility.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/main/main_window.h"
 #include "ui/twips.h"
@@ -166,6 +169,77 @@ TEST_F(KoyomiWindowTest, AccessibleNamesAndADarkPaletteThatReads) {
          y < ui::px(ui::KoyomiGrid::kHeadingHeight + ui::KoyomiGrid::kCellHeight + 360); ++y)
       light += image.pixelColor(ui::px(ui::KoyomiGrid::kCellWidth * 2) + x, y).lightness() > 180;
   EXPECT_GT(light, 10);
+}
+
+// The tooltip tells of the day under the pointer, whichever day is chosen.
+TEST_F(KoyomiWindowTest, TheTooltipNamesTheDayUnderThePointer) {
+  ui::KoyomiWindow& w = open();
+  w.showMonth(2032, 9);  // 2032-09-01 is a Wednesday: the 4th cell
+  ASSERT_EQ(w.grid()->chosen(), 3);
+  const std::pair<int, const char*> days[] = {
+      {1, "2032年9月1日 水曜日"},
+      {19, "2032年9月19日 日曜日"},
+      {22, "2032年9月22日 水曜日"},
+      {30, "2032年9月30日 木曜日"},
+  };
+  for (const auto& [day, expected] : days) {
+    const QPoint at = cellCentre(day + 2);
+    EXPECT_TRUE(w.grid()->toolTipAt(at).startsWith(QString::fromUtf8(expected))) << day;
+    QHelpEvent help(QEvent::ToolTip, at, w.grid()->mapToGlobal(at));
+    QApplication::sendEvent(w.grid(), &help);
+    EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(expected)))
+        << day << ": " << QToolTip::text().toStdString();
+  }
+  EXPECT_TRUE(w.grid()->toolTipAt(cellCentre(21)).contains(QStringLiteral("中秋の名月")));
+  // The chosen day stays the 1st, for screen readers.
+  EXPECT_TRUE(w.grid()->accessibleDescription().startsWith(QStringLiteral("2032年9月1日")));
+  // The row of the weekdays' names is no day.
+  EXPECT_TRUE(w.grid()->toolTipAt(QPoint(ui::px(900), ui::px(100))).isEmpty());
+}
+
+// Under a dark palette the drawn Moons keep the light ground they are drawn
+// for: the dark part of a new moon stands out from what is around it.
+TEST_F(KoyomiWindowTest, DrawnMoonsKeepTheirFaceUnderADarkPalette) {
+  ui::KoyomiWindow& w = open();
+  w.showMonth(2032, 9);
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  w.setPalette(dark);
+  const QImage image = w.grid()->grab().toImage();
+  // The day nearest to new moon, and the day of the new moon's phase.
+  int newest = 0, phaseDay = -1;
+  for (int i = 0; i < 42; ++i) {
+    const ui::KoyomiCell& c = w.cells()[static_cast<std::size_t>(i)];
+    if (c.illuminatedFraction < w.cells()[static_cast<std::size_t>(newest)].illuminatedFraction) newest = i;
+    if (c.inMonth && c.day.phase && c.day.phase->quarter == 0) phaseDay = i;
+  }
+  ASSERT_GE(phaseDay, 0);
+  using Grid = ui::KoyomiGrid;
+  const auto sample = [&](double x, double y) { return image.pixelColor(ui::px(x), ui::px(y)); };
+  {
+    const double cx = (newest % 7) * Grid::kCellWidth + Grid::kCellWidth - 270;
+    const double cy = Grid::kHeadingHeight + (newest / 7) * Grid::kCellHeight + 240;
+    const QColor darkPart = sample(cx, cy), ground = sample(cx - 210, cy), page = sample(cx - 600, cy + 450);
+    EXPECT_LT(page.lightness(), 80) << "the page is dark";
+    EXPECT_GE(ui::contrast(darkPart, ground), 3.0) << darkPart.name().toStdString() << " on "
+                                                   << ground.name().toStdString();
+  }
+  {
+    // The phase's own small Moon, where the day's lines put it.
+    const QRectF area(Grid::kTextMargin, Grid::kTextTop, Grid::kCellWidth - 2 * Grid::kTextMargin,
+                      Grid::kCellHeight - Grid::kTextTop - Grid::kTextBottom);
+    const sky::KoyomiDay& d = w.cells()[static_cast<std::size_t>(phaseDay)].day;
+    for (const ui::BoxLine& line : ui::layOutDay(d, area)) {
+      if (line.kind != ui::BoxLine::Phase) continue;
+      const double r = 0.3 * line.rect.height();
+      const double cx = (phaseDay % 7) * Grid::kCellWidth + line.rect.left() + r;
+      const double cy = Grid::kHeadingHeight + (phaseDay / 7) * Grid::kCellHeight + line.rect.center().y();
+      const QColor darkPart = sample(cx, cy), ground = sample(cx, cy - r - 30);
+      EXPECT_GE(ui::contrast(darkPart, ground), 3.0) << darkPart.name().toStdString() << " on "
+                                                     << ground.name().toStdString();
+    }
+  }
 }
 
 TEST_F(KoyomiWindowTest, PrintsTheMonthAsAPdf) {

@@ -3,12 +3,17 @@
 // principal phase with its time) keep inside the box in either language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 #include <optional>
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
+#include <QToolTip>
 
 #include "../ui_captions.h"
 #include "core/app.h"
@@ -17,6 +22,7 @@
 #include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/window_host.h"
+#include "recording_device.h"
 
 namespace korvel {
 namespace {
@@ -75,13 +81,24 @@ TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
         const sky::KoyomiDay& d = cell.day;
         const std::string day =
             std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.dayOfMonth);
-        // The old calendar's date on the left, 六曜 on the right, a space between.
+        // The old calendar's date and 六曜 on one line with a gap of two
+        // spaces at least, or each on its own line; every line in the box.
+        const QRectF area(0, 0, Grid::kCellWidth - 2 * Grid::kTextMargin,
+                          Grid::kCellHeight - Grid::kTextTop - Grid::kTextBottom);
+        for (const ui::BoxLine& line : ui::layOutDay(d, area)) {
+          const QFontMetricsF fm(gridFont(line.fontTwips, line.bold));
+          const double used = line.indent + fm.horizontalAdvance(line.left) +
+                              (line.left.isEmpty() || line.right.isEmpty()
+                                   ? 0
+                                   : 2 * fm.horizontalAdvance(QLatin1Char(' ')) + fm.horizontalAdvance(line.right)) +
+                              (line.left.isEmpty() ? fm.horizontalAdvance(line.right) : 0);
+          EXPECT_LE(used, area.width()) << day << " \"" << line.left.toStdString() << "\" \""
+                                        << line.right.toStdString() << "\"";
+          EXPECT_LE(line.rect.bottom(), area.bottom()) << day;
+          EXPECT_GE(line.fontTwips, 135) << day;
+        }
         QString rokuyo;
         if (d.rokuyo) rokuyo = QCoreApplication::translate("Koyomi", sky::rokuyoName(*d.rokuyo));
-        const double line2 = plain.horizontalAdvance(ui::lunarDateLabel(d)) +
-                             (rokuyo.isEmpty() ? 0 : plain.horizontalAdvance(QLatin1Char(' ') + rokuyo));
-        EXPECT_LE(line2, Grid::kCellWidth - 150)
-            << day << " " << ui::lunarDateLabel(d).toStdString() << " " << rokuyo.toStdString();
         if (d.phase) {
           const QString phase = QStringLiteral("%1 %2").arg(
               QCoreApplication::translate("Koyomi", sky::moonPhaseName(d.phase->quarter), "in a day's box"),
@@ -95,8 +112,7 @@ TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
       }
     }
   }
-  // Each name of a term, 雑節 or 行事 on its own fits the line of names
-  // (more than one to a day are cut short with an ellipsis).
+  // Each name of a term, 雑節 or 行事 on its own fits a line of names.
   for (const sky::KoyomiDay& d :
        sky::koyomiBetween(sky::daysFromCivil(2024, 1, 1), sky::daysFromCivil(2027, 1, 1), false)) {
     QStringList names;
@@ -110,6 +126,110 @@ TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
   if (!english) return;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Koyomi"));
   test::expectNoJapanese(w);
+}
+
+// The days of 1900-2100 with the most names (terms, 雑節, 行事), and those
+// with a principal phase besides the most names such a day has.
+std::vector<sky::KoyomiDay> busiestDays() {
+  std::vector<sky::KoyomiDay> busiest;
+  std::size_t most = 0, mostWithPhase = 0;
+  const auto count = [](const sky::KoyomiDay& d) { return d.terms.size() + d.zassetsu.size() + d.events.size(); };
+  std::vector<sky::KoyomiDay> all;
+  for (int year = 1900; year <= 2100; ++year) {
+    auto days = sky::koyomiBetween(sky::daysFromCivil(year, 1, 1), sky::daysFromCivil(year + 1, 1, 1), true);
+    for (sky::KoyomiDay& d : days) {
+      most = std::max(most, count(d));
+      if (d.phase) mostWithPhase = std::max(mostWithPhase, count(d));
+      if (count(d) >= 2) all.push_back(std::move(d));
+    }
+  }
+  for (sky::KoyomiDay& d : all)
+    if (count(d) == most || (d.phase && count(d) == mostWithPhase)) busiest.push_back(std::move(d));
+  return busiest;
+}
+
+// Every name of a busy day is drawn whole in the day's box, on screen and
+// on paper alike (the grid draws both): no name is cut short or wrapped
+// apart, and no text runs out of its box.
+TEST_P(KoyomiInLanguage, EveryNameOfTheBusiestDaysIsDrawnWhole) {
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  using Grid = ui::KoyomiGrid;
+  static const std::vector<sky::KoyomiDay> days = busiestDays();
+  ASSERT_FALSE(days.empty());
+  // 2032-09-19: 彼岸入り, 社日 and 中秋の名月.
+  EXPECT_TRUE(std::any_of(days.begin(), days.end(), [](const sky::KoyomiDay& d) {
+    return d.year == 2032 && d.month == 9 && d.dayOfMonth == 19;
+  }));
+  test::RecordingDevice page(Grid::kWidth, Grid::kHeight);
+  for (const sky::KoyomiDay& d : days) {
+    const std::string what = std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
+                             std::to_string(d.dayOfMonth);
+    w.showMonth(d.year, d.month);
+    page.clear();
+    {
+      QPainter p(&page);
+      w.grid()->paintGrid(p, false);
+    }
+    const int index = d.dayOfMonth - 1 + sky::weekday(d.year, d.month, 1);
+    const QRectF box((index % 7) * Grid::kCellWidth, Grid::kHeadingHeight + (index / 7) * Grid::kCellHeight,
+                     Grid::kCellWidth, Grid::kCellHeight);
+    QString drawn;
+    for (const test::DrawnText& t : page.texts()) {
+      if (!box.contains(t.at)) continue;
+      drawn += t.text;
+      EXPECT_GE(t.at.x(), box.left()) << what << " \"" << t.text.toStdString() << "\"";
+      EXPECT_LE(t.at.x() + t.width, box.right()) << what << " \"" << t.text.toStdString() << "\"";
+      EXPECT_FALSE(t.text.contains(QChar(0x2026))) << what << " \"" << t.text.toStdString() << "\"";
+    }
+    QStringList names;
+    for (const sky::SolarTerm& t : d.terms) names << QCoreApplication::translate("Koyomi", sky::solarTermName(t.index));
+    for (const std::string& z : d.zassetsu) names << QCoreApplication::translate("Koyomi", z.c_str());
+    for (const std::string& e : d.events) names << QCoreApplication::translate("Koyomi", e.c_str());
+    for (const QString& n : names) EXPECT_TRUE(drawn.contains(n)) << what << " " << n.toStdString() << " in "
+                                                                   << drawn.toStdString();
+    if (d.phase) {
+      EXPECT_TRUE(drawn.contains(QCoreApplication::translate("Koyomi", sky::moonPhaseName(d.phase->quarter),
+                                                             "in a day's box")))
+          << what;
+    }
+    if (d.lunar) {
+      EXPECT_TRUE(drawn.contains(ui::lunarDateLabel(d))) << what;
+    }
+  }
+}
+
+// The old calendar's dates say what they are in English; Japanese keeps
+// its own short forms. The month's title is a month's name.
+TEST_P(KoyomiInLanguage, OldCalendarDatesAndTitles) {
+  const bool english = GetParam() == ui::Language::English;
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  struct Case {
+    int y, m, d;
+    const char *japanese, *english;       // in the day's box
+    const char *japaneseTip, *englishTip;  // in its description
+  };
+  const Case cases[] = {
+      {2026, 12, 1, "旧10/23", "Lunar 10/23", "旧暦 10月23日", "lunar calendar: month 10, day 23"},
+      {2027, 1, 8, "12月1日", "Lunar 12/1", "旧暦 12月1日", "lunar calendar: month 12, day 1"},
+      {2033, 12, 22, "閏11月1日", "Leap 11/1", "旧暦 閏11月1日", "lunar calendar: leap month 11, day 1"},
+      {2034, 1, 2, "旧閏11/12", "Leap 11/12", "旧暦 閏11月12日", "lunar calendar: leap month 11, day 12"},
+  };
+  for (const Case& c : cases) {
+    w.showMonth(c.y, c.m);
+    const ui::KoyomiCell& cell =
+        w.cells()[static_cast<std::size_t>(c.d - 1 + sky::weekday(c.y, c.m, 1))];
+    EXPECT_EQ(ui::lunarDateLabel(cell.day), QString::fromUtf8(english ? c.english : c.japanese));
+    EXPECT_TRUE(ui::dayDescription(cell.day).contains(QString::fromUtf8(english ? c.englishTip : c.japaneseTip)))
+        << ui::dayDescription(cell.day).toStdString();
+  }
+  const std::tuple<int, int, const char*, const char*> titles[] = {
+      {2026, 12, "2026年12月", "December 2026"}, {2027, 1, "2027年1月", "January 2027"}};
+  for (const auto& [y, m, japanese, inEnglish] : titles) {
+    w.showMonth(y, m);
+    EXPECT_EQ(w.findChild<QLabel*>("MonthTitle")->text(), QString::fromUtf8(english ? inEnglish : japanese));
+  }
+  EXPECT_EQ(w.grid()->accessibleName(),
+            QString::fromUtf8(english ? "Koyomi for January 2027" : "2027年1月のこよみ"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KoyomiInLanguage,

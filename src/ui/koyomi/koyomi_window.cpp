@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "core/almanac_text.h"
 #include "core/app.h"
@@ -64,12 +68,12 @@ QString tx(const char* source) { return QCoreApplication::translate("KoyomiWindo
 QString name(const char* calendarName) { return QCoreApplication::translate("Koyomi", calendarName); }
 
 // The few words a day's box gives in a shorter form than a sentence: the
-// mark of a leap month and the phases' names beside their times. The
-// Japanese words are the same.
+// phases' names beside their times. The Japanese words are the same.
 constexpr const char* kInBox = "in a day's box";
 [[maybe_unused]] const char* const kBoxWords[][2] = {
-    QT_TRANSLATE_NOOP3("KoyomiWindow", "閏", "in a day's box"), QT_TRANSLATE_NOOP3("Koyomi", "新月", "in a day's box"),
-    QT_TRANSLATE_NOOP3("Koyomi", "上弦", "in a day's box"),     QT_TRANSLATE_NOOP3("Koyomi", "満月", "in a day's box"),
+    QT_TRANSLATE_NOOP3("Koyomi", "新月", "in a day's box"),
+    QT_TRANSLATE_NOOP3("Koyomi", "上弦", "in a day's box"),
+    QT_TRANSLATE_NOOP3("Koyomi", "満月", "in a day's box"),
     QT_TRANSLATE_NOOP3("Koyomi", "下弦", "in a day's box"),
 };
 QString phaseInBox(int quarter) { return QCoreApplication::translate("Koyomi", sky::moonPhaseName(quarter), kInBox); }
@@ -80,6 +84,9 @@ QString minuteText(double jdUT) { return QString::fromStdString(core::almanacTim
 
 constexpr int kFirstYear = 1583;
 constexpr int kLastYear = 32767;
+
+// The rim of a drawn Moon, on its light ground.
+const QColor kMoonRim(0x80, 0x80, 0x80);
 
 // The colours of a page.
 struct Colours {
@@ -148,6 +155,24 @@ QFont twipsFont(int twips, bool bold = false) {
   return f;
 }
 
+// The Moon of the program's drawing at `centre`, radius `r` (twips), on a
+// disc of the light face it is drawn for (render::kPictureFace), with a
+// grey rim: a new moon is a black disc on light grey under any palette.
+void drawMoon(QPainter& p, QPointF centre, double r, double e, double k) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(toQColor(render::kPictureFace));
+  const double ground = r + std::max(45.0, r / 3);
+  p.drawEllipse(centre, ground, ground);
+  PainterSurface moon(p);
+  render::drawPhase(moon, centre.x(), centre.y(), r, e, k);
+  p.setPen(QPen(kMoonRim, 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(centre, r, r);
+  p.restore();
+}
+
 bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
 }  // namespace
@@ -155,9 +180,28 @@ bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).li
 QString lunarDateLabel(const sky::KoyomiDay& day) {
   if (!day.lunar) return {};
   const sky::LunarDate& d = *day.lunar;
-  const QString leap = d.leap ? QCoreApplication::translate("KoyomiWindow", "閏", kInBox) : QString();
-  if (d.day == 1) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1%2月1日")).arg(leap).arg(d.month);
-  return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧%1%2/%3")).arg(leap).arg(d.month).arg(d.day);
+  // The first of a month names the month; the other days are marked as
+  // dates of the old calendar, which English spells out ("Lunar 10/23").
+  if (d.day == 1)
+    return (d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "閏%1月1日"))
+                   : tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1月1日")))
+        .arg(d.month);
+  return (d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧閏%1/%2"))
+                 : tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧%1/%2")))
+      .arg(d.month)
+      .arg(d.day);
+}
+
+QString monthTitle(int year, int month) {
+  static const char* const kMonths[] = {
+      QT_TRANSLATE_NOOP("KoyomiWindow", "%1年1月"),  QT_TRANSLATE_NOOP("KoyomiWindow", "%1年2月"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "%1年3月"),  QT_TRANSLATE_NOOP("KoyomiWindow", "%1年4月"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "%1年5月"),  QT_TRANSLATE_NOOP("KoyomiWindow", "%1年6月"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "%1年7月"),  QT_TRANSLATE_NOOP("KoyomiWindow", "%1年8月"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "%1年9月"),  QT_TRANSLATE_NOOP("KoyomiWindow", "%1年10月"),
+      QT_TRANSLATE_NOOP("KoyomiWindow", "%1年11月"), QT_TRANSLATE_NOOP("KoyomiWindow", "%1年12月")};
+  if (month < 1 || month > 12) return {};
+  return tx(kMonths[month - 1]).arg(year);
 }
 
 QString dayNotes(const sky::KoyomiDay& day) {
@@ -183,8 +227,8 @@ QString dayDescription(const sky::KoyomiDay& day) {
                .arg(tx(kWeekdays[day.weekday]));
   if (day.lunar) {
     const sky::LunarDate& d = *day.lunar;
-    parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧暦 %1%2月%3日"))
-                 .arg(d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "閏")) : QString())
+    parts << (d.leap ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧暦 閏%1月%2日"))
+                     : tx(QT_TRANSLATE_NOOP("KoyomiWindow", "旧暦 %1月%2日")))
                  .arg(d.month)
                  .arg(d.day);
   }
@@ -199,6 +243,103 @@ QString dayDescription(const sky::KoyomiDay& day) {
   for (const std::string& e : day.events) parts << name(e.c_str());
   // The separator of the parts of a day's description.
   return parts.join(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、")));
+}
+
+std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
+  const QString lunar = lunarDateLabel(day);
+  const QString rokuyo = day.rokuyo ? name(sky::rokuyoName(*day.rokuyo)) : QString();
+  const QString age = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "月齢 %1")).arg(day.noonAge, 0, 'f', 1);
+  // The names, each but the last with the separator's mark ("・", ","); the
+  // rest of the separator (a space in English) joins names on a line.
+  const QString separator = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "・"));
+  const QString mark = separator.trimmed(), joiner = separator.mid(mark.size());
+  QStringList names;
+  for (const sky::SolarTerm& t : day.terms) names << name(sky::solarTermName(t.index));
+  for (const std::string& z : day.zassetsu) names << name(z.c_str());
+  for (const std::string& e : day.events) names << name(e.c_str());
+  for (int i = 0; i + 1 < names.size(); ++i) names[i] += mark;
+
+  const auto attempt = [&](int size, double height, bool withAge) {
+    const QFontMetricsF plain(twipsFont(size)), bold(twipsFont(size, true));
+    const double width = area.width();
+    const double gap = 2 * plain.horizontalAdvance(QLatin1Char(' '));
+    std::vector<BoxLine> lines;
+    const auto add = [&](BoxLine::Kind kind, const QString& left, const QString& right, bool isBold = false,
+                         double indent = 0) {
+      BoxLine l;
+      l.kind = kind;
+      l.rect = QRectF(area.left(), area.top() + static_cast<double>(lines.size()) * height, width, height);
+      l.left = left;
+      l.right = right;
+      l.fontTwips = size;
+      l.bold = isBold;
+      l.indent = indent;
+      lines.push_back(l);
+    };
+    const auto besides = [&](const QString& left, const QString& right) {
+      return plain.horizontalAdvance(left) + gap + plain.horizontalAdvance(right) <= width;
+    };
+    QString waiting = rokuyo;  // 六曜 not yet placed
+    if (!lunar.isEmpty() || !rokuyo.isEmpty()) {
+      const bool both = rokuyo.isEmpty() || besides(lunar, rokuyo);
+      add(BoxLine::Lunar, lunar, both ? rokuyo : QString());
+      if (both) waiting.clear();
+    }
+    if (withAge) {
+      const bool both = !waiting.isEmpty() && besides(age, waiting);
+      add(BoxLine::Age, age, both ? waiting : QString());
+      if (both) waiting.clear();
+    }
+    if (!waiting.isEmpty()) add(BoxLine::Lunar, QString(), waiting);
+    if (day.phase) {
+      const QString text = QStringLiteral("%1 %2").arg(phaseInBox(day.phase->quarter), minuteText(day.phase->jdUT));
+      add(BoxLine::Phase, text, QString(), true, 0.9 * height);
+    }
+    // The names, as many to a line as fit; a name longer than a line is
+    // broken between its words, or its characters where it has no spaces.
+    QString line;
+    const auto fits = [&](const QString& text) { return bold.horizontalAdvance(text) <= width; };
+    const auto flush = [&] {
+      if (!line.isEmpty()) add(BoxLine::Notes, line, QString(), true);
+      line.clear();
+    };
+    for (const QString& n : names) {
+      if (!line.isEmpty() && fits(line + joiner + n)) {
+        line += joiner + n;
+        continue;
+      }
+      flush();
+      if (fits(n)) {
+        line = n;
+        continue;
+      }
+      for (const QString& word : n.split(QLatin1Char(' '))) {
+        const QString next = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(next)) {
+          line = next;
+          continue;
+        }
+        flush();
+        for (const QChar ch : word) {
+          if (!line.isEmpty() && !fits(line + ch)) flush();
+          line += ch;
+        }
+      }
+    }
+    flush();
+    return std::make_pair(lines, static_cast<double>(lines.size()) * height <= area.height());
+  };
+  // The face and the line's height, from the usual ones to the smallest
+  // that still reads (nine pixels on screen, about 8.5 points on paper).
+  constexpr std::pair<int, double> kSizes[] = {{180, 240}, {165, 220}, {150, 200}, {150, 180}, {135, 162}};
+  std::vector<BoxLine> lines;
+  for (const bool withAge : {true, false})
+    for (const auto& [size, height] : kSizes) {
+      bool fit = false;
+      std::tie(lines, fit) = attempt(size, height, withAge);
+      if (fit) return lines;
+    }
+  return lines;
 }
 
 // ---- the window ---------------------------------------------------------------------
@@ -296,11 +437,11 @@ void KoyomiWindow::rebuild() {
     c.illuminatedFraction = v.illuminatedFraction;
     cells_.push_back(std::move(c));
   }
-  title_->setText(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月")).arg(year_).arg(month_));
+  title_->setText(monthTitle(year_, month_));
   note_->setText(first < sky::kFirstLunarDay
                      ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "1844年より前の旧暦と六曜は示しません"))
                      : QString());
-  grid_->setAccessibleName(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月のこよみ")).arg(year_).arg(month_));
+  grid_->setAccessibleName(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1のこよみ")).arg(monthTitle(year_, month_)));
   grid_->choose(static_cast<int>(first - start));
   grid_->update();
 }
@@ -334,7 +475,7 @@ bool KoyomiWindow::printMonthToPdf(const QString& path, std::string& reason) {
 }
 
 bool KoyomiWindow::printOn(const QString& pdfPath, std::string& reason) {
-  const QString title = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1年%2月のこよみ")).arg(year_).arg(month_);
+  const QString title = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1のこよみ")).arg(monthTitle(year_, month_));
   return printPages(title.toStdString(), reason, pdfPath, QPageLayout::Landscape, [&](QPainter& p, QPrinter& printer) {
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     // The title above the grid, then the grid scaled to the rest of the page.
@@ -430,48 +571,26 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
     p.setFont(twipsFont(300, true));
     p.drawText(QRectF(x + 75, y + 30, 900, 360), Qt::AlignLeft | Qt::AlignVCenter, QString::number(d.dayOfMonth));
 
-    // The Moon at noon, by the program's own drawing.
-    {
-      p.save();
-      p.setRenderHint(QPainter::Antialiasing, true);
-      PainterSurface moon(p);
-      render::drawPhase(moon, x + kCellWidth - 270, y + 240, 180, cell.phaseAngleDeg, cell.illuminatedFraction);
-      p.setPen(QPen(c.faint, 0));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(QPointF(x + kCellWidth - 270, y + 240), 180, 180);
-      p.restore();
-    }
+    // The Moon at noon, by the program's own drawing, on the light ground
+    // that drawing assumes: its dark part is black whatever the page.
+    drawMoon(p, QPointF(x + kCellWidth - 270, y + 240), 180, cell.phaseAngleDeg, cell.illuminatedFraction);
 
-    p.setFont(twipsFont(180));
-    p.setPen(ink);
-    const QRectF line2(x + 75, y + 450, kCellWidth - 150, 240);
-    p.drawText(line2, Qt::AlignLeft | Qt::AlignVCenter, lunarDateLabel(d));
-    if (d.rokuyo) p.drawText(line2, Qt::AlignRight | Qt::AlignVCenter, name(sky::rokuyoName(*d.rokuyo)));
-    const QRectF line3(x + 75, y + 690, kCellWidth - 150, 240);
-    p.drawText(line3, Qt::AlignLeft | Qt::AlignVCenter,
-               tx(QT_TRANSLATE_NOOP("KoyomiWindow", "月齢 %1")).arg(d.noonAge, 0, 'f', 1));
-    if (d.phase) {
-      // The phase's own small Moon, then its name and time.
-      p.save();
-      p.setRenderHint(QPainter::Antialiasing, true);
-      PainterSurface mark(p);
-      const double e = 90.0 * d.phase->quarter;
-      render::drawPhase(mark, x + 165, y + 1050, 90, e, (1 - std::cos(e * std::numbers::pi / 180)) / 2);
-      p.setPen(QPen(c.faint, 0));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(QPointF(x + 165, y + 1050), 90, 90);
-      p.restore();
-      p.setFont(twipsFont(180, true));
-      p.drawText(QRectF(x + 300, y + 930, kCellWidth - 375, 240), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("%1 %2").arg(phaseInBox(d.phase->quarter), minuteText(d.phase->jdUT)));
-    }
-    const QString notes = dayNotes(d);
-    if (!notes.isEmpty()) {
-      p.setFont(twipsFont(180, true));
-      p.setPen(cell.inMonth ? (d.events.empty() ? c.term : c.event) : c.faint);
-      const QRectF line5(x + 75, y + 1170, kCellWidth - 150, 270);
-      p.drawText(line5, Qt::AlignLeft | Qt::AlignVCenter,
-                 QFontMetricsF(p.font()).elidedText(notes, Qt::ElideRight, line5.width()));
+    for (const BoxLine& line : layOutDay(d, QRectF(x + kTextMargin, y + kTextTop, kCellWidth - 2 * kTextMargin,
+                                                   kCellHeight - kTextTop - kTextBottom))) {
+      QColor colour = ink;
+      if (line.kind == BoxLine::Notes) colour = cell.inMonth ? (d.events.empty() ? c.term : c.event) : c.faint;
+      if (line.kind == BoxLine::Phase) {
+        // The phase's own small Moon before its name and time.
+        const double e = 90.0 * d.phase->quarter;
+        const double r = 0.3 * line.rect.height();
+        drawMoon(p, QPointF(line.rect.left() + r, line.rect.center().y()), r, e,
+                 (1 - std::cos(e * std::numbers::pi / 180)) / 2);
+      }
+      p.setPen(colour);
+      p.setFont(twipsFont(line.fontTwips, line.bold));
+      const QRectF textRect = line.rect.adjusted(line.indent, 0, 0, 0);
+      if (!line.left.isEmpty()) p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, line.left);
+      if (!line.right.isEmpty()) p.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, line.right);
     }
   }
   // The lines between the cells.
@@ -502,8 +621,9 @@ void KoyomiGrid::choose(int index) {
   if (index < 0 || index >= static_cast<int>(window_.cells().size())) return;
   chosen_ = index;
   const QString text = dayDescription(window_.cells()[static_cast<std::size_t>(index)].day);
+  // The chosen day for screen readers; the tooltip tells of the day under
+  // the pointer (toolTipAt).
   setAccessibleDescription(text);
-  setToolTip(text);
   update();
   if (hasFocus()) {
     QAccessibleEvent e(this, QAccessible::DescriptionChanged);
@@ -540,7 +660,28 @@ void KoyomiGrid::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+QString KoyomiGrid::toolTipAt(QPoint pixel) const {
+  const int index = cellAt(pixel);
+  if (index < 0 || index >= static_cast<int>(window_.cells().size())) return {};
+  return dayDescription(window_.cells()[static_cast<std::size_t>(index)].day);
+}
+
 bool KoyomiGrid::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    // Shown for as long as the pointer stays in the day's box.
+    const int index = cellAt(help->pos());
+    const QRect box =
+        pxRect((index % 7) * kCellWidth, kHeadingHeight + (index / 7) * kCellHeight, kCellWidth, kCellHeight);
+    QToolTip::showText(help->globalPos(), text, this, box);
+    return true;
+  }
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
   return QWidget::event(event);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include "sky/koyomi.h"
@@ -102,6 +104,13 @@ class KoyomiGrid : public QWidget {
   void choose(int index);
   // The cell under a point of the widget (logical pixels), or -1.
   int cellAt(QPoint pixel) const;
+  // The tooltip at a point of the widget: the day under it, described.
+  QString toolTipAt(QPoint pixel) const;
+
+  // Where a day's texts go in its box, from the box's top left corner.
+  static constexpr int kTextMargin = 75;
+  static constexpr int kTextTop = 450;
+  static constexpr int kTextBottom = 30;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -116,11 +125,32 @@ class KoyomiGrid : public QWidget {
   int chosen_ = -1;
 };
 
+// A line of a day's texts as the grid draws it, in twips: `left` at the
+// line's start (after `indent`), `right` at its end.
+struct BoxLine {
+  enum Kind { Lunar, Age, Phase, Notes };
+  Kind kind = Lunar;
+  QRectF rect;
+  QString left, right;
+  int fontTwips = 180;
+  bool bold = false;
+  double indent = 0;  // room for the phase's small Moon
+};
+
+// The lines of a day's texts below its date and Moon, inside `area`: the
+// old calendar's date and 六曜 (a gap between them, or a line each), the
+// noon age, the principal phase, and every name of a term, 雑節 or 行事
+// whole, wrapped between names. When they do not fit, the face and the
+// lines become smaller (to 135 twips, nine pixels); then the age, which the
+// day's tooltip also gives, makes room for the names.
+std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area);
+
 // Opens (or raises) the こよみ window over the main window.
 KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow);
 
 // The texts a day shows, in the window's words.
 QString lunarDateLabel(const sky::KoyomiDay& day);  // "閏6月1日" at a month's start, else "旧6/15"
+QString monthTitle(int year, int month);            // "2026年12月"
 QString dayNotes(const sky::KoyomiDay& day);        // the terms, 雑節 and 行事, "・" between
 QString dayDescription(const sky::KoyomiDay& day);  // every item of the day in a sentence
 
