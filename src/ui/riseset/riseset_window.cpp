@@ -184,6 +184,8 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
   setWindowTitle(text(QT_TRANSLATE_NOOP("RiseSetWindow", "Korvel - 月の出入り -")));
   setWindowIcon(programIcon());
   setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+  // Laid out for the window font, whatever the desktop's application font.
+  holdWindowFont(*this);
   pathSurface_.setAntialiasing(true);
   moonSurface_.setAntialiasing(true);
   buildControls();
