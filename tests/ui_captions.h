@@ -71,8 +71,8 @@ inline std::vector<Caption> captionsOf(QWidget& window) {
 // side bearing past the end of its box.)
 inline void expectCaptionsFit(QWidget& window, ui::Language language) {
   for (const Caption& c : captionsOf(window)) {
-    const std::string what =
-        (language == ui::Language::English ? "en " : "ja ") + c.name.toStdString() + " \"" + c.text.toStdString() + "\"";
+    const std::string what = (language == ui::Language::English ? "en " : "ja ") + c.name.toStdString() + " \"" +
+                             c.text.toStdString() + "\"";
     EXPECT_LE(c.advance, c.width) << what;
     if (language == ui::Language::English) {
       EXPECT_LE(c.advance, c.room) << what;

@@ -103,7 +103,8 @@ TEST_P(RiseSetInLanguage, CaptionsFitUnderAThemesApplicationFont) {
   const QFont before = window->font();
   const test::ThemeApplicationFont themed;
   EXPECT_EQ(window->font(), before);
-  for (QLabel* label : window->findChildren<QLabel*>()) EXPECT_FALSE(label->font().bold()) << label->text().toStdString();
+  for (QLabel* label : window->findChildren<QLabel*>())
+    EXPECT_FALSE(label->font().bold()) << label->text().toStdString();
   test::expectCaptionsFit(*window, GetParam());
 }
 
