@@ -64,8 +64,8 @@ TEST(EnglishWindowNames, EachViewItemNamesTheWindowItOpensAsItsTitleDoes) {
       // The name as whole words of the title ("Korvel - Data List -",
       // "Moon Face 2024/7/5 8:09:03").
       const QRegularExpression words(QStringLiteral("(^|[ -])%1($|[ -])").arg(QRegularExpression::escape(name)));
-      EXPECT_TRUE(words.match(title).hasMatch()) << "menu \"" << name.toStdString() << "\", title \""
-                                                 << title.toStdString() << "\"";
+      EXPECT_TRUE(words.match(title).hasMatch())
+          << "menu \"" << name.toStdString() << "\", title \"" << title.toStdString() << "\"";
       EXPECT_FALSE(test::hasJapanese(title)) << title.toStdString();
     }
     EXPECT_EQ(items, 6);
