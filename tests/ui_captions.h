@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +64,42 @@ inline std::vector<Caption> captionsOf(QWidget& window) {
     captions.push_back({g->objectName(), g->title(), widest(g->font(), g->title()), g->width() - 12, g->width()});
   return captions;
 }
+
+// Every caption of the window fits its control: within the control in
+// every language, and clear of its indicator or frame in English. (The
+// Japanese layout is as it has always been: its "黄緯" runs two pixels of
+// side bearing past the end of its box.)
+inline void expectCaptionsFit(QWidget& window, ui::Language language) {
+  for (const Caption& c : captionsOf(window)) {
+    const std::string what = (language == ui::Language::English ? "en " : "ja ") + c.name.toStdString() + " \"" +
+                             c.text.toStdString() + "\"";
+    EXPECT_LE(c.advance, c.width) << what;
+    if (language == ui::Language::English) {
+      EXPECT_LE(c.advance, c.room) << what;
+    }
+  }
+}
+
+// A desktop theme's application font, set once the windows exist, as a
+// platform theme (qt6ct, say) sets its own after start-up: a large face of
+// another family. The windows' font is the application's again afterwards.
+class ThemeApplicationFont {
+ public:
+  explicit ThemeApplicationFont(int points = 14) {
+    QFont themed(QStringLiteral("DejaVu Serif"), points);
+    themed.setBold(true);
+    QApplication::setFont(themed);
+    // QApplication::setFont tells every window; a theme may also send it.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      QEvent change(QEvent::ApplicationFontChange);
+      QApplication::sendEvent(w, &change);
+    }
+    QApplication::processEvents();
+  }
+  ThemeApplicationFont(const ThemeApplicationFont&) = delete;
+  ThemeApplicationFont& operator=(const ThemeApplicationFont&) = delete;
+  ~ThemeApplicationFont() { QApplication::setFont(ui::windowFont()); }
+};
 
 // Whether a text holds Japanese: kana and CJK punctuation, the unified
 // ideographs, and the full-width forms.

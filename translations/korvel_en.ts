@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>朔月自動基準化</source>
-        <translation>New moon ref.</translation>
+        <translation>Rebase age</translation>
     </message>
     <message>
         <source>基準差</source>
@@ -304,15 +304,15 @@ Moon</translation>
     </message>
     <message>
         <source>データフォーム(&amp;D)</source>
-        <translation>&amp;Data Form</translation>
+        <translation>&amp;Data List</translation>
     </message>
     <message>
         <source>グラフフォーム(&amp;G)</source>
-        <translation>&amp;Graph Form</translation>
+        <translation>&amp;Graph</translation>
     </message>
     <message>
         <source>月相拡大(&amp;M)</source>
-        <translation>&amp;Moon Phase</translation>
+        <translation>&amp;Moon Face</translation>
     </message>
     <message>
         <source>軌道表示(&amp;O)</source>
@@ -324,7 +324,7 @@ Moon</translation>
     </message>
     <message>
         <source>こよみ(&amp;K)</source>
-        <translation>&amp;Koyomi (Calendar)</translation>
+        <translation>&amp;Koyomi</translation>
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
@@ -1326,6 +1326,18 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>設定の形式ではありません</source>
         <translation>Not in the settings format</translation>
+    </message>
+    <message>
+        <source>Korvel - Data -</source>
+        <translation>Korvel - Data List -</translation>
+    </message>
+    <message>
+        <source>MoonFace</source>
+        <translation>Moon Face</translation>
+    </message>
+    <message>
+        <source>Moon Phase</source>
+        <translation>Orbit</translation>
     </message>
 </context>
 </TS>

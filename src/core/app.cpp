@@ -89,7 +89,7 @@ void App::wire() {
   // Data window.
   form3.onLoad = [this] {
     restorePlace(form3, place(st.datatop, st.dataleft, st.dataheight, st.datawidth));
-    form3.setCaption("Korvel - Data -");
+    form3.setCaption(translate("core", "Korvel - Data -"));
     form3.captions = {"",
                       translate("core", "データ消去"),
                       translate("core", "データ印刷"),
@@ -132,7 +132,7 @@ void App::wire() {
 
   // Moon-face window.
   form5.onLoad = [this] {
-    form5.setCaption("MoonFace");
+    form5.setCaption(translate("core", "MoonFace"));
     restorePlace(form5, place(st.facetop, st.faceleft, st.faceheight, st.facewidth));
   };
   form5.onUnload = [this] { savePlace(form5, place(st.facetop, st.faceleft, st.faceheight, st.facewidth)); };
@@ -140,7 +140,7 @@ void App::wire() {
 
   // Orbit window.
   form6.onLoad = [this] {
-    form6.setCaption("Moon Phase");
+    form6.setCaption(translate("core", "Moon Phase"));
     restorePlace(form6, place(st.orbittop, st.orbitleft, st.orbitheight, st.orbitwidth));
     orbitdraw();
   };

@@ -138,7 +138,7 @@ void Outputs::graphstep() {
 // ---- pictures ----------------------------------------------------------------------------
 
 void Outputs::moondraw() {
-  c_.face.setCaption("MoonFace " + dateTitle());
+  c_.face.setCaption(translate("core", "MoonFace") + " " + dateTitle());
   if (c_.main.minimized() || !c_.mainSurface) return;
   render::drawMainMoon(*c_.mainSurface, render::kMainClientWidth, render::kMainClientHeight,
                        c_.results.phaseAngle.value(), c_.results.fraction.value());
@@ -149,7 +149,7 @@ void Outputs::facedraw() {
 }
 
 void Outputs::orbitdraw() {
-  c_.orbit.setCaption("Moon Phase " + dateTitle());
+  c_.orbit.setCaption(translate("core", "Moon Phase") + " " + dateTitle());
   if (c_.orbit.surface)
     render::drawOrbit(*c_.orbit.surface, st_.slong, c_.results.phaseAngle.value(), c_.orbit.Check1.value() == 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -45,14 +46,30 @@ QStringList installedJapaneseFamilies() { return installedOf(kJapaneseFamilies);
 }  // namespace
 
 QFont windowFont() {
-  QFont font = QApplication::font();
+  // The desktop's font as the platform gave it at start-up, not the
+  // application font: that may have been set to anything since.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   QStringList families = installedJapaneseFamilies();
   // The system's own family stays last, for whatever the Japanese fonts lack.
   const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   if (!system.isEmpty() && !families.contains(system)) families << system;
   if (!families.isEmpty()) font.setFamilies(families);
   font.setPointSize(kWindowFontPoints);
+  font.setWeight(QFont::Normal);
+  font.setStyle(QFont::StyleNormal);
   return languageFont(font);
+}
+
+void holdWindowFont(QWidget& window) { holdWindowFont(window, windowFont()); }
+
+void holdWindowFont(QWidget& window, QFont font) {
+  // A font with every attribute resolved takes nothing from the application
+  // font, and its children inherit all of it: a child's natural font is the
+  // application's (or its class's), resolved by what its parents set.
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  window.setFont(font);
+  // A menu is a window of its own and inherits nothing from its owner.
+  for (QMenu* menu : window.findChildren<QMenu*>()) menu->setFont(font);
 }
 
 QFont fieldFont() {

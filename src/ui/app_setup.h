@@ -10,6 +10,7 @@
 #include "ui/language.h"
 
 class QApplication;
+class QWidget;
 
 namespace korvel::ui {
 
@@ -22,8 +23,19 @@ inline constexpr int kArrowFontPoints = 6;
 Language setupApplication(QApplication& app, Language language = Language::Japanese);
 
 // The window font: the system's Japanese user-interface font at the size
-// the windows are laid out for (in English with a Latin family first).
+// the windows are laid out for, upright and of regular weight (in English
+// with a Latin family first). It does not follow the application font.
 QFont windowFont();
+
+// Gives a top-level window `font` (the window font when none is named) with
+// every attribute fixed, and its menus the same: the window and every
+// control that does not name a font of its own keep it whatever application
+// font comes later (a desktop theme sets its own once the program runs, the
+// user may change it while it runs). The windows are laid out in twips for
+// their own fonts; their colours still follow the desktop. Menus made later
+// than the call are not reached.
+void holdWindowFont(QWidget& window);
+void holdWindowFont(QWidget& window, QFont font);
 
 // The font of the text fields: a Japanese Gothic whose digits all have the
 // same width, so that the long results fit their fields and line up.

@@ -24,6 +24,7 @@
 #include "ui/qt_platform.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
+#include "ui/window_places.h"
 
 namespace {
 
@@ -215,6 +216,9 @@ int main(int argc, char* argv[]) {
   korvel::ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.mainWindow().onKoyomiWindow = [&app, &host] { korvel::ui::openKoyomiWindow(app, host.mainWindow()); };
+  // 月の出入り and こよみ open beside the other windows, or where the user
+  // last put them.
+  korvel::ui::WindowPlaces places(host.mainWindow());
   host.start();
   return QApplication::exec();
 }

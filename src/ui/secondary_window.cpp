@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "core/app.h"
+#include "ui/app_setup.h"
 
 namespace korvel::ui {
 
@@ -26,6 +27,8 @@ std::map<std::string, QSize>& framesSeen() {
 SecondaryWindow::SecondaryWindow(core::App& app, core::Form& form, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), app_(app), form_(form) {
   setObjectName(QString::fromStdString(form.name()));
+  // Laid out for the window font, whatever the desktop's application font.
+  holdWindowFont(*this);
   // Until a window of the form has been framed, a caption bar is assumed.
   const auto seen = framesSeen().find(form.name());
   frameExtra_ = seen != framesSeen().end() ? seen->second : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));

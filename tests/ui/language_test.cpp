@@ -146,17 +146,7 @@ TEST(EnglishWindow, EveryCaptionFitsItsControlInBothLanguages) {
   for (Language language : {Language::Japanese, Language::English}) {
     WindowInLanguage window(language);
     ASSERT_EQ(window.shown, language);
-    for (const test::Caption& c : test::captionsOf(window.window())) {
-      const std::string what =
-          (language == Language::English ? "en " : "ja ") + c.name.toStdString() + " \"" + c.text.toStdString() + "\"";
-      EXPECT_LE(c.advance, c.width) << what;
-      // The English captions keep clear of the indicators and frames too.
-      // (The Japanese layout is as it has always been: its "黄緯" runs two
-      // pixels of side bearing past the end of its box.)
-      if (language == Language::English) {
-        EXPECT_LE(c.advance, c.room) << what;
-      }
-    }
+    test::expectCaptionsFit(window.window(), language);
   }
 }
 

@@ -96,6 +96,18 @@ TEST_P(RiseSetInLanguage, CaptionsFitAndSpeakTheLanguage) {
   test::expectNoJapanese(*window);
 }
 
+// A desktop theme's application font, set once the window is open, reaches
+// neither the window nor its controls: the captions still fit, "高度"
+// beside its field included.
+TEST_P(RiseSetInLanguage, CaptionsFitUnderAThemesApplicationFont) {
+  const QFont before = window->font();
+  const test::ThemeApplicationFont themed;
+  EXPECT_EQ(window->font(), before);
+  for (QLabel* label : window->findChildren<QLabel*>())
+    EXPECT_FALSE(label->font().bold()) << label->text().toStdString();
+  test::expectCaptionsFit(*window, GetParam());
+}
+
 // The settings' troubles in the language, each fitting its line: a file
 // that cannot be read, a save that fails.
 TEST_P(RiseSetInLanguage, SettingsTroubleIsSaidInTheLanguage) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -25,11 +26,13 @@
 
 #include "../ui_graph/recording_surface.h"
 #include "core/app.h"
+#include "core/settings_store.h"
 #include "render/sky_path.h"
 #include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/window_host.h"
+#include "ui/window_places.h"
 
 namespace korvel {
 namespace {
@@ -84,6 +87,56 @@ TEST(RiseSetWindowWhenAsked, IsMadeOnTheFirstRequestOnly) {
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.front()->isVisible());
   }
+  if (saved.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// Where the user puts the window is remembered for the next run, in the
+// settings file beside the place; a place no screen shows any more is not
+// used.
+TEST(RiseSetWindowPlace, OpensWhereTheUserLeftItLastRun) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const QString file = config.filePath("korvel.conf");
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  const auto run = [&](const std::function<void(QWidget&)>& use) {
+    core::HeadlessPlatform platform;
+    platform.clock = {2006, 10, 15, 12, 0, 0};
+    core::App app{platform};
+    ui::WindowHost host{app, nullptr};
+    ui::WindowPlaces places(host.mainWindow(), file);
+    host.start();
+    ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
+    host.mainWindow().riseSetAction()->trigger();
+    auto* window = host.mainWindow().findChild<QWidget*>(QStringLiteral("RiseSetWindow"));
+    ASSERT_NE(window, nullptr);
+    use(*window);
+  };
+  QPoint placed;
+  run([&](QWidget& window) {
+    placed = window.pos();
+    window.move(placed + QPoint(37, 23));
+    window.close();
+  });
+  const auto kept = [&file] {
+    return core::SettingsStore(QFile::encodeName(file).toStdString()).value("windows/riseset").value_or("");
+  };
+  EXPECT_EQ(kept(), std::to_string((placed.x() + 37) * 15) + "," + std::to_string((placed.y() + 23) * 15));
+  // Moved, and left open when the program ends.
+  run([&](QWidget& window) {
+    EXPECT_EQ(window.pos(), placed + QPoint(37, 23));
+    window.move(placed + QPoint(11, 7));
+  });
+  run([&](QWidget& window) { EXPECT_EQ(window.pos(), placed + QPoint(11, 7)); });
+  {
+    core::SettingsStore settings(QFile::encodeName(file).toStdString());
+    settings.setValue("windows/riseset", "-90000,-90000");
+    ASSERT_TRUE(settings.save());
+  }
+  run([&](QWidget& window) { EXPECT_EQ(window.pos(), placed); });
   if (saved.isNull())
     qunsetenv("XDG_CONFIG_HOME");
   else

@@ -160,6 +160,10 @@ Form1::Form1(core::App& app, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   client_ = new ClientArea(this);
   buildMenus();
+  // The layout is made for the window font: a desktop theme's application
+  // font, set once the program runs, must not reach the window, its
+  // controls or its menus.
+  holdWindowFont(*this);
   // The menu bar takes its own height; the client area keeps every pixel.
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, clientPixels().width(), menuHeight);

@@ -57,9 +57,10 @@ class TimePad : public SecondaryWindow {
                             Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     // Above the other windows, without taking the keyboard from them.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    QFont font(QString::fromUtf8(kArrowFontFamily));
+    QFont font = windowFont();
+    font.setFamilies({QString::fromUtf8(kArrowFontFamily)});
     font.setPointSizeF(kPadFontPoints);
-    setFont(font);
+    holdWindowFont(*this, font);
     setFixedSize(px(kDesignWidthTwips), px(kDesignHeightTwips));
     build();
   }

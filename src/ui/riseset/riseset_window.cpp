@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
@@ -11,13 +10,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include "core/app.h"
 #include "ui/app_setup.h"
 #include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/twips.h"
+#include "ui/window_places.h"
 
 namespace korvel::ui {
 
@@ -144,10 +143,7 @@ class SkyPicture : public QWidget {
   RiseSetWindow* window_;
 };
 
-QString placeSettingsFile() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-      .filePath(QStringLiteral("korvel/korvel.conf"));
-}
+QString placeSettingsFile() { return settingsFilePath(); }
 
 namespace {
 
@@ -184,6 +180,8 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
   setWindowTitle(text(QT_TRANSLATE_NOOP("RiseSetWindow", "Korvel - 月の出入り -")));
   setWindowIcon(programIcon());
   setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+  // Laid out for the window font, whatever the desktop's application font.
+  holdWindowFont(*this);
   pathSurface_.setAntialiasing(true);
   moonSurface_.setAntialiasing(true);
   buildControls();
