@@ -179,6 +179,31 @@ std::string jsonEvents(const DayEvents& moon, const DayEvents* sun) {
   return o + "]";
 }
 
+// The rises and sets of a day as timed events. The UID names the event:
+// its kind, its date, an ordinal for the second of a kind that day, the
+// place's key.
+std::string icsEvents(const IcsWriter& ics, const DayEvents& day, const IcsKind& rise, const IcsKind& set,
+                      const std::string& uidPlace, const std::string& heading) {
+  std::string out;
+  for (const auto* group : {&day.rises, &day.sets}) {
+    const IcsKind& k = group == &day.rises ? rise : set;
+    for (std::size_t i = 0; i < group->size(); ++i) {
+      const SkyEvent& e = (*group)[i];
+      const std::string azimuth = fixed(e.azimuthDeg, 1);
+      std::string uid = std::string(k.key) + "-" + uidDate(day.date);
+      if (i > 0) {
+        uid += '-';
+        uid += std::to_string(i + 1);
+      }
+      out += ics.event({uid + "-" + uidPlace, unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
+                        std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) + " 日本標準時、方位 " +
+                            azimuth + "° (" + heading + ") / " + k.en + ", azimuth " + azimuth +
+                            "° from north through east"});
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 RiseSetWriter::RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
@@ -247,29 +272,9 @@ std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun) {
       return json_.value(o + ", \"events\": " + jsonEvents(moon, sun) + ", \"place\": " + jsonPlace_ + "}");
     }
     case PhaseFormat::Ics: {
-      std::string out;
-      auto events = [&](const DayEvents& day, const IcsKind& rise, const IcsKind& set) {
-        for (const auto* group : {&day.rises, &day.sets}) {
-          const IcsKind& k = group == &day.rises ? rise : set;
-          for (std::size_t i = 0; i < group->size(); ++i) {
-            const SkyEvent& e = (*group)[i];
-            const std::string azimuth = fixed(e.azimuthDeg, 1);
-            // The second of a kind that day carries its ordinal.
-            std::string uid = std::string(k.key) + "-" + uidDate(day.date);
-            if (i > 0) {
-              uid += '-';
-              uid += std::to_string(i + 1);
-            }
-            out +=
-                ics_->event({uid + "-" + uidPlace_, unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
-                             std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
-                                 " 日本標準時、方位 " + azimuth + "° (" + placeHeading(place_) + ") / " + k.en +
-                                 ", azimuth " + azimuth + "° from north through east"});
-          }
-        }
-      };
-      events(moon, kMoonRise, kMoonSet);
-      if (sun) events(*sun, kSunRise, kSunSet);
+      const std::string heading = placeHeading(place_);
+      std::string out = icsEvents(*ics_, moon, kMoonRise, kMoonSet, uidPlace_, heading);
+      if (sun) out += icsEvents(*ics_, *sun, kSunRise, kSunSet, uidPlace_, heading);
       return out;
     }
   }

@@ -24,6 +24,7 @@
 #include "core/calendar.h"
 #include "render/drawings.h"
 #include "sky/time.h"
+#include "ui/app_setup.h"
 #include "ui/data/print_text.h"
 #include "ui/main/main_window.h"
 #include "ui/qt_surface.h"
@@ -349,6 +350,9 @@ KoyomiWindow::KoyomiWindow(core::App& app, QWidget* parent) : QWidget(parent, Qt
   setWindowTitle(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ")));
   setAccessibleName(windowTitle());
   setFixedSize(px(kWidthTwips), px(kHeightTwips));
+  // Laid out in twips for the window's own font: a theme's application font
+  // coming later must not replace it.
+  holdWindowFont(*this);
   buildControls();
 }
 
