@@ -18,6 +18,9 @@ namespace korvel::cli {
 
 namespace {
 
+using core::baseOf;
+using core::folderOf;
+
 // The named temporary file of the one file being written, for the signal
 // handler: its folder, held open, and its name there.
 char gTempName[NAME_MAX + 1];
@@ -82,17 +85,6 @@ void unwatchTemp() {
     if (gReplaced[i]) ::sigaction(kSignals[i], &gPrevious[i], nullptr);
 }
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 [[noreturn]] void cannot(const std::string& name, const std::string& why) {
   throw RunFailure("cannot write " + name + ": " + why);
 }
@@ -141,11 +133,7 @@ std::string followLinks(const std::string& name, int& fd) {
     if (fd >= 0) return path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n < 0) cannot(name, std::strerror(errno));
-    target.resize(static_cast<std::size_t>(n));
-    path = !target.empty() && target[0] == '/' ? target : folderOf(path) + "/" + target;
+    if (!core::followLink(path, path)) cannot(name, std::strerror(errno));
   }
   cannot(name, std::strerror(ELOOP));
 }

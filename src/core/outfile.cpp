@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "core/texts.h"
@@ -141,6 +142,26 @@ bool OutputFile::close(std::string& reason) {
   if (!ok) reason = describeError(errno);
   fd_ = -1;
   return ok;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool followLink(const std::string& link, std::string& target) {
+  std::string to(PATH_MAX, '\0');
+  const ssize_t n = ::readlink(link.c_str(), to.data(), to.size());
+  if (n < 0) return false;
+  to.resize(static_cast<std::size_t>(n));
+  target = !to.empty() && to[0] == '/' ? to : folderOf(link) + "/" + to;
+  return true;
 }
 
 }  // namespace korvel::core

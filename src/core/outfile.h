@@ -75,4 +75,12 @@ WriteLock takeWriteLock(int fd);
 // A Japanese description of an errno value.
 std::string describeError(int error);
 
+// The folder of a path ("." for a bare name, "/" for a name at the root)
+// and its last name.
+std::string folderOf(const std::string& path);
+std::string baseOf(const std::string& path);
+// The path a symbolic link leads to, a relative target taken from the
+// link's own folder; false with errno set when it cannot be read.
+bool followLink(const std::string& link, std::string& target);
+
 }  // namespace korvel::core

@@ -19,17 +19,6 @@ namespace {
 // it is something else.
 constexpr off_t kMostBytes = 1 << 20;
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -395,14 +384,10 @@ std::optional<std::string> SettingsStore::target() {
       return std::nullopt;
     }
     if (!S_ISLNK(st.st_mode)) return path;
-    std::string link(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-    if (n < 0) {
+    if (!followLink(path, path)) {
       fail(SettingsState::Unreadable, errno, describeError(errno));
       return std::nullopt;
     }
-    link.resize(static_cast<std::size_t>(n));
-    path = !link.empty() && link[0] == '/' ? link : folderOf(path) + "/" + link;
   }
   fail(SettingsState::Unreadable, ELOOP, describeError(ELOOP));
   return std::nullopt;

@@ -1,38 +1,10 @@
 #include "sky/earth_table.h"
 
+#include "sky/chebyshev.h"
+
 #include <cmath>
 
 namespace korvel::sky::earth_table {
-
-namespace {
-
-// Clenshaw's sum of a Chebyshev series of degree n at x in [-1, 1], and its
-// derivative with respect to x.
-double chebyshev(const double* c, int n, double x) {
-  double b1 = 0, b2 = 0;
-  for (int j = n; j >= 1; --j) {
-    const double b = 2 * x * b1 - b2 + c[j];
-    b2 = b1;
-    b1 = b;
-  }
-  return x * b1 - b2 + c[0];
-}
-
-void chebyshevWithDerivative(const double* c, int n, double x, double& value, double& derivative) {
-  double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
-  for (int j = n; j >= 1; --j) {
-    const double b = 2 * x * b1 - b2 + c[j];
-    const double d = 2 * x * d1 - d2 + 2 * b1;
-    b2 = b1;
-    b1 = b;
-    d2 = d1;
-    d1 = d;
-  }
-  value = x * b1 - b2 + c[0];
-  derivative = x * d1 - d2 + b1;
-}
-
-}  // namespace
 
 bool earthAt(double tt1, double tt2, EarthAt& out) {
   // Days from the table's start; the first difference is exact.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/chebyshev.h"
 #include "sky/earth_table.h"
 
 namespace {
@@ -26,28 +27,15 @@ constexpr int kN = kPositionDegree;   // the points of the Earth's series
 constexpr int kSeries = 7;            // position x, y, z, Sun's velocity x, y, z, complementary terms
 constexpr int kNN = kNutationDegree;  // the points of the nutation's
 
-// The coefficients of the series of degree n through samples f[k] taken at
-// x_k = cos(pi k / n), k = 0..n.
-std::vector<double> interpolate(const long double* f, int n) {
-  std::vector<double> c(n + 1);
-  for (int j = 0; j <= n; ++j) {
-    long double sum = 0;
-    for (int k = 0; k <= n; ++k) {
-      const long double w = (k == 0 || k == n) ? 0.5L : 1.0L;
-      sum += w * f[k] * std::cos(kPi * static_cast<long double>((j * k) % (2 * n)) / n);
-    }
-    sum *= 2.0L / n;
-    if (j == 0 || j == n) sum *= 0.5L;
-    c[j] = static_cast<double>(sum);
-  }
-  return c;
-}
-
 // The offset from the segment's middle of the point x_k, days.
 double nodeOffset(int k, int n) { return static_cast<double>(kSegmentDays / 2 * std::cos(kPi * k / n)); }
 
-void write(std::FILE* out, const std::vector<double>& c, int degree) {
-  for (int j = 0; j <= degree; ++j) std::fprintf(out, "%a,%s", c[j], (j % 6 == 5 || j == degree) ? "\n" : " ");
+// The first terms of the series through the samples, each as the double it rounds to.
+void write(std::FILE* out, const long double* f, int n, int degree) {
+  const std::vector<long double> c = korvel::sky::chebyshevThrough(f, n);
+  for (int j = 0; j <= degree; ++j)
+    std::fprintf(out, "%a,%s", static_cast<double>(c[static_cast<std::size_t>(j)]),
+                 (j % 6 == 5 || j == degree) ? "\n" : " ");
 }
 
 }  // namespace
@@ -93,8 +81,8 @@ int main(int argc, char** argv) {
       nutation[0][k] = dpsi;
       nutation[1][k] = deps;
     }
-    for (int i = 0; i < kSeries; ++i) write(out, interpolate(samples[i], kN), keep[i]);
-    for (const long double* f : nutation) write(out, interpolate(f, kNN), kNN);
+    for (int i = 0; i < kSeries; ++i) write(out, samples[i], kN, keep[i]);
+    for (const long double* f : nutation) write(out, f, kNN, kNN);
   }
   std::fprintf(out, "};\n// clang-format on\n\n}  // namespace korvel::sky::earth_table\n");
   const bool written = std::ferror(out) == 0;

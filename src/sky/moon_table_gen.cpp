@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/chebyshev.h"
 #include "sky/moon_table.h"
 
 namespace {
@@ -23,23 +24,6 @@ using namespace korvel::sky::moon_table;
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr int kN = kDegree;
-
-// The coefficients of the series of degree n through samples f[k] taken at
-// x_k = cos(pi k / n), k = 0..n.
-std::vector<long double> interpolate(const long double* f, int n) {
-  std::vector<long double> c(static_cast<std::size_t>(n) + 1);
-  for (int j = 0; j <= n; ++j) {
-    long double sum = 0;
-    for (int k = 0; k <= n; ++k) {
-      const long double w = (k == 0 || k == n) ? 0.5L : 1.0L;
-      sum += w * f[k] * std::cos(kPi * static_cast<long double>((j * k) % (2 * n)) / n);
-    }
-    sum *= 2.0L / n;
-    if (j == 0 || j == n) sum *= 0.5L;
-    c[static_cast<std::size_t>(j)] = sum;
-  }
-  return c;
-}
 
 }  // namespace
 
@@ -73,7 +57,7 @@ int main(int argc, char** argv) {
       samples[2][k] = moon.Z;
     }
     for (const long double* f : samples) {
-      const std::vector<long double> c = interpolate(f, kN);
+      const std::vector<long double> c = korvel::sky::chebyshevThrough(f, kN);
       for (int j = 0; j <= kN; ++j)
         std::fprintf(out, "%ld,%s", std::lround(c[static_cast<std::size_t>(j)] * 1000.0L),
                      j % 11 == 10 || j == kN ? "\n" : " ");
