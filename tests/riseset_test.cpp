@@ -10,9 +10,11 @@
 
 #include "cli/riseset_format.h"
 #include "cli_run.h"
+#include "core/riseset_view.h"
 #include "sky/delta_t.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
+#include "sky/search.h"
 
 namespace korvel {
 namespace {
@@ -207,12 +209,60 @@ TEST(TwilightTest, OrderAtTokyoAndTheSummerFarNorth) {
   const std::vector<sky::TwilightDay> span = sky::twilight(north, {2025, 4, 1, 0, 0, 0}, 60, 69.0);
   for (int i : {0, 17, 59}) {
     const sky::TwilightDay one = sky::twilight(north, span[static_cast<std::size_t>(i)].date, 1, 69.0)[0];
-    for (int k = 0; k < sky::kTwilightKinds; ++k) {
+    for (std::size_t k = 0; k < sky::kTwilightKinds; ++k) {
       ASSERT_EQ(one.of[k].dawns.size(), span[static_cast<std::size_t>(i)].of[k].dawns.size());
       for (std::size_t j = 0; j < one.of[k].dawns.size(); ++j)
         EXPECT_NEAR(one.of[k].dawns[j].jdUT, span[static_cast<std::size_t>(i)].of[k].dawns[j].jdUT, 1e-6);
     }
   }
+}
+
+// The window's twilight bands: at Tokyo on the equinox, each depth twice
+// (morning and evening), edged by the crossings and sunrise and sunset, in
+// the order of the day; none at 69.65 N at midsummer.
+TEST(TwilightTest, TheWindowsBandsFollowTheCrossings) {
+  using sky::Twilight;
+  // The view works out days in blocks: its searches stop within 1 ms of
+  // those of a single day.
+  const double kSearchMinutes = 2 * sky::kMillisecondDays * 1440;
+  core::RiseSetView tokyo(sky::almanacTokyo());
+  tokyo.update({2027, 3, 21, 12, 0, 0});
+  const auto& bands = tokyo.picture().twilight;
+  ASSERT_EQ(bands.size(), 6u);
+  const int depths[] = {3, 2, 1, 1, 2, 3};
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    EXPECT_EQ(bands[i].depth, depths[i]) << i;
+    EXPECT_LT(bands[i].fromMinutes, bands[i].toMinutes) << i;
+    if (i > 0 && i != 3) {
+      EXPECT_NEAR(bands[i].fromMinutes, bands[i - 1].toMinutes, 1e-9) << i;
+    }
+  }
+  const sky::Observer where{sky::almanacTokyo().latitudeDeg, sky::almanacTokyo().longitudeDeg, 0};
+  const sky::SkyDay day = sky::skyDay(where, {2027, 3, 21, 0, 0, 0}, 0);
+  const double start = sky::jdUTFromJst(day.moon.date);
+  auto minute = [&](const SkyEvent* e) { return (e->jdUT - start) * 1440; };
+  EXPECT_NEAR(bands[0].fromMinutes, minute(day.twilight.dawn(Twilight::Astronomical)), kSearchMinutes);
+  EXPECT_NEAR(bands[2].toMinutes, minute(day.sun.rise()), kSearchMinutes);
+  EXPECT_NEAR(bands[3].fromMinutes, minute(day.sun.set()), kSearchMinutes);
+  EXPECT_NEAR(bands[5].toMinutes, minute(day.twilight.dusk(Twilight::Astronomical)), kSearchMinutes);
+
+  core::RiseSetView north(sky::Place{"", 69.65, 18.96, ""});
+  north.update({2025, 6, 21, 12, 0, 0});
+  EXPECT_TRUE(north.picture().twilight.empty());
+  // Without astronomical twilight the night never gets darker than 12°
+  // to 18° down: that band runs from the nautical dusk to the nautical
+  // dawn (local midnight falls at 08:44 of Japan Standard Time there).
+  north.update({2025, 4, 8, 12, 0, 0});
+  const sky::SkyDay april = sky::skyDay({69.65, 18.96, 0}, {2025, 4, 8, 0, 0, 0}, 0);
+  const double aprilStart = sky::jdUTFromJst(april.moon.date);
+  std::vector<render::SkyPathPicture::TwilightBand> deepest;
+  for (const auto& b : north.picture().twilight)
+    if (b.depth == 3) deepest.push_back(b);
+  ASSERT_EQ(deepest.size(), 1u);
+  EXPECT_NEAR(deepest[0].fromMinutes, (april.twilight.dusk(Twilight::Nautical)->jdUT - aprilStart) * 1440,
+              kSearchMinutes);
+  EXPECT_NEAR(deepest[0].toMinutes, (april.twilight.dawn(Twilight::Nautical)->jdUT - aprilStart) * 1440,
+              kSearchMinutes);
 }
 
 TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {

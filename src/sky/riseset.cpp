@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "astro/angles.h"
 #include "sky/delta_t.h"
@@ -229,7 +230,7 @@ std::vector<TwilightDay> twilightOn(const Track& track, const Observer& place, c
       if (d >= out.size()) continue;
       const Horizontal h = seen(place, track.at(*root, Body::Sun));
       const bool rising = altB > altA;
-      TwilightDay::Crossings& c = out[d].of[static_cast<int>(t)];
+      TwilightDay::Crossings& c = out[d].of[static_cast<std::size_t>(t)];
       (rising ? c.dawns : c.dusks)
           .push_back({rising ? EventKind::Rise : EventKind::Set, *root, track.deltaTSeconds(*root),
                       h.azimuthFromNorthDeg, h.altitudeDeg});
@@ -268,12 +269,15 @@ std::vector<SkyDay> skyDays(const Observer& place, const LocalTime& firstDay, in
   const Track track(from, from + days, fixedDeltaTSeconds);
   const std::vector<DayEvents> moon = eventsOn(track, Body::Moon, place, day0, days);
   const std::vector<DayEvents> sun = eventsOn(track, Body::Sun, place, day0, days);
+  std::vector<TwilightDay> twilight = twilightOn(track, place, day0, days);
   out.resize(static_cast<std::size_t>(days));
   for (std::size_t d = 0; d < out.size(); ++d) {
     SkyDay& day = out[d];
     day.moon = moon[d];
     day.sun = sun[d];
+    day.twilight = std::move(twilight[d]);
     const double start = jdUTFromJst(day.moon.date);
+    day.sunAltitudeAtStartDeg = seen(place, track.at(start, Body::Sun)).altitudeDeg;
     for (int m = 0; pathStepMinutes > 0 && m <= 1440; m += pathStepMinutes) {
       const Horizontal h = seen(place, track.at(start + m / 1440.0, Body::Moon));
       day.moonPath.push_back({static_cast<double>(m), h.altitudeDeg, h.azimuthFromNorthDeg});

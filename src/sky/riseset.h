@@ -8,6 +8,7 @@
 // Days are days of Japan Standard Time, 00:00 to 24:00.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -81,9 +82,9 @@ struct TwilightDay {
   struct Crossings {
     std::vector<SkyEvent> dawns, dusks;
   };
-  Crossings of[kTwilightKinds];
+  std::array<Crossings, kTwilightKinds> of;
 
-  const Crossings& at(Twilight t) const { return of[static_cast<int>(t)]; }
+  const Crossings& at(Twilight t) const { return of[static_cast<std::size_t>(t)]; }
   const SkyEvent* dawn(Twilight t) const { return at(t).dawns.empty() ? nullptr : &at(t).dawns.front(); }
   const SkyEvent* dusk(Twilight t) const { return at(t).dusks.empty() ? nullptr : &at(t).dusks.front(); }
 };
@@ -121,10 +122,13 @@ struct PathPoint {
 };
 
 // One day of Japan Standard Time at a place, all from one evaluation of
-// the ephemeris: the Moon's and the Sun's events, and the Moon's path every
-// `pathStepMinutes` from 00:00 to 24:00 inclusive (none for 0).
+// the ephemeris: the Moon's and the Sun's events, the twilight, the Sun's
+// airless altitude at 00:00, and the Moon's path every `pathStepMinutes`
+// from 00:00 to 24:00 inclusive (none for 0).
 struct SkyDay {
   DayEvents moon, sun;
+  TwilightDay twilight;
+  double sunAltitudeAtStartDeg = 0;
   std::vector<PathPoint> moonPath;
 };
 SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,
