@@ -194,11 +194,13 @@ std::vector<DayEvents> eventsOn(const Track& track, Body body, const Observer& p
 // The instants the Sun's airless altitude turns from falling to rising or
 // back, near its lower and upper transits: the roots of its rate of change.
 // They come about twelve hours apart, so six hours between samples part
-// them at any latitude short of the pole.
+// them at any latitude short of the pole. A second is close enough: a turn
+// only parts the stretches searched for crossings, and within a second of
+// its turn the Sun's altitude changes by under a thousandth of an arc second.
 std::vector<double> sunTurns(const Track& track, const Observer& place, double from, double to) {
   const double h = 60.0 / 86400.0;
   const auto altitude = [&](double jd) { return seen(place, track.at(jd, Body::Sun)).altitudeDeg; };
-  return findRoots([&](double jd) { return altitude(jd + h) - altitude(jd - h); }, from, to, 0.25);
+  return findRoots([&](double jd) { return altitude(jd + h) - altitude(jd - h); }, from, to, 0.25, 1.0 / 86400.0);
 }
 
 // The twilight of `days` days from the JST day that starts at `day0`. Between
