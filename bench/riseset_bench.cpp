@@ -1,5 +1,6 @@
 // Speed of the rise, transit and set: a year of the Moon for one place
-// (goal: 30 ms or less), the same with the Sun, and the sky at one instant.
+// (goal: 30 ms or less), the same with the Sun, a year of twilight, and the
+// sky at one instant.
 #include <benchmark/benchmark.h>
 
 #include "sky/delta_t.h"
@@ -31,6 +32,15 @@ void sunRiseTransitSetOfAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(sunRiseTransitSetOfAYear)->Unit(benchmark::kMillisecond);
+
+// A year of twilight, all four depressions (goal: 30 ms or less).
+void twilightOfAYear(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto days = twilight(kTokyo, {2027, 1, 1, 0, 0, 0}, 365);
+    benchmark::DoNotOptimize(days.data());
+  }
+}
+BENCHMARK(twilightOfAYear)->Unit(benchmark::kMillisecond);
 
 // One day with the Sun and the Moon's path, as the window computes it for a new date.
 void moonOfADayWithItsPath(benchmark::State& state) {

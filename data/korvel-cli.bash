@@ -68,7 +68,7 @@ _korvel_cli()
             table) options='--unit --step --past --count --format --encoding
                 --delta-t --reference --rebase --output --help' ;;
             phases) options='--count --format --delta-t --output --help' ;;
-            riseset) options='--place --sun --format --delta-t --output --help' ;;
+            riseset) options='--place --sun --twilight --format --delta-t --output --help' ;;
             sky) options='--place --delta-t --json --help' ;;
             terms) options='--format --output --help' ;;
             koyomi) options='--format --no-lunar --output --help' ;;

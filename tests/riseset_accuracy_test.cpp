@@ -228,5 +228,73 @@ TEST(RiseSetAccuracyTest, ShortRisesAndSetsAt62NorthAgreeWithLibnova) {
   std::printf("Moon, 2025-06-08 to 06-14, %d events at 62N 10E: largest %.1f s\n", figures.count, figures.largest);
 }
 
+// Twilight: the Sun's centre at the almanac's depressions, found on
+// libnova's solar places by this file's own search, against ours, through
+// 2025 at the almanac's Tokyo and at Tromsø (69.65 N 18.96 E), where the
+// summer has weeks without astronomical and without civil twilight.
+// Every day must have the same crossings, each within 1 s; but where the
+// Sun crosses slower than 8″ a second (Arctic days when it skims the
+// depression, whose instant moves with every arc second of its place), its
+// altitude on libnova's places at our instant within 10″ of the depression.
+struct TwilightFigures {
+  Figures steep;  // crossings at 8″ a second and faster
+  double flatArcsec = 0;
+  int flat = 0;
+};
+
+void compareTwilight(const NovaTrack& nova, const Place& place, const LocalTime& first, int days,
+                     TwilightFigures& figures) {
+  const std::vector<TwilightDay> ours = twilight({place.latitudeDeg, place.longitudeDeg, 0}, first, days, kDeltaT);
+  ASSERT_EQ(ours.size(), std::size_t(days));
+  const double from = jdUTFromJst(first);
+  for (Twilight t : kTwilights) {
+    SCOPED_TRACE("depression " + std::to_string(depressionDeg(t)));
+    auto height = [&](double jd) {
+      return look(nova.sun(jd), place.latitudeDeg, place.longitudeDeg, jd).altitude + depressionDeg(t);
+    };
+    std::vector<std::vector<double>> dawns(days), dusks(days);
+    for (double jd : roots(height, from, from + days))
+      (height(jd + 1e-3) > height(jd - 1e-3) ? dawns : dusks)[static_cast<std::size_t>(jd - from)].push_back(jd);
+    for (int d = 0; d < days; ++d) {
+      const TwilightDay::Crossings& c = ours[static_cast<std::size_t>(d)].at(t);
+      const auto check = [&](const std::vector<SkyEvent>& mine, const std::vector<double>& theirs) {
+        ASSERT_EQ(mine.size(), theirs.size()) << "day " << d;
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+          const Seen seen = look(nova.sun(theirs[i]), place.latitudeDeg, place.longitudeDeg, theirs[i]);
+          const double seconds = (mine[i].jdUT - theirs[i]) * 86400;
+          const double arcsecPerSecond = std::fabs(height(theirs[i] + 1.0 / 86400) - height(theirs[i])) * 3600;
+          if (arcsecPerSecond >= 8) {
+            figures.steep.add(seconds, std::remainder(mine[i].azimuthDeg - seen.azimuth, 360.0));
+            EXPECT_LE(std::fabs(seconds), 1) << "day " << d;
+          } else {
+            const double off = std::fabs(height(mine[i].jdUT)) * 3600;
+            figures.flatArcsec = std::max(figures.flatArcsec, off);
+            ++figures.flat;
+            EXPECT_LE(off, 10) << "day " << d;
+          }
+        }
+      };
+      check(c.dawns, dawns[static_cast<std::size_t>(d)]);
+      check(c.dusks, dusks[static_cast<std::size_t>(d)]);
+    }
+  }
+}
+
+TEST(RiseSetAccuracyTest, AYearOfTwilightAgreesWithLibnova) {
+  const Place places[] = {almanacTokyo(), {"Tromsø", 69.65, 18.96, ""}};
+  const double from = jdUTFromJst({2025, 1, 1, 0, 0, 0});
+  const NovaTrack nova(from, from + 365);
+  for (const Place& place : places) {
+    TwilightFigures figures;
+    compareTwilight(nova, place, {2025, 1, 1, 0, 0, 0}, 365, figures);
+    const Figures& f = figures.steep;
+    std::printf(
+        "Twilight, 2025, %s: %d crossings within %.2f s (RMS %.2f s, azimuths within %.4f deg); "
+        "%d slower than 8\"/s at altitudes within %.1f\"\n",
+        place.name.c_str(), f.count, f.largest, f.rms(), f.azimuth, figures.flat, figures.flatArcsec);
+    EXPECT_LE(f.largest, 1);
+  }
+}
+
 }  // namespace
 }  // namespace korvel::sky

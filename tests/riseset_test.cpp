@@ -1,5 +1,6 @@
 // The rise, transit and set: the almanac's published minutes, the days
 // without an event, high latitudes, and the riseset and sky commands.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,9 +10,11 @@
 
 #include "cli/riseset_format.h"
 #include "cli_run.h"
+#include "core/riseset_view.h"
 #include "sky/delta_t.h"
 #include "sky/places.h"
 #include "sky/riseset.h"
+#include "sky/search.h"
 
 namespace korvel {
 namespace {
@@ -161,6 +164,107 @@ TEST(RiseSetTest, AShortRiseAndSetFarNorthAreBothFound) {
 
 // The window's day: the same events as the list, and a path that crosses
 // the threshold where the events are.
+// Twilight through a day at the almanac's Tokyo comes in the order of the
+// depressions, around the sunrise and sunset; far north it thins out with
+// the summer: at 69.65 N the Sun stays above -18° from early April to
+// early September and above -6° from early May to early August (its
+// declination above 90° - 69.65° - the depression), and around midsummer
+// it does not set at all. (Declination 2.35°: April 1 and September 11;
+// 8.35°: April 16 and August 28; 14.35°: May 2 and August 11.)
+TEST(TwilightTest, OrderAtTokyoAndTheSummerFarNorth) {
+  using sky::Twilight;
+  const sky::TwilightDay tokyo = sky::twilight(kTokyo, {2027, 3, 21, 0, 0, 0}, 1)[0];
+  const DayEvents sun = sky::riseTransitSet(Body::Sun, kTokyo, {2027, 3, 21, 0, 0, 0}, 1)[0];
+  const double dawns[] = {tokyo.dawn(Twilight::Astronomical)->jdUT, tokyo.dawn(Twilight::Nautical)->jdUT,
+                          tokyo.dawn(Twilight::Yoake)->jdUT, tokyo.dawn(Twilight::Civil)->jdUT, sun.rise()->jdUT};
+  const double dusks[] = {sun.set()->jdUT, tokyo.dusk(Twilight::Civil)->jdUT, tokyo.dusk(Twilight::Yoake)->jdUT,
+                          tokyo.dusk(Twilight::Nautical)->jdUT, tokyo.dusk(Twilight::Astronomical)->jdUT};
+  EXPECT_TRUE(std::is_sorted(std::begin(dawns), std::end(dawns)));
+  EXPECT_TRUE(std::is_sorted(std::begin(dusks), std::end(dusks)));
+  // At the equinox the Sun climbs straight at 15° cos φ an hour: from -18°
+  // to sunrise (-0.9°) takes 17.1 / (15 cos 35.66°) hours, 84 minutes.
+  EXPECT_NEAR((dawns[4] - dawns[0]) * 1440, 84, 2);
+
+  const sky::Observer north{69.65, 18.96, 0};
+  struct Case {
+    sky::LocalTime day;
+    bool astronomical, nautical, civil;  // whether the day has that twilight's dawn and dusk
+  };
+  const Case cases[] = {
+      {{2025, 2, 15, 0, 0, 0}, true, true, true},    {{2025, 4, 8, 0, 0, 0}, false, true, true},
+      {{2025, 5, 20, 0, 0, 0}, false, false, false}, {{2025, 6, 21, 0, 0, 0}, false, false, false},
+      {{2025, 8, 1, 0, 0, 0}, false, false, false},  {{2025, 9, 5, 0, 0, 0}, false, true, true},
+      {{2025, 10, 1, 0, 0, 0}, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day.month) + "-" + std::to_string(c.day.day));
+    const sky::TwilightDay d = sky::twilight(north, c.day, 1, 69.0)[0];
+    for (auto [kind, expected] : {std::pair{Twilight::Astronomical, c.astronomical},
+                                  std::pair{Twilight::Nautical, c.nautical}, std::pair{Twilight::Civil, c.civil}}) {
+      EXPECT_EQ(d.dawn(kind) != nullptr, expected) << sky::depressionDeg(kind);
+      EXPECT_EQ(d.dusk(kind) != nullptr, expected) << sky::depressionDeg(kind);
+    }
+  }
+  // A span gives what single days give.
+  const std::vector<sky::TwilightDay> span = sky::twilight(north, {2025, 4, 1, 0, 0, 0}, 60, 69.0);
+  for (int i : {0, 17, 59}) {
+    const sky::TwilightDay one = sky::twilight(north, span[static_cast<std::size_t>(i)].date, 1, 69.0)[0];
+    for (std::size_t k = 0; k < sky::kTwilightKinds; ++k) {
+      ASSERT_EQ(one.of[k].dawns.size(), span[static_cast<std::size_t>(i)].of[k].dawns.size());
+      for (std::size_t j = 0; j < one.of[k].dawns.size(); ++j)
+        EXPECT_NEAR(one.of[k].dawns[j].jdUT, span[static_cast<std::size_t>(i)].of[k].dawns[j].jdUT, 1e-6);
+    }
+  }
+}
+
+// The window's twilight bands: at Tokyo on the equinox, each depth twice
+// (morning and evening), edged by the crossings and sunrise and sunset, in
+// the order of the day; none at 69.65 N at midsummer.
+TEST(TwilightTest, TheWindowsBandsFollowTheCrossings) {
+  using sky::Twilight;
+  // The view works out days in blocks: its searches stop within 1 ms of
+  // those of a single day.
+  const double kSearchMinutes = 2 * sky::kMillisecondDays * 1440;
+  core::RiseSetView tokyo(sky::almanacTokyo());
+  tokyo.update({2027, 3, 21, 12, 0, 0});
+  const auto& bands = tokyo.picture().twilight;
+  ASSERT_EQ(bands.size(), 6u);
+  const int depths[] = {3, 2, 1, 1, 2, 3};
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    EXPECT_EQ(bands[i].depth, depths[i]) << i;
+    EXPECT_LT(bands[i].fromMinutes, bands[i].toMinutes) << i;
+    if (i > 0 && i != 3) {
+      EXPECT_NEAR(bands[i].fromMinutes, bands[i - 1].toMinutes, 1e-9) << i;
+    }
+  }
+  const sky::Observer where{sky::almanacTokyo().latitudeDeg, sky::almanacTokyo().longitudeDeg, 0};
+  const sky::SkyDay day = sky::skyDay(where, {2027, 3, 21, 0, 0, 0}, 0);
+  const double start = sky::jdUTFromJst(day.moon.date);
+  auto minute = [&](const SkyEvent* e) { return (e->jdUT - start) * 1440; };
+  EXPECT_NEAR(bands[0].fromMinutes, minute(day.twilight.dawn(Twilight::Astronomical)), kSearchMinutes);
+  EXPECT_NEAR(bands[2].toMinutes, minute(day.sun.rise()), kSearchMinutes);
+  EXPECT_NEAR(bands[3].fromMinutes, minute(day.sun.set()), kSearchMinutes);
+  EXPECT_NEAR(bands[5].toMinutes, minute(day.twilight.dusk(Twilight::Astronomical)), kSearchMinutes);
+
+  core::RiseSetView north(sky::Place{"", 69.65, 18.96, ""});
+  north.update({2025, 6, 21, 12, 0, 0});
+  EXPECT_TRUE(north.picture().twilight.empty());
+  // Without astronomical twilight the night never gets darker than 12°
+  // to 18° down: that band runs from the nautical dusk to the nautical
+  // dawn (local midnight falls at 08:44 of Japan Standard Time there).
+  north.update({2025, 4, 8, 12, 0, 0});
+  const sky::SkyDay april = sky::skyDay({69.65, 18.96, 0}, {2025, 4, 8, 0, 0, 0}, 0);
+  const double aprilStart = sky::jdUTFromJst(april.moon.date);
+  std::vector<render::SkyPathPicture::TwilightBand> deepest;
+  for (const auto& b : north.picture().twilight)
+    if (b.depth == 3) deepest.push_back(b);
+  ASSERT_EQ(deepest.size(), 1u);
+  EXPECT_NEAR(deepest[0].fromMinutes, (april.twilight.dusk(Twilight::Nautical)->jdUT - aprilStart) * 1440,
+              kSearchMinutes);
+  EXPECT_NEAR(deepest[0].toMinutes, (april.twilight.dawn(Twilight::Nautical)->jdUT - aprilStart) * 1440,
+              kSearchMinutes);
+}
+
 TEST(SkyTest, ADayOfTheWindowAgreesWithTheList) {
   const sky::SkyDay day = sky::skyDay(kTokyo, {2006, 10, 15, 18, 0, 0}, 10, 65.0);
   const DayEvents moon = sky::riseTransitSet(Body::Moon, kTokyo, {2006, 10, 15, 0, 0, 0}, 1, 65.0)[0];
@@ -293,6 +397,61 @@ TEST(RiseSetCommandTest, TwoEventsOfAKindInADayAreAllKept) {
   EXPECT_NE(ics.find("UID:moonrise-20270919-2-69.65_18.96@korvel\r\n"), std::string::npos) << ics;
 }
 
+// --twilight: the eight keys after the Sun's, null where the Sun does not
+// reach the depression; a day with two civil dusks (69.65N 18.96E,
+// 2027-11-01, just after 00:00 and just before 24:00) carries both in
+// every form; and --twilight without --sun is refused.
+TEST(RiseSetCommandTest, TwilightKeysNullsAndASecondDusk) {
+  const char* keys[] = {"astronomical_dawn", "nautical_dawn",     "civil_dawn", "civil_dusk",
+                        "nautical_dusk",     "astronomical_dusk", "yoake",      "higure"};
+  const CliRun june = runCli({"riseset", "2027-06-21", "--place", "69.65,18.96", "--sun", "--twilight", "--format",
+                              "json", "--delta-t", "69"});
+  ASSERT_EQ(june.status, 0) << june.err;
+  std::size_t at = june.out.find("\"sunset_azimuth\":");
+  for (const char* key : keys) {
+    const std::size_t found = june.out.find(std::string("\"") + key + "\": null", at);
+    ASSERT_NE(found, std::string::npos) << key << "\n" << june.out;
+    at = found;
+  }
+  const CliRun tokyo = runCli({"riseset", "2027-03-21", "--sun", "--twilight", "--format", "json"});
+  EXPECT_NE(tokyo.out.find("\"astronomical_dawn\": \"2027-03-21T04:"), std::string::npos) << tokyo.out;
+  EXPECT_NE(tokyo.out.find("{\"kind\": \"higure\", \"time\": \"2027-03-21T18:"), std::string::npos) << tokyo.out;
+
+  const std::vector<std::string> day = {"riseset",   "2027-11-01", "--place", "69.65,18.96",
+                                        "--delta-t", "69",         "--sun",   "--twilight"};
+  auto with = [&](const char* format) {
+    std::vector<std::string> args = day;
+    args.insert(args.end(), {"--format", format});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  };
+  const std::string json = with("json");
+  EXPECT_NE(json.find("\"civil_dusk\": \"2027-11-01T00:00:"), std::string::npos) << json;
+  EXPECT_NE(json.find("{\"kind\": \"civil_dusk\", \"time\": \"2027-11-01T23:56:"), std::string::npos) << json;
+  const std::string csv = with("csv");
+  const std::string heading = csv.substr(0, csv.find('\n'));
+  EXPECT_NE(heading.find(",sunset_azimuth_2,astronomical_dawn,nautical_dawn,civil_dawn,civil_dusk,nautical_dusk,"
+                         "astronomical_dusk,yoake,higure,astronomical_dawn_2,nautical_dawn_2,civil_dawn_2,"
+                         "civil_dusk_2,nautical_dusk_2,astronomical_dusk_2,yoake_2,higure_2"),
+            std::string::npos)
+      << heading;
+  EXPECT_NE(csv.find(",2027-11-01T23:56:"), std::string::npos) << csv;
+  const std::string text = with("text");
+  EXPECT_NE(text.find("astro dawn  naut dawn   civil dawn  civil dusk  naut dusk   astro dusk  yoake       higure"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  00:01 23:57"), std::string::npos) << text;
+  const std::string ics = with("ics");
+  EXPECT_NE(ics.find("UID:civil_dusk-20271101-69.65_18.96@korvel\r\n"), std::string::npos) << ics;
+  EXPECT_NE(ics.find("UID:civil_dusk-20271101-2-69.65_18.96@korvel\r\n"), std::string::npos) << ics;
+
+  const CliRun alone = runCli({"riseset", "2027-11-01", "--twilight"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_EQ(alone.out, "");
+  EXPECT_NE(alone.err.find("--twilight goes with --sun"), std::string::npos) << alone.err;
+}
+
 // The UIDs name each event by what it is: another Delta-T, which moves the
 // instants, keeps them; a named place is named by its Latin name whatever
 // form was typed, a place by degrees by the degrees as typed.
@@ -329,14 +488,18 @@ TEST(RiseSetCommandTest, UnsoundPlaceTextIsRefused) {
   } const cases[] = {
       {"35,139,\xff\xfe", "not UTF-8"},
       {"35,139,ab\xc3", "not UTF-8"},
-      {"35,139,\xc0\xaf", "not UTF-8"},        // an overlong "/"
-      {"35,139,\xed\xa0\x80", "not UTF-8"},    // a surrogate
+      {"35,139,\xc0\xaf", "not UTF-8"},      // an overlong "/"
+      {"35,139,\xed\xa0\x80", "not UTF-8"},  // a surrogate
       {"35,139,a\nb", "control character"},
       {"35,139,a\rb", "control character"},
       {"35,139,a\x1b[31mb", "control character"},
       {"35,139,a\x7f", "control character"},
-      {"35,139,a\xc2\x85" "b", "control character"},  // NEL
-      {"35,139,a\xe2\x80\xa8" "b", "control character"},
+      {"35,139,a\xc2\x85"
+       "b",
+       "control character"},  // NEL
+      {"35,139,a\xe2\x80\xa8"
+       "b",
+       "control character"},
       {"35,139,a\tb", "tab"},
       {"35,139," + longest + "b", "longer than 200 characters"},
       {"\xff", "not UTF-8"},

@@ -193,7 +193,7 @@ constexpr const char* kPlaceHelp =
     "number (35.6581,139.7414 or 43.06N,141.35E,札幌). Default: tokyo.\n";
 
 constexpr const char* kRiseSetHelp =
-    "usage: korvel-cli riseset FROM [TO] [--place PLACE] [--sun] [--format FORMAT]\n"
+    "usage: korvel-cli riseset FROM [TO] [--place PLACE] [--sun [--twilight]] [--format FORMAT]\n"
     "                          [--delta-t SECONDS] [--output FILE]\n"
     "\n"
     "Lists a line a day of Japan Standard Time (00:00 to 24:00) from the day of FROM to the\n"
@@ -208,6 +208,14 @@ constexpr const char* kRiseSetHelp =
     "  --place PLACE      where (see Places below). Default: tokyo.\n"
     "  --sun              also sunrise, the Sun's transit and sunset: the Sun's upper limb at\n"
     "                     -35'08\".\n"
+    "  --twilight         with --sun, also the begin (dawn) and end (dusk) of twilight, as the\n"
+    "                     almanac defines it: the Sun's centre 18 degrees (astronomical), 12\n"
+    "                     (nautical) and 6 (civil) below the airless horizon, no refraction;\n"
+    "                     and the almanac's yoake and higure (夜明, 日暮) at 7 deg 21'40\".\n"
+    "                     Keys and CSV columns astronomical_dawn, nautical_dawn, civil_dawn,\n"
+    "                     civil_dusk, nautical_dusk, astronomical_dusk, yoake, higure after\n"
+    "                     the others (null or empty where the Sun does not reach the\n"
+    "                     depression that day). Without --sun it is refused.\n"
     "  --format FORMAT    text: a line a day, times rounded to the minute as the almanac prints\n"
     "                     them, degrees to 0.1, none for no event; csv: a heading line and the\n"
     "                     columns of json, times to the second, degrees to 0.01, empty for\n"
@@ -233,6 +241,7 @@ constexpr const char* kRiseSetHelp =
     "Examples:\n"
     "  korvel-cli riseset now\n"
     "  korvel-cli riseset 2027-01-01 2027-12-31 --place sapporo --sun --format csv\n"
+    "  korvel-cli riseset 2027-06-01 2027-06-30 --sun --twilight\n"
     "  korvel-cli riseset 2027-01-01 2027-01-31 --place 35.0,135.75,自宅 --format ics --output moon.ics\n"
     "\n";
 
@@ -695,8 +704,8 @@ int phases(const CommandLine& line, std::FILE* out) {
 
 // ---- riseset and sky ----------------------------------------------------------------
 
-const std::vector<OptionSpec> kRiseSetOptions = {
-    {"--place", true}, {"--sun", false}, {"--format", true}, {"--delta-t", true}, {"--output", true}};
+const std::vector<OptionSpec> kRiseSetOptions = {{"--place", true},  {"--sun", false},    {"--twilight", false},
+                                                 {"--format", true}, {"--delta-t", true}, {"--output", true}};
 const std::vector<OptionSpec> kSkyOptions = {{"--place", true}, {"--delta-t", true}, {"--json", false}};
 
 constexpr long long kMaxRiseSetDays = 36600;
@@ -725,6 +734,10 @@ int riseset(const CommandLine& line, std::FILE* out) {
   std::optional<double> deltaT;
   if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
   if (line.value("--output") && line.value("--output")->empty()) throw UsageError("--output needs a file name or -");
+  const bool withSun = line.has("--sun");
+  const bool withTwilight = line.has("--twilight");
+  if (withTwilight && !withSun)
+    throw UsageError("--twilight goes with --sun (korvel-cli riseset FROM --sun --twilight)");
   const LocalTime& from = instants[0];
   const LocalTime& to = instants.size() == 2 ? instants[1] : instants[0];
   const long long days =
@@ -737,8 +750,7 @@ int riseset(const CommandLine& line, std::FILE* out) {
   // The output first: a file that cannot be made is reported before the
   // work, and the days go out as they are computed, a block at a time.
   OutputSink sink(out, line.value("--output").value_or("-"));
-  const bool withSun = line.has("--sun");
-  RiseSetWriter writer(*format, place, withSun, stamp, to);
+  RiseSetWriter writer(*format, place, withSun, stamp, to, withTwilight);
   sink.write(writer.begin());
   const sky::Observer where = observerAt(place);
   const std::int64_t first = sky::daysFromCivil(from.year, from.month, from.day);
@@ -748,7 +760,10 @@ int riseset(const CommandLine& line, std::FILE* out) {
     const std::vector<sky::DayEvents> moon = sky::riseTransitSet(sky::Body::Moon, where, day, count, deltaT);
     std::vector<sky::DayEvents> sun;
     if (withSun) sun = sky::riseTransitSet(sky::Body::Sun, where, day, count, deltaT);
-    for (std::size_t i = 0; i < moon.size(); ++i) sink.write(writer.day(moon[i], withSun ? &sun[i] : nullptr));
+    std::vector<sky::TwilightDay> twilight;
+    if (withTwilight) twilight = sky::twilight(where, day, count, deltaT);
+    for (std::size_t i = 0; i < moon.size(); ++i)
+      sink.write(writer.day(moon[i], withSun ? &sun[i] : nullptr, withTwilight ? &twilight[i] : nullptr));
   }
   sink.write(writer.end());
   sink.finish();

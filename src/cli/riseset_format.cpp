@@ -80,6 +80,17 @@ std::string uidDate(const sky::LocalTime& d) {
   return buf;
 }
 
+// "civil_dawn-20270505-tokyo", "-2" after the date for a second that day.
+std::string uidOf(const char* kind, const sky::LocalTime& date, std::size_t ordinal, const std::string& uidPlace) {
+  std::string uid = std::string(kind) + "-" + uidDate(date);
+  if (ordinal > 0) {
+    uid += '-';
+    uid += std::to_string(ordinal + 1);
+  }
+  uid += '-';
+  return uid + uidPlace;
+}
+
 struct IcsKind {
   const char* key;
   const char* ja;
@@ -87,6 +98,85 @@ struct IcsKind {
 };
 constexpr IcsKind kMoonRise{"moonrise", "月の出", "Moonrise"}, kMoonSet{"moonset", "月の入", "Moonset"};
 constexpr IcsKind kSunRise{"sunrise", "日の出", "Sunrise"}, kSunSet{"sunset", "日の入", "Sunset"};
+
+// The twilight's begin and end, in the order of their columns.
+struct TwilightColumn {
+  const char* key;      // JSON, CSV, the events' kind, the UID
+  const char* heading;  // the text table's
+  sky::Twilight twilight;
+  bool dawn;
+  const char* ja;
+  const char* en;
+  const char* depression;
+};
+constexpr TwilightColumn kTwilightColumns[] = {
+    {"astronomical_dawn", "astro dawn", sky::Twilight::Astronomical, true, "天文薄明の始め", "Astronomical dawn",
+     "18°"},
+    {"nautical_dawn", "naut dawn", sky::Twilight::Nautical, true, "航海薄明の始め", "Nautical dawn", "12°"},
+    {"civil_dawn", "civil dawn", sky::Twilight::Civil, true, "常用薄明の始め", "Civil dawn", "6°"},
+    {"civil_dusk", "civil dusk", sky::Twilight::Civil, false, "常用薄明の終わり", "Civil dusk", "6°"},
+    {"nautical_dusk", "naut dusk", sky::Twilight::Nautical, false, "航海薄明の終わり", "Nautical dusk", "12°"},
+    {"astronomical_dusk", "astro dusk", sky::Twilight::Astronomical, false, "天文薄明の終わり", "Astronomical dusk",
+     "18°"},
+    {"yoake", "yoake", sky::Twilight::Yoake, true, "夜明", "Yoake (dawn)", "7°21′40″"},
+    {"higure", "higure", sky::Twilight::Yoake, false, "日暮", "Higure (dusk)", "7°21′40″"},
+};
+
+const std::vector<SkyEvent>& crossingsOf(const sky::TwilightDay& day, const TwilightColumn& c) {
+  return c.dawn ? day.at(c.twilight).dawns : day.at(c.twilight).dusks;
+}
+
+// CSV: the first crossing of each kind, then (`later`) the further ones, ";"
+// between two.
+std::string twilightCells(const sky::TwilightDay& day, bool later) {
+  std::string s;
+  for (const TwilightColumn& c : kTwilightColumns) {
+    s += ',';
+    const std::vector<SkyEvent>& list = crossingsOf(day, c);
+    if (!later) {
+      if (!list.empty()) s += isoOf(list.front());
+      continue;
+    }
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (i > 1) s += ';';
+      s += isoOf(list[i]);
+    }
+  }
+  return s;
+}
+
+constexpr std::size_t kTwilightCellWidth = 10;
+
+std::string twilightHeading() {
+  std::string s;
+  for (const TwilightColumn& c : kTwilightColumns)
+    s += std::string("  ") + c.heading + std::string(kTwilightCellWidth - std::string_view(c.heading).size(), ' ');
+  return s;
+}
+
+// Text: each crossing of the kind to the minute, "none" for none.
+std::string twilightText(const sky::TwilightDay& day) {
+  std::string s;
+  for (const TwilightColumn& c : kTwilightColumns) {
+    std::string cell;
+    for (const SkyEvent& e : crossingsOf(day, c)) {
+      if (!cell.empty()) cell += ' ';
+      cell += core::almanacTimeText(e.jdUT);
+    }
+    if (cell.empty()) cell = "none";
+    s += "  " + cell + std::string(cell.size() < kTwilightCellWidth ? kTwilightCellWidth - cell.size() : 0, ' ');
+  }
+  return s;
+}
+
+std::string twilightJson(const sky::TwilightDay& day) {
+  std::string s;
+  for (const TwilightColumn& c : kTwilightColumns) {
+    const std::vector<SkyEvent>& list = crossingsOf(day, c);
+    s += std::string(", \"") + c.key + "\": " + (list.empty() ? "null" : jsonString(isoOf(list.front())));
+  }
+  return s;
+}
 
 // The first event of each kind of the columns: times, then angles.
 std::string firstCells(const DayEvents& day, const Column (&columns)[3]) {
@@ -156,7 +246,7 @@ std::string jsonMembers(const DayEvents& day, const Column (&columns)[3]) {
 }
 
 // Every event of a day (the Moon's and the Sun's), in time order.
-std::string jsonEvents(const DayEvents& moon, const DayEvents* sun) {
+std::string jsonEvents(const DayEvents& moon, const DayEvents* sun, const sky::TwilightDay* twilight) {
   struct Named {
     const SkyEvent* event;
     const char* kind;
@@ -168,6 +258,9 @@ std::string jsonEvents(const DayEvents& moon, const DayEvents* sun) {
   };
   collect(moon, kMoonColumns);
   if (sun) collect(*sun, kSunColumns);
+  if (twilight)
+    for (const TwilightColumn& c : kTwilightColumns)
+      for (const SkyEvent& e : crossingsOf(*twilight, c)) all.push_back({&e, c.key});
   std::stable_sort(all.begin(), all.end(),
                    [](const Named& a, const Named& b) { return a.event->jdUT < b.event->jdUT; });
   std::string o = "[";
@@ -190,15 +283,28 @@ std::string icsEvents(const IcsWriter& ics, const DayEvents& day, const IcsKind&
     for (std::size_t i = 0; i < group->size(); ++i) {
       const SkyEvent& e = (*group)[i];
       const std::string azimuth = fixed(e.azimuthDeg, 1);
-      std::string uid = std::string(k.key) + "-" + uidDate(day.date);
-      if (i > 0) {
-        uid += '-';
-        uid += std::to_string(i + 1);
-      }
-      out += ics.event({uid + "-" + uidPlace, unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
-                        std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) + " 日本標準時、方位 " +
-                            azimuth + "° (" + heading + ") / " + k.en + ", azimuth " + azimuth +
-                            "° from north through east"});
+      out += ics.event(
+          {uidOf(k.key, day.date, i, uidPlace), unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
+           std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) + " 日本標準時、方位 " + azimuth +
+               "° (" + heading + ") / " + k.en + ", azimuth " + azimuth + "° from north through east"});
+    }
+  }
+  return out;
+}
+
+// The twilight's begins and ends as timed events, named as the rises are.
+std::string icsTwilight(const IcsWriter& ics, const sky::TwilightDay& day, const std::string& uidPlace,
+                        const std::string& heading) {
+  std::string out;
+  for (const TwilightColumn& c : kTwilightColumns) {
+    const std::vector<SkyEvent>& list = crossingsOf(day, c);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const SkyEvent& e = list[i];
+      out += ics.event({uidOf(c.key, day.date, i, uidPlace), unixSecondsOf(e.jdUT), std::nullopt,
+                        std::string(c.ja) + " " + c.en,
+                        std::string(c.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
+                            " 日本標準時、太陽の中心が地平線下 " + c.depression + " (" + heading + ") / " + c.en +
+                            ", the Sun's centre " + c.depression + " below the horizon"});
     }
   }
   return out;
@@ -207,10 +313,11 @@ std::string icsEvents(const IcsWriter& ics, const DayEvents& day, const IcsKind&
 }  // namespace
 
 RiseSetWriter::RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
-                             const sky::LocalTime& lastDate)
+                             const sky::LocalTime& lastDate, bool withTwilight)
     : format_(format),
       place_(place),
       withSun_(withSun),
+      withTwilight_(withSun && withTwilight),
       // Years of five digits widen the date: every column moves with it.
       dateWidth_(std::max<std::size_t>(10, dateText(lastDate).size())),
       csvPlace_(csvField(place.name) + "," + shortestText(place.latitudeDeg) + "," + shortestText(place.longitudeDeg)),
@@ -225,7 +332,9 @@ std::string RiseSetWriter::begin() const {
     case PhaseFormat::Text: {
       std::string out = "# " + placeHeading(place_) + ", Japan Standard Time\n";
       out += "date" + std::string(dateWidth_ - 4, ' ') + "  moonrise (az)   transit (alt)   moonset (az)";
-      if (withSun_) out += "    sunrise (az)    transit (alt)   sunset (az)";
+      if (withSun_) out += "    sunrise (az)    transit (alt)   sunset (az)   ";
+      if (withTwilight_) out += twilightHeading();
+      while (out.back() == ' ') out.pop_back();
       return out + "\n";
     }
     case PhaseFormat::Csv: {
@@ -239,6 +348,9 @@ std::string RiseSetWriter::begin() const {
       out += ",place,latitude,longitude";
       heading(kMoonColumns, "_2");
       if (withSun_) heading(kSunColumns, "_2");
+      for (const char* suffix : {"", "_2"})
+        for (const TwilightColumn& c : kTwilightColumns)
+          if (withTwilight_) out += std::string(",") + c.key + suffix;
       return out + "\n";
     }
     case PhaseFormat::Json: return {};
@@ -247,13 +359,15 @@ std::string RiseSetWriter::begin() const {
   return {};
 }
 
-std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun) {
+std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun, const sky::TwilightDay* twilight) {
   if (!withSun_) sun = nullptr;
+  if (!withTwilight_) twilight = nullptr;
   switch (format_) {
     case PhaseFormat::Text: {
       const std::string date = dateText(moon.date);
       std::string line = date + std::string(dateWidth_ - date.size(), ' ') + textCells(moon, kMoonColumns);
       if (sun) line += textCells(*sun, kSunColumns);
+      if (twilight) line += twilightText(*twilight);
       while (!line.empty() && line.back() == ' ') line.pop_back();
       return line + "\n";
     }
@@ -264,17 +378,20 @@ std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun) {
       out += csvPlace_;
       out += laterCells(moon, kMoonColumns);
       if (sun) out += laterCells(*sun, kSunColumns);
+      if (twilight) out += twilightCells(*twilight, false) + twilightCells(*twilight, true);
       return out + "\n";
     }
     case PhaseFormat::Json: {
       std::string o = "{\"date\": \"" + dateText(moon.date) + "\"" + jsonMembers(moon, kMoonColumns);
       if (sun) o += jsonMembers(*sun, kSunColumns);
-      return json_.value(o + ", \"events\": " + jsonEvents(moon, sun) + ", \"place\": " + jsonPlace_ + "}");
+      if (twilight) o += twilightJson(*twilight);
+      return json_.value(o + ", \"events\": " + jsonEvents(moon, sun, twilight) + ", \"place\": " + jsonPlace_ + "}");
     }
     case PhaseFormat::Ics: {
       const std::string heading = placeHeading(place_);
       std::string out = icsEvents(*ics_, moon, kMoonRise, kMoonSet, uidPlace_, heading);
       if (sun) out += icsEvents(*ics_, *sun, kSunRise, kSunSet, uidPlace_, heading);
+      if (twilight) out += icsTwilight(*ics_, *twilight, uidPlace_, heading);
       return out;
     }
   }

@@ -29,7 +29,8 @@ namespace korvel::cli {
 // their order (date, the times, the angles to 0.01 degree, then place,
 // latitude, longitude), empty for no event; then the second events of a
 // kind on the day, in columns named like the first with "_2" (empty on
-// almost every day; a third would follow the second after ";").
+// almost every day; a third would follow the second after ";"); with the
+// twilight, its eight columns (the JSON keys) and their eight "_2" columns.
 // JSON: an array, an object a day: date, moonrise, moon_transit, moonset,
 // moonrise_azimuth, moon_transit_altitude, moonset_azimuth (the first event
 // of its kind: times in ISO 8601 with +09:00 to the second, degrees at full
@@ -38,8 +39,14 @@ namespace korvel::cli {
 // event of the day in time order ({"kind": "moonrise", "time": ...,
 // "azimuth": ...}, a transit with "altitude"); and place {name, latitude,
 // longitude}.
+// With the twilight (only with the Sun): astronomical_dawn, nautical_dawn,
+// civil_dawn, civil_dusk, nautical_dusk, astronomical_dusk, yoake, higure,
+// the first crossing of each kind (null for none), after the Sun's members;
+// every crossing goes into "events" under these kinds. The text table gets
+// a column each, times only, "none" for none, a second crossing after the
+// first in its cell.
 // iCalendar: a timed event a rise and a set, the azimuth in its
-// description. The UID names the event by what it is (its kind, its date,
+// description, and one a twilight crossing. The UID names the event by what it is (its kind, its date,
 // an ordinal for a second one of its kind that day, the place's key), not
 // by its computed instant, so the calendar made again (under another
 // Delta-T, or by a later version) replaces its events instead of doubling
@@ -49,16 +56,18 @@ class RiseSetWriter {
   // `lastDate`: the last day of the request, which the text form's date
   // column is as wide as.
   RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
-                const sky::LocalTime& lastDate);
+                const sky::LocalTime& lastDate, bool withTwilight = false);
   std::string begin() const;
-  // One day: the Moon's events and, when the Sun was asked for, the Sun's.
-  std::string day(const sky::DayEvents& moon, const sky::DayEvents* sun);
+  // One day: the Moon's events and, when the Sun was asked for, the Sun's
+  // and (with the twilight) the day's twilight.
+  std::string day(const sky::DayEvents& moon, const sky::DayEvents* sun, const sky::TwilightDay* twilight = nullptr);
   std::string end() const;
 
  private:
   PhaseFormat format_;
   sky::Place place_;
   bool withSun_;
+  bool withTwilight_;
   std::optional<IcsWriter> ics_;
   JsonArrayWriter json_;
   std::size_t dateWidth_;

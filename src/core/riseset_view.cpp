@@ -1,7 +1,9 @@
 #include "core/riseset_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "core/almanac_text.h"
 #include "core/texts.h"
@@ -22,6 +24,64 @@ std::string formatted(const char* format, double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, format, v);
   return buf;
+}
+
+using Spans = std::vector<std::pair<double, double>>;  // minutes since 00:00
+
+// The stretches of the day the Sun stands above a height it rises through
+// at `ups` and sets through at `downs`: before the first crossing it stands
+// on the side that crossing leaves; with none, where it stood at 00:00.
+Spans aboveSpans(const std::vector<sky::SkyEvent>& ups, const std::vector<sky::SkyEvent>& downs, double startJd,
+                 bool aboveAtStart) {
+  std::vector<std::pair<double, bool>> turns;  // minute, rising
+  turns.reserve(ups.size() + downs.size());
+  for (const sky::SkyEvent& e : ups) turns.emplace_back((e.jdUT - startJd) * 1440.0, true);
+  for (const sky::SkyEvent& e : downs) turns.emplace_back((e.jdUT - startJd) * 1440.0, false);
+  std::sort(turns.begin(), turns.end());
+  bool above = turns.empty() ? aboveAtStart : !turns.front().second;
+  double from = 0;
+  Spans out;
+  for (const auto& [minute, rising] : turns) {
+    if (rising && !above) from = minute;
+    if (!rising && above) out.emplace_back(from, minute);
+    above = rising;
+  }
+  if (above) out.emplace_back(from, 1440.0);
+  return out;
+}
+
+// The stretches of `outer` outside those of `inner`, both in time order.
+Spans without(const Spans& outer, const Spans& inner) {
+  Spans out;
+  for (const auto& [a, b] : outer) {
+    double cursor = a;
+    for (const auto& [c, d] : inner) {
+      if (d <= cursor || c >= b) continue;
+      if (c > cursor) out.emplace_back(cursor, c);
+      cursor = std::max(cursor, d);
+    }
+    if (cursor < b) out.emplace_back(cursor, b);
+  }
+  return out;
+}
+
+// The day's twilight bands in time order: between the horizon (sunrise and
+// sunset) and 6° below it, 6° and 12°, 12° and 18°.
+std::vector<render::SkyPathPicture::TwilightBand> twilightBands(const sky::SkyDay& day, double startJd) {
+  const double atStart = day.sunAltitudeAtStartDeg;
+  // Sunrise and sunset are the upper limb at -35′08″: the centre about 0.85° down.
+  Spans shallower = aboveSpans(day.sun.rises, day.sun.sets, startJd, atStart > -0.85);
+  std::vector<render::SkyPathPicture::TwilightBand> out;
+  const sky::Twilight levels[] = {sky::Twilight::Civil, sky::Twilight::Nautical, sky::Twilight::Astronomical};
+  for (int depth = 1; depth <= 3; ++depth) {
+    const sky::Twilight t = levels[depth - 1];
+    const sky::TwilightDay::Crossings& c = day.twilight.at(t);
+    Spans deeper = aboveSpans(c.dawns, c.dusks, startJd, atStart > -sky::depressionDeg(t));
+    for (const auto& [from, to] : without(deeper, shallower)) out.push_back({from, to, depth});
+    shallower = std::move(deeper);
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.fromMinutes < b.fromMinutes; });
+  return out;
 }
 
 }  // namespace
@@ -79,6 +139,7 @@ void RiseSetView::update(const LocalTime& instant) {
     };
     picture_.riseMinutes = minutesOf(moon.rises);
     picture_.setMinutes = minutesOf(moon.sets);
+    picture_.twilight = twilightBands(today, start);
   }
 
   const double jd = sky::jdUTFromJst(instant);

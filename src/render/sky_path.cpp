@@ -43,6 +43,19 @@ struct Frame {
   double y(double altitude) const { return h / 2 - altitude / 90.0 * (h / 2); }
 };
 
+// The twilight bands as vertical lines two pixels wide a minute apart:
+// closer than a pixel in a picture under 1440 pixels across, so they fill
+// the band.
+void drawTwilight(Surface& s, const Frame& f, const SkyPathPicture& p) {
+  constexpr Rgb kColours[] = {kTwilightCivil, kTwilightNautical, kTwilightAstronomical};
+  s.setLineWidth(2);
+  for (const SkyPathPicture::TwilightBand& band : p.twilight) {
+    const Rgb colour = kColours[std::clamp(band.depth, 1, 3) - 1];
+    for (double m = band.fromMinutes; m < band.toMinutes; m += 1.0) s.line(f.x(m), 0, f.x(m), f.h, colour);
+    s.line(f.x(band.toMinutes), 0, f.x(band.toMinutes), f.h, colour);
+  }
+}
+
 }  // namespace
 
 void drawSkyPath(Surface& s, const SkyPathPicture& p) {
@@ -66,6 +79,7 @@ void drawSkyPathBackground(Surface& s, const SkyPathPicture& p) {
   auto xOf = [&](double minutes) { return f.x(minutes); };
   auto yOf = [&](double altitude) { return f.y(altitude); };
   s.clear();
+  drawTwilight(s, f, p);
   s.setLineWidth(1);
   for (int hour = 3; hour < 24; hour += 3) s.line(xOf(hour * 60), 0, xOf(hour * 60), h, kSkyGrid);
   for (int altitude : {-60, -30, 30, 60}) s.line(0, yOf(altitude), w, yOf(altitude), kSkyGrid);

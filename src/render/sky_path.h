@@ -17,6 +17,14 @@ struct SkyPathPicture {
   };
   std::vector<Point> path;
   std::vector<double> riseMinutes, setMinutes;
+  // The Sun's twilight behind the path, in time order: a stretch of the day whose depth
+  // is 1 while the Sun stands between the horizon and 6° below it (civil),
+  // 2 between 6° and 12° (nautical), 3 between 12° and 18° (astronomical).
+  struct TwilightBand {
+    double fromMinutes, toMinutes;
+    int depth;
+  };
+  std::vector<TwilightBand> twilight;
   bool showMoon = false;  // the instant falls on the day
   Point moon{0, 0};
   double illuminatedFraction = 0;  // 0 new … 1 full
@@ -32,12 +40,16 @@ inline constexpr Rgb kPathBelow{105, 105, 140};
 inline constexpr Rgb kRiseSetMark{255, 160, 0};
 inline constexpr Rgb kMoonDark{64, 64, 64};
 inline constexpr Rgb kMoonLit{255, 255, 0};
+// The twilight bands, darker for deeper, all lighter than the night.
+inline constexpr Rgb kTwilightCivil{58, 70, 122};
+inline constexpr Rgb kTwilightNautical{38, 46, 88};
+inline constexpr Rgb kTwilightAstronomical{22, 26, 56};
 
 // The whole picture over the surface (its scale units); the surface's
 // background is the night.
 void drawSkyPath(Surface& s, const SkyPathPicture& picture);
-// Its two layers: the grid, the horizon, the path and the marks of rise and
-// set (cleared first), which change with the day; and the Moon alone where
+// Its two layers: the twilight bands, the grid, the horizon, the path and
+// the marks of rise and set (cleared first), which change with the day; and the Moon alone where
 // it stands (nothing else drawn), which changes with the instant.
 void drawSkyPathBackground(Surface& s, const SkyPathPicture& picture);
 void drawSkyMoon(Surface& s, const SkyPathPicture& picture);

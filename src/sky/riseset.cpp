@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "astro/angles.h"
 #include "sky/delta_t.h"
@@ -190,6 +191,57 @@ std::vector<DayEvents> eventsOn(const Track& track, Body body, const Observer& p
   return out;
 }
 
+// The instants the Sun's airless altitude turns from falling to rising or
+// back, near its lower and upper transits: the roots of its rate of change.
+// They come about twelve hours apart, so six hours between samples part
+// them at any latitude short of the pole. A second is close enough: a turn
+// only parts the stretches searched for crossings, and within a second of
+// its turn the Sun's altitude changes by under a thousandth of an arc second.
+std::vector<double> sunTurns(const Track& track, const Observer& place, double from, double to) {
+  const double h = 60.0 / 86400.0;
+  const auto altitude = [&](double jd) { return seen(place, track.at(jd, Body::Sun)).altitudeDeg; };
+  return findRoots([&](double jd) { return altitude(jd + h) - altitude(jd - h); }, from, to, 0.25, 1.0 / 86400.0);
+}
+
+// The twilight of `days` days from the JST day that starts at `day0`. Between
+// two turns the altitude only rises or only falls, so each depression is
+// crossed there once at most, however briefly the Sun dips below it: a
+// crossing is where the two ends of such a stretch lie on either side.
+std::vector<TwilightDay> twilightOn(const Track& track, const Observer& place, const LocalTime& day0, int days) {
+  std::vector<TwilightDay> out(static_cast<std::size_t>(days));
+  const std::int64_t firstCount = daysFromCivil(day0.year, day0.month, day0.day);
+  for (int d = 0; d < days; ++d) out[static_cast<std::size_t>(d)].date = civilFromDays(firstCount + d);
+  const double from = jdUTFromJst(day0);
+  const double to = from + days;
+  std::vector<double> bounds{from};
+  for (double jd : sunTurns(track, place, from, to))
+    if (jd > from) bounds.push_back(jd);
+  bounds.push_back(to);
+
+  const auto altitude = [&](double jd) { return seen(place, track.at(jd, Body::Sun)).altitudeDeg; };
+  double altA = altitude(from);
+  for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+    const double a = bounds[i], b = bounds[i + 1];
+    const double altB = altitude(b);
+    for (Twilight t : kTwilights) {
+      const double depth = depressionDeg(t);
+      if ((altA + depth < 0) == (altB + depth < 0)) continue;
+      const auto root = findRoot([&](double jd) { return altitude(jd) + depth; }, a, b);
+      if (!root || *root >= b) continue;  // a crossing at a turn belongs to the stretch after it
+      const auto d = static_cast<std::size_t>(std::floor(*root - from));
+      if (d >= out.size()) continue;
+      const Horizontal h = seen(place, track.at(*root, Body::Sun));
+      const bool rising = altB > altA;
+      TwilightDay::Crossings& c = out[d].of[static_cast<std::size_t>(t)];
+      (rising ? c.dawns : c.dusks)
+          .push_back({rising ? EventKind::Rise : EventKind::Set, *root, track.deltaTSeconds(*root),
+                      h.azimuthFromNorthDeg, h.altitudeDeg});
+    }
+    altA = altB;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const LocalTime& firstDay, int days,
@@ -201,6 +253,15 @@ std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const Lo
   return eventsOn(track, body, place, day0, days);
 }
 
+std::vector<TwilightDay> twilight(const Observer& place, const LocalTime& firstDay, int days,
+                                  std::optional<double> fixedDeltaTSeconds) {
+  if (days <= 0) return {};
+  const LocalTime day0 = startOfDay(firstDay);
+  const double from = jdUTFromJst(day0);
+  const Track track(from, from + days, fixedDeltaTSeconds);
+  return twilightOn(track, place, day0, days);
+}
+
 std::vector<SkyDay> skyDays(const Observer& place, const LocalTime& firstDay, int days, int pathStepMinutes,
                             std::optional<double> fixedDeltaTSeconds) {
   std::vector<SkyDay> out;
@@ -210,12 +271,15 @@ std::vector<SkyDay> skyDays(const Observer& place, const LocalTime& firstDay, in
   const Track track(from, from + days, fixedDeltaTSeconds);
   const std::vector<DayEvents> moon = eventsOn(track, Body::Moon, place, day0, days);
   const std::vector<DayEvents> sun = eventsOn(track, Body::Sun, place, day0, days);
+  std::vector<TwilightDay> twilight = twilightOn(track, place, day0, days);
   out.resize(static_cast<std::size_t>(days));
   for (std::size_t d = 0; d < out.size(); ++d) {
     SkyDay& day = out[d];
     day.moon = moon[d];
     day.sun = sun[d];
+    day.twilight = std::move(twilight[d]);
     const double start = jdUTFromJst(day.moon.date);
+    day.sunAltitudeAtStartDeg = seen(place, track.at(start, Body::Sun)).altitudeDeg;
     for (int m = 0; pathStepMinutes > 0 && m <= 1440; m += pathStepMinutes) {
       const Horizontal h = seen(place, track.at(start + m / 1440.0, Body::Moon));
       day.moonPath.push_back({static_cast<double>(m), h.altitudeDeg, h.azimuthFromNorthDeg});

@@ -8,6 +8,7 @@
 // Days are days of Japan Standard Time, 00:00 to 24:00.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,49 @@ struct DayEvents {
 std::vector<DayEvents> riseTransitSet(Body body, const Observer& place, const LocalTime& firstDay, int days,
                                       std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
+// Twilight, as the national almanac defines it (国立天文台 暦計算室, 暦象年表;
+// 理科年表, 暦部 "薄明"): the instant the Sun's centre, seen from the
+// place (height 0 m), stands at an airless altitude of -6° (civil, 常用薄明),
+// -12° (nautical, 航海薄明) or -18° (astronomical, 天文薄明), no refraction
+// being applied below the horizon; and the almanac's 夜明 (yoake) and 日暮
+// (higure), the Sun's centre at -7°21′40″. Dawn: the Sun rising through the
+// depression; dusk: setting through it.
+enum class Twilight { Civil, Nautical, Astronomical, Yoake };
+inline constexpr int kTwilightKinds = 4;
+inline constexpr Twilight kTwilights[kTwilightKinds] = {Twilight::Civil, Twilight::Nautical, Twilight::Astronomical,
+                                                        Twilight::Yoake};
+// The depression of the Sun's centre below the airless horizon, degrees.
+constexpr double depressionDeg(Twilight t) {
+  switch (t) {
+    case Twilight::Civil: return 6.0;
+    case Twilight::Nautical: return 12.0;
+    case Twilight::Astronomical: return 18.0;
+    case Twilight::Yoake: return 7.0 + 21.0 / 60.0 + 40.0 / 3600.0;  // 7°21′40″
+  }
+  return 0;
+}
+
+// The twilight of one day of Japan Standard Time: for each depression the
+// dawns (kind Rise) and dusks (kind Set) in time order, with the Sun's
+// azimuth. Mostly one of each; none where the Sun does not reach the
+// depression that day (high latitudes in summer: it stays above it; or in
+// winter below); two where it crosses twice within the day.
+struct TwilightDay {
+  LocalTime date;  // the day, 00:00
+  struct Crossings {
+    std::vector<SkyEvent> dawns, dusks;
+  };
+  std::array<Crossings, kTwilightKinds> of;
+
+  const Crossings& at(Twilight t) const { return of[static_cast<std::size_t>(t)]; }
+  const SkyEvent* dawn(Twilight t) const { return at(t).dawns.empty() ? nullptr : &at(t).dawns.front(); }
+  const SkyEvent* dusk(Twilight t) const { return at(t).dusks.empty() ? nullptr : &at(t).dusks.front(); }
+};
+
+// The twilight of `days` consecutive days from the day of `firstDay`.
+std::vector<TwilightDay> twilight(const Observer& place, const LocalTime& firstDay, int days,
+                                  std::optional<double> fixedDeltaTSeconds = std::nullopt);
+
 // A body as seen from a place at one instant.
 struct BodyView {
   BodyOfDate geocentric;   // apparent, of date
@@ -78,10 +122,13 @@ struct PathPoint {
 };
 
 // One day of Japan Standard Time at a place, all from one evaluation of
-// the ephemeris: the Moon's and the Sun's events, and the Moon's path every
-// `pathStepMinutes` from 00:00 to 24:00 inclusive (none for 0).
+// the ephemeris: the Moon's and the Sun's events, the twilight, the Sun's
+// airless altitude at 00:00, and the Moon's path every `pathStepMinutes`
+// from 00:00 to 24:00 inclusive (none for 0).
 struct SkyDay {
   DayEvents moon, sun;
+  TwilightDay twilight;
+  double sunAltitudeAtStartDeg = 0;
   std::vector<PathPoint> moonPath;
 };
 SkyDay skyDay(const Observer& place, const LocalTime& day, int pathStepMinutes,

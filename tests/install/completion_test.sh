@@ -57,7 +57,7 @@ korvel-cli calc |$today now
 korvel-cli calc 2024-01-05 |00:00:00
 korvel-cli phases n|now
 korvel-cli r|riseset
-korvel-cli riseset --|--delta-t --format --help --output --place --sun
+korvel-cli riseset --|--delta-t --format --help --output --place --sun --twilight
 korvel-cli sky --|--delta-t --help --json --place
 korvel-cli riseset now --format |csv ics json text
 korvel-cli riseset now --place sa|saga saitama sapporo

@@ -41,12 +41,13 @@ class Unbatched : public render::Surface {
   QtSurface& t_;
 };
 
-// A day's path with a rise and a set, the Moon a little past first quarter.
+// A day's path with a rise and a set, twilight bands, the Moon a little past first quarter.
 render::SkyPathPicture aDay() {
   render::SkyPathPicture p;
   for (int m = 0; m <= 1440; m += 20) p.path.push_back({double(m), 60 * std::sin((m - 500) / 1440.0 * 6.283)});
   p.riseMinutes = {500};
   p.setMinutes = {1220};
+  p.twilight = {{410, 440, 2}, {440, 500, 1}, {1220, 1250, 1}};
   p.showMoon = true;
   p.moon = {800, 42.5};
   p.illuminatedFraction = 0.62;

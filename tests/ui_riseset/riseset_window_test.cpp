@@ -421,12 +421,19 @@ TEST_F(RiseSetWindowTest, ThePictureIsDrawnThroughTheSurface) {
   calculate(2006, 10, 15, 21, 0);  // a waning Moon, low in the east
   const render::SkyPathPicture& picture = window->view().picture();
   ASSERT_TRUE(picture.showMoon);
-  int horizon = 0, lit = 0;
+  int horizon = 0, lit = 0, twilight = 0;
+  std::size_t lastTwilight = 0, firstHorizon = 0;
   double sx = 0, sy = 0;
   const double moonX = picture.moon.minutes / 1440 * ui::RiseSetWindow::kPictureWidth;
   const double moonY = ui::RiseSetWindow::kPictureHeight / 2.0 * (1 - picture.moon.altitudeDeg / 90);
   for (const test::DrawnLine& l : recorder.lines) {
-    if (l.colour == render::kSkyHorizon) ++horizon;
+    const std::size_t at = static_cast<std::size_t>(&l - recorder.lines.data());
+    if (l.colour == render::kSkyHorizon && horizon++ == 0) firstHorizon = at;
+    if (l.colour == render::kTwilightCivil || l.colour == render::kTwilightNautical ||
+        l.colour == render::kTwilightAstronomical) {
+      ++twilight;
+      lastTwilight = at;
+    }
     if (l.colour == render::kMoonLit) {
       ++lit;
       sx += l.x2 - moonX;
@@ -435,6 +442,9 @@ TEST_F(RiseSetWindowTest, ThePictureIsDrawnThroughTheSurface) {
   }
   EXPECT_EQ(recorder.clears, 1);
   EXPECT_EQ(horizon, 1);
+  // The twilight behind the rest: its bands drawn before the horizon.
+  EXPECT_GT(twilight, 100);
+  EXPECT_LT(lastTwilight, firstHorizon);
   EXPECT_GT(lit, 10);
   // The lit ends lie towards the bright limb, turned from the zenith.
   const double t = picture.brightLimbFromZenithDeg * M_PI / 180;
