@@ -48,7 +48,9 @@ for t in terms:
 days = json.loads(run("koyomi", "2025-07-01", "2025-09-01", "--format", "json"))
 assert len(days) == 62, len(days)
 for d in days:
-    assert list(d) == ["date", "weekday", "lunar", "rokuyo", "noon_age", "phase", "terms", "zassetsu", "events"], list(d)
+    assert list(d) == ["date", "weekday", "lunar", "rokuyo", "noon_age", "phase", "terms", "zassetsu", "events",
+                       "tide"], list(d)
+    assert d["tide"] in ("大潮", "中潮", "小潮", "長潮", "若潮"), d
     assert list(d["lunar"]) == ["month", "leap", "day"] and isinstance(d["lunar"]["leap"], bool), d
     assert isinstance(d["noon_age"], float) and isinstance(d["zassetsu"], list), d
     assert d["phase"] is None or list(d["phase"]) == ["name", "time"], d

@@ -762,17 +762,23 @@ TEST(Cli, KoyomiRowsInEveryForm) {
   EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日", 0), 0u) << rows[1];
   EXPECT_NE(rows[1].find("立秋 02:27"), std::string::npos) << rows[1];
   EXPECT_NE(rows[1].find("伝統的七夕"), std::string::npos) << rows[1];
+  // 潮名 after 六曜, in a column of its own: a day without the old calendar
+  // keeps the noon age where the others have it.
+  EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日      先勝 小潮   5.7  立秋 02:27", 0), 0u) << rows[1];
+  EXPECT_EQ(lines(cli({"koyomi", "2027-08-08", "2027-08-09", "--no-lunar"}).out).at(0),
+            "2027-08-08 日  -           -    -      5.7  立秋 02:27");
 
   const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-26", "--format", "csv"});
   EXPECT_EQ(csv.out,
             "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
-            "events\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,\n");
+            "events,tide\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,,大潮\n");
 
   const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-16", "--format", "json"});
-  EXPECT_EQ(json.out,
-            "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
-            "\"rokuyo\": \"仏滅\", \"noon_age\": 14.4, \"phase\": null, \"terms\": [], \"zassetsu\": [], \"events\": "
-            "[\"中秋の名月\"]}\n]\n");
+  EXPECT_EQ(
+      json.out,
+      "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
+      "\"rokuyo\": \"仏滅\", \"noon_age\": 14.4, \"phase\": null, \"terms\": [], \"zassetsu\": [], \"events\": "
+      "[\"中秋の名月\"], \"tide\": \"大潮\"}\n]\n");
 
   setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
   const CliRun ics = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
@@ -861,6 +867,7 @@ TEST(Cli, KoyomiBefore1844AndOtherRefusals) {
   const CliRun without = cli({"koyomi", "1843-12-31", "1844-01-02", "--no-lunar", "--format", "json"});
   EXPECT_EQ(without.status, 0) << without.err;
   EXPECT_NE(without.out.find("\"lunar\": null, \"rokuyo\": null"), std::string::npos);
+  EXPECT_NE(without.out.find("\"events\": [], \"tide\": null}"), std::string::npos);
   EXPECT_EQ(cli({"koyomi", "1844-01-01", "1844-01-02"}).status, 0);
 
   struct Row {
