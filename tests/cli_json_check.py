@@ -55,4 +55,11 @@ for d in days:
     assert isinstance(d["noon_age"], float) and isinstance(d["zassetsu"], list), d
     assert d["phase"] is None or list(d["phase"]) == ["name", "time"], d
 assert days[24]["lunar"] == {"month": 6, "leap": True, "day": 1}, days[24]
+events = json.loads(run("apsides", "2026-01-01", "--format", "json"))
+assert [e["time"] for e in events] == sorted(e["time"] for e in events)
+for e in events:
+    full = e["kind"] in ("largest_full_moon", "smallest_full_moon")
+    assert e["kind"] in ("perigee", "apogee") or full, e
+    assert list(e) == ["kind", "time", "distance_km"] + (["apparent_diameter_deg"] if full else []), list(e)
+    assert e["time"].endswith("+09:00") and isinstance(e["distance_km"], float), e
 print("ok")
