@@ -9,7 +9,7 @@ _korvel_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            calc | table | phases | riseset | sky | terms | koyomi)
+            calc | table | phases | riseset | sky | terms | koyomi | apsides)
                 command=${words[i]}
                 break
                 ;;
@@ -22,7 +22,8 @@ _korvel_cli()
             return
             ;;
         --format)
-            if [[ $command == phases || $command == riseset || $command == terms || $command == koyomi ]]; then
+            if [[ $command == phases || $command == riseset || $command == terms || $command == koyomi ||
+                $command == apsides ]]; then
                 COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
             else
                 COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
@@ -57,7 +58,7 @@ _korvel_cli()
     $split && return
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi apsides --help --version' -- "$cur"))
         return
     fi
 
@@ -72,6 +73,7 @@ _korvel_cli()
             sky) options='--place --delta-t --json --help' ;;
             terms) options='--format --output --help' ;;
             koyomi) options='--format --no-lunar --output --help' ;;
+            apsides) options='--format --delta-t --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return

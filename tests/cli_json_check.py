@@ -48,9 +48,18 @@ for t in terms:
 days = json.loads(run("koyomi", "2025-07-01", "2025-09-01", "--format", "json"))
 assert len(days) == 62, len(days)
 for d in days:
-    assert list(d) == ["date", "weekday", "lunar", "rokuyo", "noon_age", "phase", "terms", "zassetsu", "events"], list(d)
+    assert list(d) == ["date", "weekday", "lunar", "rokuyo", "noon_age", "phase", "terms", "zassetsu", "events",
+                       "tide"], list(d)
+    assert d["tide"] in ("大潮", "中潮", "小潮", "長潮", "若潮"), d
     assert list(d["lunar"]) == ["month", "leap", "day"] and isinstance(d["lunar"]["leap"], bool), d
     assert isinstance(d["noon_age"], float) and isinstance(d["zassetsu"], list), d
     assert d["phase"] is None or list(d["phase"]) == ["name", "time"], d
 assert days[24]["lunar"] == {"month": 6, "leap": True, "day": 1}, days[24]
+events = json.loads(run("apsides", "2026-01-01", "--format", "json"))
+assert [e["time"] for e in events] == sorted(e["time"] for e in events)
+for e in events:
+    full = e["kind"] in ("largest_full_moon", "smallest_full_moon")
+    assert e["kind"] in ("perigee", "apogee") or full, e
+    assert list(e) == ["kind", "time", "distance_km"] + (["apparent_diameter_deg"] if full else []), list(e)
+    assert e["time"].endswith("+09:00") and isinstance(e["distance_km"], float), e
 print("ok")

@@ -762,17 +762,23 @@ TEST(Cli, KoyomiRowsInEveryForm) {
   EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日", 0), 0u) << rows[1];
   EXPECT_NE(rows[1].find("立秋 02:27"), std::string::npos) << rows[1];
   EXPECT_NE(rows[1].find("伝統的七夕"), std::string::npos) << rows[1];
+  // 潮名 after 六曜, in a column of its own: a day without the old calendar
+  // keeps the noon age where the others have it.
+  EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日      先勝 小潮   5.7  立秋 02:27", 0), 0u) << rows[1];
+  EXPECT_EQ(lines(cli({"koyomi", "2027-08-08", "2027-08-09", "--no-lunar"}).out).at(0),
+            "2027-08-08 日  -           -    -      5.7  立秋 02:27");
 
   const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-26", "--format", "csv"});
   EXPECT_EQ(csv.out,
             "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
-            "events\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,\n");
+            "events,tide\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,,大潮\n");
 
   const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-16", "--format", "json"});
-  EXPECT_EQ(json.out,
-            "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
-            "\"rokuyo\": \"仏滅\", \"noon_age\": 14.4, \"phase\": null, \"terms\": [], \"zassetsu\": [], \"events\": "
-            "[\"中秋の名月\"]}\n]\n");
+  EXPECT_EQ(
+      json.out,
+      "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
+      "\"rokuyo\": \"仏滅\", \"noon_age\": 14.4, \"phase\": null, \"terms\": [], \"zassetsu\": [], \"events\": "
+      "[\"中秋の名月\"], \"tide\": \"大潮\"}\n]\n");
 
   setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
   const CliRun ics = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
@@ -827,6 +833,8 @@ TEST(Cli, CalendarsOfEveryListEndWithTheYear9999) {
       {{"koyomi", "9999-12-30", "10000-01-01"}, 0},
       {{"koyomi", "9999-12-30", "10000-01-02"}, 2},
       {{"koyomi", "9999-06-01"}, 2},
+      {{"apsides", "9999-12-01", "10000-01-01"}, 0},
+      {{"apsides", "9999-06-01"}, 2},
       {{"riseset", "9999-12-31"}, 0},
       {{"riseset", "9999-12-30", "10000-01-01"}, 2},
       {{"riseset", "10000-01-01"}, 2},
@@ -861,6 +869,7 @@ TEST(Cli, KoyomiBefore1844AndOtherRefusals) {
   const CliRun without = cli({"koyomi", "1843-12-31", "1844-01-02", "--no-lunar", "--format", "json"});
   EXPECT_EQ(without.status, 0) << without.err;
   EXPECT_NE(without.out.find("\"lunar\": null, \"rokuyo\": null"), std::string::npos);
+  EXPECT_NE(without.out.find("\"events\": [], \"tide\": null}"), std::string::npos);
   EXPECT_EQ(cli({"koyomi", "1844-01-01", "1844-01-02"}).status, 0);
 
   struct Row {
@@ -904,6 +913,100 @@ TEST(Cli, KoyomiToAFileOnlyWhenComplete) {
   EXPECT_EQ(cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics", "--output", path}).status, 0);
   EXPECT_EQ(readAll(path).rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"august.ics"});
+}
+
+// The Moon's perigees and apogees of 2026, and its largest and smallest full
+// moons as 国立天文台 announced them (ほしぞら情報, 2026年の満月の中で最大・最小):
+// 12月24日 10:28, 33′29″, and 5月31日, 29′25″.
+TEST(Cli, ApsidesOf2026) {
+  const CliRun text = cli({"apsides", "2026-01-01"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::vector<std::string> rows = lines(text.out);
+  std::vector<std::string> largest, smallest, apsides;
+  for (const std::string& r : rows) {
+    if (r.find("最大の満月") != std::string::npos) largest.push_back(r);
+    if (r.find("最小の満月") != std::string::npos) smallest.push_back(r);
+    if (r.find("近地点") != std::string::npos || r.find("遠地点") != std::string::npos) apsides.push_back(r);
+  }
+  ASSERT_EQ(largest.size(), 1u);
+  ASSERT_EQ(smallest.size(), 1u);
+  EXPECT_EQ(largest[0].rfind("2026-12-24 10:28  最大の満月", 0), 0u) << largest[0];
+  EXPECT_NE(largest[0].find(" km  33′29″"), std::string::npos) << largest[0];
+  EXPECT_EQ(smallest[0].rfind("2026-05-31 ", 0), 0u) << smallest[0];
+  EXPECT_NE(smallest[0].find(" km  29′25″"), std::string::npos) << smallest[0];
+  // Perigee and apogee take turns, in time order, the distances in a column.
+  ASSERT_GE(apsides.size(), 26u);
+  EXPECT_EQ(rows.size(), apsides.size() + 2);
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << text.out;
+  for (std::size_t i = 1; i < apsides.size(); ++i) {
+    EXPECT_NE(apsides[i].find("近地点") != std::string::npos, apsides[i - 1].find("近地点") != std::string::npos)
+        << apsides[i];
+    EXPECT_EQ(apsides[i].find(" km"), apsides[0].find(" km")) << apsides[i];
+  }
+  // A span's end decides by the instant: the largest full moon alone.
+  const CliRun one = cli({"apsides", "2026-12-24T10:00", "2026-12-24T11:00"});
+  EXPECT_EQ(lines(one.out).size(), 1u) << one.out;
+  EXPECT_EQ(one.out.rfind("2026-12-24 10:28  最大の満月", 0), 0u) << one.out;
+}
+
+TEST(Cli, ApsidesInEveryForm) {
+  const CliRun json = cli({"apsides", "2026-12-01", "2027-01-01", "--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.rfind("[\n  {\"kind\": \"", 0), 0u) << json.out;
+  EXPECT_NE(json.out.find("{\"kind\": \"largest_full_moon\", \"time\": \"2026-12-24T10:28:"), std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"apparent_diameter_deg\": 0.558"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("{\"kind\": \"perigee\", \"time\": \"2026-12-"), std::string::npos) << json.out;
+  EXPECT_EQ(cli({"apsides", "2026-12-24T10:29", "2026-12-24T10:30", "--format", "json"}).out, "[]\n");
+
+  const CliRun csv = cli({"apsides", "2026-12-01", "2027-01-01", "--format", "csv"});
+  const std::vector<std::string> rows = lines(csv.out);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "kind,time,distance_km,apparent_diameter_deg");
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), ','), 3) << rows[i];
+    EXPECT_EQ(rows[i].back() == ',', rows[i].find("full_moon") == std::string::npos) << rows[i];
+  }
+
+  // iCalendar: UIDs by kind and date, the same under another Delta-T.
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  const CliRun ics = cli({"apsides", "2026-01-01", "--format", "ics"});
+  const CliRun other = cli({"apsides", "2026-01-01", "--format", "ics", "--delta-t", "300"});
+  unsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(ics.status, 0) << ics.err;
+  EXPECT_NE(ics.out.find("UID:largest-full-moon-20261224@korvel\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("UID:smallest-full-moon-20260531@korvel\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("UID:perigee-20261224@korvel\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("DTSTART:20261224T012"), std::string::npos);  // 10:2x JST
+  const auto uids = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines(text))
+      if (l.rfind("UID:", 0) == 0) out.push_back(l);
+    return out;
+  };
+  EXPECT_EQ(uids(ics.out).size(), lines(cli({"apsides", "2026-01-01"}).out).size());
+  EXPECT_EQ(uids(ics.out), uids(other.out));
+  EXPECT_NE(ics.out, other.out);
+}
+
+TEST(Cli, ApsidesRefusals) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  } const rows[] = {
+      {{"apsides"}, "FROM is needed"},
+      {{"apsides", "2027-01-02", "2027-01-01"}, "TO must come after FROM"},
+      {{"apsides", "2000-01-01", "3001-01-01"}, "at most 1000 years"},
+      {{"apsides", "2027-01-01", "--format", "tsv"}, "unknown --format"},
+      {{"apsides", "2027-01-01", "--delta-t", "x"}, "--delta-t"},
+      {{"apsides", "2027-01-01", "--no-lunar"}, "unknown option"},
+  };
+  for (const Row& r : rows) {
+    const CliRun run = cli(r.args);
+    EXPECT_EQ(run.status, 2) << joined(r.args);
+    EXPECT_TRUE(run.out.empty()) << joined(r.args);
+    EXPECT_NE(run.err.find(r.message), std::string::npos) << joined(r.args) << run.err;
+  }
 }
 
 }  // namespace

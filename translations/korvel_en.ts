@@ -593,6 +593,26 @@ Free software under the MIT License.</translation>
         <comment>in a day&apos;s box</comment>
         <translation>Last Q</translation>
     </message>
+    <message>
+        <source>大潮</source>
+        <translation>Spring tide</translation>
+    </message>
+    <message>
+        <source>中潮</source>
+        <translation>Middle tide</translation>
+    </message>
+    <message>
+        <source>小潮</source>
+        <translation>Neap tide</translation>
+    </message>
+    <message>
+        <source>長潮</source>
+        <translation>Long tide</translation>
+    </message>
+    <message>
+        <source>若潮</source>
+        <translation>Young tide</translation>
+    </message>
 </context>
 <context>
     <name>KoyomiWindow</name>
@@ -835,6 +855,10 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>%1のこよみ</source>
         <translation>Koyomi for %1</translation>
+    </message>
+    <message>
+        <source>%1（潮名: 月の満ち欠けによる呼び名で、潮位の予報ではない）</source>
+        <translation>%1 (a tide name after the Moon&apos;s phase, not a tide prediction)</translation>
     </message>
 </context>
 <context>

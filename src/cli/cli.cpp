@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "astro/textform.h"
+#include "cli/apsides_format.h"
 #include "cli/args.h"
 #include "cli/json.h"
 #include "cli/koyomi_format.h"
@@ -21,6 +22,7 @@
 #include "core/outfile.h"
 #include "core/phases.h"
 #include "korvel/version.h"
+#include "sky/apsides.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
 #include "sky/koyomi.h"
@@ -71,6 +73,8 @@ constexpr const char* kGeneralHelp =
     "  terms  the 24 solar terms (二十四節気) between two instants\n"
     "  koyomi the calendar day by day: the old calendar (旧暦), 六曜, the noon age, the\n"
     "         phases, the terms, the 雑節 and the Moon's 行事\n"
+    "  apsides  the Moon's perigees and apogees, and each year's largest and smallest full\n"
+    "         moons with their distance and apparent diameter\n"
     "\n";
 
 constexpr const char* kCalcHelp =
@@ -304,10 +308,16 @@ constexpr const char* kKoyomiHelp =
     "\n"
     "One row a day of Japan Standard Time, from the date of FROM up to the date of TO (not\n"
     "included); without TO, the year from FROM: the date and weekday, the date of the old\n"
-    "calendar (旧暦: month, leap month, day), 六曜, the noon age (正午月齢: days from the last\n"
-    "new moon to 12:00, one decimal), the principal phase of the day with its time, the solar\n"
-    "terms, the 雑節 (節分, 彼岸, 社日, 八十八夜, 入梅, 半夏生, 土用の入り, 二百十日, 二百二十日)\n"
-    "and the Moon's 行事 (伝統的七夕 7/7, 中秋の名月 8/15, 十三夜 9/13 of the old calendar).\n"
+    "calendar (旧暦: month, leap month, day), 六曜, the tide name (潮名), the noon age (正午月齢:\n"
+    "days from the last new moon to 12:00, one decimal), the principal phase of the day with\n"
+    "its time, the solar terms, the 雑節 (節分, 彼岸, 社日, 八十八夜, 入梅, 半夏生, 土用の入り,\n"
+    "二百十日, 二百二十日) and the Moon's 行事 (伝統的七夕 7/7, 中秋の名月 8/15, 十三夜 9/13 of the\n"
+    "old calendar).\n"
+    "\n"
+    "The tide names are those of Japanese calendars, by the day of the old calendar as the\n"
+    "Japan Coast Guard divides the month: 1-2 大潮, 3-6 中潮, 7-9 小潮, 10 長潮, 11 若潮,\n"
+    "12-13 中潮, 14-17 大潮, 18-21 中潮, 22-24 小潮, 25 長潮, 26 若潮, 27-28 中潮, 29-30 大潮.\n"
+    "They name the Moon's phase; they are not a prediction of the tide at any place.\n"
     "\n"
     "The old calendar follows the rules Japanese calendars have used since the calendar of\n"
     "1844: a month begins on the date of a new moon; the months holding 冬至, 春分, 夏至 and\n"
@@ -321,14 +331,15 @@ constexpr const char* kKoyomiHelp =
     "Options:\n"
     "  --format FORMAT    text: a line a day; csv: a heading line and date,weekday,lunar_month,\n"
     "                     lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,\n"
-    "                     term_times,zassetsu,events (lists joined by \";\"); json: an array of\n"
-    "                     objects with \"date\", \"weekday\" (\"日\" ... \"土\"), \"lunar\"\n"
+    "                     term_times,zassetsu,events,tide (lists joined by \";\"); json: an\n"
+    "                     array of objects with \"date\", \"weekday\" (\"日\" ... \"土\"), \"lunar\"\n"
     "                     ({\"month\", \"leap\", \"day\"} or null), \"rokuyo\" (or null),\n"
     "                     \"noon_age\", \"phase\" ({\"name\", \"time\"} or null), \"terms\"\n"
-    "                     ([{\"name\", \"time\"}]), \"zassetsu\" and \"events\" (lists of names);\n"
+    "                     ([{\"name\", \"time\"}]), \"zassetsu\" and \"events\" (lists of names)\n"
+    "                     and \"tide\" (\"大潮\", \"中潮\", \"小潮\", \"長潮\", \"若潮\" or null);\n"
     "                     ics: an iCalendar calendar of all-day events for the terms, the 雑節\n"
     "                     and the 行事. Default: text.\n"
-    "  --no-lunar         leave out the old calendar, 六曜 and the 行事 (null, empty): for\n"
+    "  --no-lunar         leave out the old calendar, 六曜, 潮名 and the 行事 (null, empty): for\n"
     "                     dates before 1844, which the old calendar's rules do not cover.\n"
     "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
     "                     A file is replaced only by a complete list and keeps its mode.\n"
@@ -342,6 +353,46 @@ constexpr const char* kKoyomiHelp =
     "  korvel-cli koyomi 2027-08-01 2027-09-01\n"
     "  korvel-cli koyomi 2027-01-01 --format ics --output koyomi-2027.ics\n"
     "  korvel-cli koyomi 1800-01-01 1800-02-01 --no-lunar --format json\n"
+    "\n";
+
+constexpr const char* kApsidesHelp =
+    "usage: korvel-cli apsides FROM [TO] [--format FORMAT] [--delta-t SECONDS] [--output FILE]\n"
+    "\n"
+    "Lists with FROM <= instant < TO (without TO: the year from FROM) every perigee (近地点)\n"
+    "and apogee (遠地点) of the Moon, the least and greatest distances between the centres\n"
+    "of the Earth and the Moon, found to about a minute; and for each calendar year of Japan\n"
+    "Standard Time that the span reaches, the largest (最大の満月) and smallest (最小の満月)\n"
+    "full moons of that whole year, when their instant lies in the span, as the national\n"
+    "almanac announces them: the distance at the full moon's instant and the apparent\n"
+    "diameter (視直径) of the mean lunar radius, 1737.4 km, at that distance. The Moon is the\n"
+    "lunar theory ELP 2000-82B over 1850-2149, the program's own series outside.\n"
+    "\n"
+    "Options:\n"
+    "  --format FORMAT    text: a line an event in time order, the time to the nearest minute\n"
+    "                     (as almanacs print it), the name, the distance (km) and the full\n"
+    "                     moons' apparent diameter (to the arcsecond); csv: a heading line and\n"
+    "                     kind,time,distance_km,apparent_diameter_deg; json: an array of\n"
+    "                     objects with \"kind\" (\"perigee\", \"apogee\", \"largest_full_moon\",\n"
+    "                     \"smallest_full_moon\"), \"time\" (ISO 8601, +09:00, to the second),\n"
+    "                     \"distance_km\" and for the full moons \"apparent_diameter_deg\", at\n"
+    "                     full precision; ics: an iCalendar (RFC 5545) calendar, a timed event\n"
+    "                     each, its UID named by the kind and the date (perigee-20261224).\n"
+    "                     Default: text.\n"
+    "  --delta-t SECONDS  one Delta-T for every instant, -1000000000 to 1000000000 seconds.\n"
+    "                     Default: the modern Delta-T of the date.\n"
+    "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
+    "                     A file is replaced only by a complete list and keeps its mode.\n"
+    "  -h, --help         this help.\n"
+    "\n"
+    "At most 1000 years at a time. The iCalendar file holds dates up to 9999-12-31, and\n"
+    "stamps its events (DTSTAMP) with the present moment, or with SOURCE_DATE_EPOCH when\n"
+    "that is set. A list that reaches beyond 32767-12-31 23:59:59 stops there with exit\n"
+    "status 1.\n"
+    "\n"
+    "Examples:\n"
+    "  korvel-cli apsides 2026-01-01\n"
+    "  korvel-cli apsides 2026-01-01 2036-01-01 --format csv\n"
+    "  korvel-cli apsides 2027-01-01 --format ics --output moon-distance-2027.ics\n"
     "\n";
 
 // Writes a whole text to standard output, checked.
@@ -874,6 +925,56 @@ int koyomi(const CommandLine& line, std::FILE* out) {
   return kExitDone;
 }
 
+// ---- apsides ----------------------------------------------------------------------
+
+const std::vector<OptionSpec> kApsidesOptions = {{"--format", true}, {"--delta-t", true}, {"--output", true}};
+
+// The perigees and apogees of a calendar year (JST) and its largest and
+// smallest full moons, those whose second lies in [from, to) (seconds of
+// JST), in order of time.
+std::vector<ApsisEvent> apsisEventsOfYear(int year, std::int64_t from, std::int64_t to, std::optional<double> deltaT) {
+  const double yearFrom = sky::jdUTFromJst({year, 1, 1, 0, 0, 0});
+  const double yearTo = sky::jdUTFromJst({year + 1, 1, 1, 0, 0, 0});
+  const auto inside = [&](double jdUT) {
+    const std::int64_t s = sky::jstSecondsFromJdUT(jdUT);
+    return s >= from && s < to;
+  };
+  // A second either way of the span: its ends go by the rounded second.
+  const double second = 1.0 / 86400.0;
+  std::vector<ApsisEvent> out;
+  for (const sky::Apsis& a : sky::apsidesBetween(std::max(yearFrom, sky::jdUTFromJst(readingOf(from)) - second),
+                                                 std::min(yearTo, sky::jdUTFromJst(readingOf(to)) + second), deltaT))
+    if (inside(a.jdUT))
+      out.push_back({a.perigee ? ApsisKind::Perigee : ApsisKind::Apogee, a.jdUT, a.distanceKm, std::nullopt});
+  const sky::YearsFullMoons moons = sky::fullMoonExtremesOfYear(year, deltaT);
+  for (const auto& [kind, moon] :
+       {std::pair{ApsisKind::LargestFullMoon, moons.largest}, std::pair{ApsisKind::SmallestFullMoon, moons.smallest}})
+    if (inside(moon.jdUT)) out.push_back({kind, moon.jdUT, moon.distanceKm, moon.apparentDiameterDeg});
+  std::stable_sort(out.begin(), out.end(), [](const ApsisEvent& a, const ApsisEvent& b) { return a.jdUT < b.jdUT; });
+  return out;
+}
+
+int apsides(const CommandLine& line, std::FILE* out) {
+  const Span span = spanOf(line, "apsides");
+  if (dayOf(span.to) - dayOf(span.from) > 365243) throw UsageError("apsides lists at most 1000 years at a time");
+  std::optional<double> deltaT;
+  if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
+  const LocalTime last = readingOf(secondsOf(span.to) - 1);
+  if (span.format == PhaseFormat::Ics) requireIcsDays(dayOf(last));
+  const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
+  OutputSink sink(out, span.output);
+  ApsisWriter writer(span.format, stamp);
+  sink.write(writer.begin());
+  // A year at a time: a millennium takes no more memory than a year.
+  for (int year = span.from.year; year <= last.year; ++year)
+    for (const ApsisEvent& e : apsisEventsOfYear(year, secondsOf(span.from), secondsOf(span.to), deltaT))
+      sink.write(writer.event(e));
+  sink.write(writer.end());
+  if (span.cut) sink.finishCutShort(cutShort());
+  sink.finish();
+  return kExitDone;
+}
+
 // ---- the commands ------------------------------------------------------------------
 
 struct Command {
@@ -887,7 +988,7 @@ const Command kCommands[] = {
     {"calc", kCalcHelp, &kCalcOptions, calc},         {"table", kTableHelp, &kTableOptions, table},
     {"phases", kPhasesHelp, &kPhasesOptions, phases}, {"riseset", kRiseSetHelp, &kRiseSetOptions, riseset},
     {"sky", kSkyHelp, &kSkyOptions, skyCommand},      {"terms", kTermsHelp, &kTermsOptions, terms},
-    {"koyomi", kKoyomiHelp, &kKoyomiOptions, koyomi},
+    {"koyomi", kKoyomiHelp, &kKoyomiOptions, koyomi}, {"apsides", kApsidesHelp, &kApsidesOptions, apsides},
 };
 
 std::string commandHelp(const Command& c) {
@@ -902,7 +1003,8 @@ std::string generalHelp() {
 
 int dispatch(const std::vector<std::string>& args, std::FILE* out) {
   if (args.empty())
-    throw UsageError("a command is needed: calc, table, phases, riseset, sky, terms or koyomi (see korvel-cli --help)");
+    throw UsageError(
+        "a command is needed: calc, table, phases, riseset, sky, terms, koyomi or apsides (see korvel-cli --help)");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     if (args[0] == "help" && args.size() > 1) {
       for (const Command& c : kCommands)
@@ -910,7 +1012,8 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
           print(out, commandHelp(c));
           return kExitDone;
         }
-      throw UsageError("unknown command: \"" + args[1] + "\" (calc, table, phases, riseset, sky, terms or koyomi)");
+      throw UsageError("unknown command: \"" + args[1] +
+                       "\" (calc, table, phases, riseset, sky, terms, koyomi or apsides)");
     }
     print(out, generalHelp());
     return kExitDone;
@@ -929,7 +1032,7 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
     return c.run(line, out);
   }
   throw UsageError("unknown command: \"" + args[0] +
-                   "\" (calc, table, phases, riseset, sky, terms or koyomi; see korvel-cli --help)");
+                   "\" (calc, table, phases, riseset, sky, terms, koyomi or apsides; see korvel-cli --help)");
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ std::string KoyomiWriter::begin() const {
   switch (format_) {
     case PhaseFormat::Csv:
       return "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,"
-             "zassetsu,events\n";
+             "zassetsu,events,tide\n";
     case PhaseFormat::Ics: return ics_->begin();
     default: return {};
   }
@@ -171,7 +171,8 @@ std::string KoyomiWriter::day(const KoyomiDay& d) {
     case PhaseFormat::Text: {
       std::string line = dateText(d) + " " + weekdayName(d.weekday) + "  ";
       line += padded(d.lunar ? lunarDateText(*d.lunar) : "-", 11) + " ";
-      line += padded(d.rokuyo ? sky::rokuyoName(*d.rokuyo) : "-", 4) + "  ";
+      line += padded(d.rokuyo ? sky::rokuyoName(*d.rokuyo) : "-", 4) + " ";
+      line += padded(d.tide ? sky::tideName(*d.tide) : "-", 4) + "  ";
       const std::string age = ageText(d.noonAge);
       line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age;
       std::vector<std::string> notes;
@@ -204,6 +205,7 @@ std::string KoyomiWriter::day(const KoyomiDay& d) {
           joined(times, ";"),
           joined(d.zassetsu, ";"),
           joined(d.events, ";"),
+          d.tide ? sky::tideName(*d.tide) : std::string(),
       };
       return joined(fields, ",") + "\n";
     }
@@ -223,7 +225,8 @@ std::string KoyomiWriter::day(const KoyomiDay& d) {
       for (std::size_t t = 0; t < d.terms.size(); ++t)
         o += (t ? ", " : "") + std::string("{\"name\": ") + jsonString(sky::solarTermName(d.terms[t].index)) +
              ", \"time\": " + jsonString(isoOf(d.terms[t].jdUT)) + "}";
-      o += "], \"zassetsu\": " + jsonNames(d.zassetsu) + ", \"events\": " + jsonNames(d.events) + "}";
+      o += "], \"zassetsu\": " + jsonNames(d.zassetsu) + ", \"events\": " + jsonNames(d.events);
+      o += ", \"tide\": " + (d.tide ? jsonString(sky::tideName(*d.tide)) : std::string("null")) + "}";
       return json_.value(o);
     }
     case PhaseFormat::Ics: {

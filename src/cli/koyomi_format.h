@@ -30,10 +30,11 @@ class TermWriter {
   JsonArrayWriter json_;
 };
 
-// The days: text one line a day (date, weekday, 旧暦, 六曜, noon age, phase,
-// terms, 雑節, 行事); CSV the same columns flat (lists joined by ";"); JSON
-// objects date, weekday, lunar, rokuyo, noon_age, phase, terms, zassetsu,
-// events; iCalendar all-day events for the terms, the 雑節 and the 行事, with
+// The days: text one line a day (date, weekday, 旧暦, 六曜, 潮名, noon age,
+// phase, terms, 雑節, 行事); CSV the same columns flat (lists joined by ";"),
+// 潮名 last; JSON objects date, weekday, lunar, rokuyo, noon_age, phase, terms,
+// zassetsu, events, tide (later keys and columns come at the end, so that
+// scripts reading by position keep working); iCalendar all-day events for the terms, the 雑節 and the 行事, with
 // stable UIDs.
 class KoyomiWriter {
  public:

@@ -294,6 +294,18 @@ Apparent apparentAt(const Instant& at) {
   return a;
 }
 
+double moonDistanceKm(const Instant& at) {
+  const TwoPart tt = ttOf(at);
+  double p[3], v[3];
+  if (moon_table::moonAt(tt.a, tt.b, p, v)) {
+    // As moonOfDate: back by the light-time; the frames' rotations keep the length.
+    const double tau = eraPm(p) / kLightKmPerDay;
+    for (int i = 0; i < 3; ++i) p[i] -= v[i] * tau;
+    return eraPm(p);
+  }
+  return astro::moonDistance(centuriesTT(tt.a + tt.b));
+}
+
 double apparentSunLongitudeDeg(const Instant& at) {
   const TwoPart tt = ttOf(at);
   return sunLongitudeOfDate(tt.a, tt.b);

@@ -79,6 +79,11 @@ struct Apparent {
 // README's Accuracy section.
 Apparent apparentAt(const Instant& at);
 
+// The Moon's distance from the Earth's centre (km), that of
+// apparentAt(at).moon.distanceKm without the rest of the sky: what a search
+// over the distance repeats.
+double moonDistanceKm(const Instant& at);
+
 // The Sun's apparent longitude of date, degrees, 0 <= x < 360.
 double apparentSunLongitudeDeg(const Instant& at);
 

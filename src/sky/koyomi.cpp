@@ -199,6 +199,7 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
       const LunarMonth& m = months[monthAt];
       k.lunar = LunarDate{m.number, m.leap, static_cast<int>(d - m.firstDay) + 1, m.byWinterSolsticeAlone};
       k.rokuyo = rokuyoIndex(m.number, k.lunar->day);
+      k.tide = tideOfLunarDay(k.lunar->day);
       if (const char* e = lunarEventName(m.number, m.leap, k.lunar->day)) k.events.push_back(e);
     }
 

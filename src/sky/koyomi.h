@@ -1,6 +1,6 @@
 // The Japanese calendar from the sky: the 24 solar terms, the principal
-// phases, and a calendar day by day (the old calendar's date, 六曜, the noon
-// age, the terms, the 雑節 and the Moon's 行事).
+// phases, and a calendar day by day (the old calendar's date, 六曜, the tide
+// name, the noon age, the terms, the 雑節 and the Moon's 行事).
 //
 // The terms are the instants at which the Sun's apparent geocentric
 // longitude (true equinox of date, with aberration) is a multiple of 15
@@ -60,6 +60,7 @@ struct KoyomiDay {
   int weekday = 0;                 // 0 Sunday ... 6 Saturday
   std::optional<LunarDate> lunar;  // nothing before kFirstLunarDay
   std::optional<int> rokuyo;       // rokuyoName(); nothing with no lunar date
+  std::optional<TideName> tide;    // 潮名 of the lunar day; nothing with no lunar date
   double noonAge = 0;              // days from the last new moon to 12:00 JST, one decimal
   std::optional<MoonPhase> phase;  // a principal phase during the day
   std::vector<SolarTerm> terms;    // the terms during the day
@@ -68,7 +69,7 @@ struct KoyomiDay {
 };
 
 // The days [firstDay, endDay), each with everything above; `withLunar`
-// false leaves out the old calendar's date and 六曜 (and the 行事 that
+// false leaves out the old calendar's date, 六曜 and 潮名 (and the 行事 that
 // follow from them). Throws std::invalid_argument when `withLunar` is asked
 // for a date before kFirstLunarDay or when endDay <= firstDay.
 std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar = true);

@@ -138,6 +138,33 @@ const char* rokuyoName(int index) {
   return kNames[floorMod(index, 6)];
 }
 
+TideName tideOfLunarDay(int day) {
+  if (day < 1 || day > 30) throw std::invalid_argument("a day of the old calendar is 1 to 30");
+  // The days on which each name begins, over the month's two halves.
+  static constexpr struct {
+    int firstDay;
+    TideName name;
+  } kFrom[] = {{1, TideName::Spring}, {3, TideName::Middle},  {7, TideName::Neap},    {10, TideName::Long},
+               {11, TideName::Young}, {12, TideName::Middle}, {14, TideName::Spring}, {18, TideName::Middle},
+               {22, TideName::Neap},  {25, TideName::Long},   {26, TideName::Young},  {27, TideName::Middle},
+               {29, TideName::Spring}};
+  TideName name = TideName::Spring;
+  for (const auto& f : kFrom)
+    if (day >= f.firstDay) name = f.name;
+  return name;
+}
+
+const char* tideName(TideName tide) {
+  switch (tide) {
+    case TideName::Spring: return "大潮";
+    case TideName::Middle: return "中潮";
+    case TideName::Neap: return "小潮";
+    case TideName::Long: return "長潮";
+    case TideName::Young: return "若潮";
+  }
+  return "";
+}
+
 int dayStem(std::int64_t day) {
   // 2000-01-01 (day 10957) was a 戊 day.
   return static_cast<int>(floorMod(day - 10957 + 4, 10));

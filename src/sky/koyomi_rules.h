@@ -1,6 +1,6 @@
 // The rules of the Japanese calendar, as pure functions of dates: the
 // numbering of the months of the old calendar (旧暦) from the dates of new
-// moons and of the 中気, 六曜, the 雑節 and the days of the Moon's 行事.
+// moons and of the 中気, 六曜, the tide names (潮名), the 雑節 and the days of the Moon's 行事.
 //
 // Dates are Japan Standard Time days counted from 1970-01-01 (day 0);
 // instants are Julian days of universal time. Nothing here searches the sky:
@@ -57,6 +57,16 @@ std::vector<LunarMonth> numberLunarMonths(const std::vector<std::int64_t>& newMo
 // counting with its number. 0 大安, 1 赤口, 2 先勝, 3 友引, 4 先負, 5 仏滅.
 int rokuyoIndex(int month, int day);
 const char* rokuyoName(int index);
+
+// The tide names (潮名) of Japanese calendars, by the day of the old calendar
+// (1 ... 30), as the Japan Coast Guard divides the month (海上保安庁, 潮汐推算
+// の潮名の区分, as Japanese calendars tabulate it):
+//   1-2 大潮, 3-6 中潮, 7-9 小潮, 10 長潮, 11 若潮, 12-13 中潮, 14-17 大潮,
+//   18-21 中潮, 22-24 小潮, 25 長潮, 26 若潮, 27-28 中潮, 29-30 大潮.
+// Names of the Moon's phase, not a prediction of any place's tide.
+enum class TideName { Spring, Middle, Neap, Long, Young };  // 大潮 中潮 小潮 長潮 若潮
+TideName tideOfLunarDay(int day);
+const char* tideName(TideName tide);
 
 // The day's place in the ten stems (0 甲, 1 乙, ... 4 戊, ... 9 癸).
 int dayStem(std::int64_t day);

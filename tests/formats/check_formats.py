@@ -2,7 +2,7 @@
 """Every format of the list commands read back by a real parser: a place
 name with quotes, commas, semicolons, backslashes and full-width text comes
 back whole from CSV (csv), JSON (json), iCalendar (icalendar) and the sky's
-key<TAB>value lines; the calendars of terms, koyomi and riseset parse, with
+key<TAB>value lines; the calendars of terms, koyomi, apsides and riseset parse, with
 a UID each. Exit 77 when the icalendar package is missing (Debian:
 python3-icalendar)."""
 import csv
@@ -86,8 +86,8 @@ for name in NAMES:
           "sky JSON name")
 
 # The program's own calendars.
-for args in (["terms", "2026-01-01"], ["koyomi", "2026-01-01"], ["riseset", "2027-09-01", "2027-10-31",
-                                                                  "--place", "69.65,18.96", "--sun"]):
+for args in (["terms", "2026-01-01"], ["koyomi", "2026-01-01"], ["apsides", "2026-01-01"],
+             ["riseset", "2027-09-01", "2027-10-31", "--place", "69.65,18.96", "--sun"]):
     _, events = calendar_of(run(*args, "--format", "ics"), args[0])
     check(len(events) > 20, "%s: events" % args[0])
 

@@ -135,6 +135,16 @@ TEST(Rokuyo, MonthPlusDayModuloSix) {
   for (const Row& r : rows) EXPECT_STREQ(rokuyoName(rokuyoIndex(r.month, r.day)), r.name) << r.month << "/" << r.day;
 }
 
+// The Japan Coast Guard's division of the month (海上保安庁, 潮汐推算の潮名の
+//区分, as Japanese calendars tabulate it), day by day.
+TEST(TideNames, EveryDayOfTheOldCalendarsMonth) {
+  const char* const table[30] = {"大潮", "大潮", "中潮", "中潮", "中潮", "中潮", "小潮", "小潮", "小潮", "長潮",
+                                 "若潮", "中潮", "中潮", "大潮", "大潮", "大潮", "大潮", "中潮", "中潮", "中潮",
+                                 "中潮", "小潮", "小潮", "小潮", "長潮", "若潮", "中潮", "中潮", "大潮", "大潮"};
+  for (int d = 1; d <= 30; ++d) EXPECT_STREQ(tideName(tideOfLunarDay(d)), table[d - 1]) << d;
+  for (int d : {0, 31, -1}) EXPECT_THROW(tideOfLunarDay(d), std::invalid_argument) << d;
+}
+
 TEST(DayStem, KnownDays) {
   EXPECT_EQ(dayStem(day("2000-01-01")), 4);  // 戊午
   EXPECT_EQ(dayStem(day("1949-10-01")), 0);  // 甲子

@@ -115,6 +115,29 @@ TEST(OldCalendar, MoonEventsOf2027) {
   EXPECT_EQ(dayOf("十三夜"), std::vector<std::int64_t>{day(2027, 10, 12)});
 }
 
+// A month of 潮名: 2027-01 runs from 旧11月24日 to 旧12月24日, the 12th month
+// beginning with the new moon of 2027-01-08 (国立天文台 暦要項 2027, 朔); each
+// day's name is that of the Japan Coast Guard's table for its lunar day.
+TEST(Koyomi, TideNamesOfAMonthFollowTheLunarDays) {
+  const auto days = koyomiBetween(day(2027, 1, 1), day(2027, 2, 1));
+  ASSERT_EQ(days.size(), 31u);
+  const char* const expected[31] = {
+      "小潮", "長潮", "若潮", "中潮", "中潮", "大潮", "大潮",                          // 11/24 ... 11/30
+      "大潮", "大潮", "中潮", "中潮", "中潮", "中潮", "小潮", "小潮", "小潮", "長潮",  // 12/1 ... 12/10
+      "若潮", "中潮", "中潮", "大潮", "大潮", "大潮", "大潮", "中潮", "中潮", "中潮",  // 12/11 ... 12/20
+      "中潮", "小潮", "小潮", "小潮"};                                                 // 12/21 ... 12/24
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "2027-01-" << i + 1);
+    ASSERT_TRUE(days[i].lunar && days[i].tide);
+    const int lunarDay = i < 7 ? 24 + static_cast<int>(i) : static_cast<int>(i) - 6;
+    EXPECT_EQ(days[i].lunar->month, i < 7 ? 11 : 12);
+    EXPECT_EQ(days[i].lunar->day, lunarDay);
+    EXPECT_STREQ(tideName(*days[i].tide), expected[i]);
+  }
+  // No old calendar, no tide name.
+  for (const KoyomiDay& d : koyomiBetween(day(1700, 1, 1), day(1700, 1, 8), false)) EXPECT_FALSE(d.tide);
+}
+
 TEST(Koyomi, ADayCarriesEverything) {
   // 2025-07-25: 閏6月1日, a new moon that morning, 赤口 ((6 + 1) mod 6 = 1).
   const auto d = koyomiBetween(day(2025, 7, 25), day(2025, 7, 26));

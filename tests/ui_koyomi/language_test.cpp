@@ -232,6 +232,31 @@ TEST_P(KoyomiInLanguage, OldCalendarDatesAndTitles) {
             QString::fromUtf8(english ? "Koyomi for January 2027" : "2027年1月のこよみ"));
 }
 
+// The tide name is drawn in a quiet day's box, and the day's description
+// gives it with what it is: a name after the Moon's phase. 2027-01-22 is
+// 旧12/15 (大潮), 2027-01-15 旧12/8 (小潮), 2027-01-17 旧12/10 (長潮).
+TEST_P(KoyomiInLanguage, TideNamesInTheBoxAndTheDescription) {
+  const bool english = GetParam() == ui::Language::English;
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  using Grid = ui::KoyomiGrid;
+  const QRectF area(0, 0, Grid::kCellWidth - 2 * Grid::kTextMargin,
+                    Grid::kCellHeight - Grid::kTextTop - Grid::kTextBottom);
+  const std::tuple<int, const char*, const char*> days[] = {
+      {22, "大潮", "Spring tide"}, {15, "小潮", "Neap tide"}, {17, "長潮", "Long tide"}};
+  w.showMonth(2027, 1);
+  for (const auto& [d, japanese, inEnglish] : days) {
+    const QString tide = QString::fromUtf8(english ? inEnglish : japanese);
+    const sky::KoyomiDay& day = w.cells()[static_cast<std::size_t>(d - 1 + sky::weekday(2027, 1, 1))].day;
+    bool drawn = false;
+    for (const ui::BoxLine& line : ui::layOutDay(day, area)) drawn = drawn || line.right == tide;
+    EXPECT_TRUE(drawn) << d;
+    const QString tip = ui::dayDescription(day);
+    EXPECT_TRUE(tip.contains(tide)) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QString::fromUtf8(english ? "not a tide prediction" : "潮位の予報ではない")))
+        << tip.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KoyomiInLanguage,
                          ::testing::Values(ui::Language::Japanese, ui::Language::English), test::languageName);
 

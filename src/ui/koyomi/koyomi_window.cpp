@@ -63,7 +63,9 @@ QString tx(const char* source) { return QCoreApplication::translate("KoyomiWindo
     QT_TRANSLATE_NOOP("Koyomi", "伝統的七夕"), QT_TRANSLATE_NOOP("Koyomi", "中秋の名月"),
     QT_TRANSLATE_NOOP("Koyomi", "十三夜"),     QT_TRANSLATE_NOOP("Koyomi", "新月"),
     QT_TRANSLATE_NOOP("Koyomi", "上弦"),       QT_TRANSLATE_NOOP("Koyomi", "満月"),
-    QT_TRANSLATE_NOOP("Koyomi", "下弦"),
+    QT_TRANSLATE_NOOP("Koyomi", "下弦"),       QT_TRANSLATE_NOOP("Koyomi", "大潮"),
+    QT_TRANSLATE_NOOP("Koyomi", "中潮"),       QT_TRANSLATE_NOOP("Koyomi", "小潮"),
+    QT_TRANSLATE_NOOP("Koyomi", "長潮"),       QT_TRANSLATE_NOOP("Koyomi", "若潮"),
 };
 
 QString name(const char* calendarName) { return QCoreApplication::translate("Koyomi", calendarName); }
@@ -234,6 +236,10 @@ QString dayDescription(const sky::KoyomiDay& day) {
                  .arg(d.day);
   }
   if (day.rokuyo) parts << name(sky::rokuyoName(*day.rokuyo));
+  // The tide name says what it is: a name after the Moon's phase.
+  if (day.tide)
+    parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1（潮名: 月の満ち欠けによる呼び名で、潮位の予報ではない）"))
+                 .arg(name(sky::tideName(*day.tide)));
   parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "正午月齢 %1")).arg(day.noonAge, 0, 'f', 1);
   if (day.phase)
     parts << tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1 %2"))
@@ -249,6 +255,7 @@ QString dayDescription(const sky::KoyomiDay& day) {
 std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
   const QString lunar = lunarDateLabel(day);
   const QString rokuyo = day.rokuyo ? name(sky::rokuyoName(*day.rokuyo)) : QString();
+  const QString tide = day.tide ? name(sky::tideName(*day.tide)) : QString();
   const QString age = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "月齢 %1")).arg(day.noonAge, 0, 'f', 1);
   // The names, each but the last with the separator's mark ("・", ","); the
   // rest of the separator (a space in English) joins names on a line.
@@ -286,12 +293,18 @@ std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
       add(BoxLine::Lunar, lunar, both ? rokuyo : QString());
       if (both) waiting.clear();
     }
+    // The tide name goes with the age: beside it, or on a line of its own,
+    // and out with it when the names need the room.
+    QString tideWaiting = withAge ? tide : QString();
     if (withAge) {
       const bool both = !waiting.isEmpty() && besides(age, waiting);
-      add(BoxLine::Age, age, both ? waiting : QString());
+      const bool withTide = !both && !tide.isEmpty() && besides(age, tide);
+      add(BoxLine::Age, age, both ? waiting : withTide ? tide : QString());
       if (both) waiting.clear();
+      if (withTide) tideWaiting.clear();
     }
     if (!waiting.isEmpty()) add(BoxLine::Lunar, QString(), waiting);
+    if (!tideWaiting.isEmpty()) add(BoxLine::Tide, QString(), tideWaiting);
     if (day.phase) {
       const QString text = QStringLiteral("%1 %2").arg(phaseInBox(day.phase->quarter), minuteText(day.phase->jdUT));
       add(BoxLine::Phase, text, QString(), true, 0.9 * height);

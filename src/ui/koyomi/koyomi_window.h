@@ -128,7 +128,7 @@ class KoyomiGrid : public QWidget {
 // A line of a day's texts as the grid draws it, in twips: `left` at the
 // line's start (after `indent`), `right` at its end.
 struct BoxLine {
-  enum Kind { Lunar, Age, Phase, Notes };
+  enum Kind { Lunar, Age, Tide, Phase, Notes };
   Kind kind = Lunar;
   QRectF rect;
   QString left, right;
@@ -139,10 +139,11 @@ struct BoxLine {
 
 // The lines of a day's texts below its date and Moon, inside `area`: the
 // old calendar's date and 六曜 (a gap between them, or a line each), the
-// noon age, the principal phase, and every name of a term, 雑節 or 行事
+// noon age and the tide name (潮名; beside it, or a line of its own), the
+// principal phase, and every name of a term, 雑節 or 行事
 // whole, wrapped between names. When they do not fit, the face and the
-// lines become smaller (to 135 twips, nine pixels); then the age, which the
-// day's tooltip also gives, makes room for the names.
+// lines become smaller (to 135 twips, nine pixels); then the age and the tide
+// name, which the day's tooltip also gives, make room for the names.
 std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area);
 
 // Opens (or raises) the こよみ window over the main window.
