@@ -880,23 +880,36 @@ std::string cutShort() {
 // The days of a list computed at a time: a year.
 constexpr std::int64_t kListBlockDays = 366;
 
+// Writes a list of the span as it is computed, the one way every list of a
+// span goes out: a calendar reaching past 9999 (`lastDay`, the list's last
+// possible date) is refused before anything is written, the output is opened
+// before the work, `each(writer, put)` hands each piece to `put` as it is
+// made, and a list cut short by the end of the range ends as the sink ends
+// such a list.
+template <class Writer, class Each>
+void streamList(std::FILE* out, const Span& span, std::int64_t lastDay, Each each) {
+  if (span.format == PhaseFormat::Ics) requireIcsDays(lastDay);
+  Writer writer(span.format, span.format == PhaseFormat::Ics ? calendarStamp() : 0);
+  OutputSink sink(out, span.output);
+  const auto put = [&sink](const std::string& piece) { sink.write(piece); };
+  put(writer.begin());
+  each(writer, put);
+  put(writer.end());
+  if (span.cut) sink.finishCutShort(cutShort());
+  sink.finish();
+}
+
 int terms(const CommandLine& line, std::FILE* out) {
   const Span span = spanOf(line, "terms");
   if (dayOf(span.to) - dayOf(span.from) > 365243) throw UsageError("terms lists at most 1000 years at a time");
-  if (span.format == PhaseFormat::Ics) requireIcsDays(dayOf(readingOf(secondsOf(span.to) - 1)));
-  const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
-  OutputSink sink(out, span.output);
-  TermWriter writer(span.format, stamp);
-  sink.write(writer.begin());
-  for (std::int64_t a = dayOf(span.from), end = dayOf(span.to) + 1; a < end; a += kListBlockDays) {
-    for (const sky::SolarTerm& t : sky::solarTermsBetween(a, std::min(a + kListBlockDays, end))) {
-      const std::int64_t s = secondsOf(sky::jstFromJdUT(t.jdUT));
-      if (s >= secondsOf(span.from) && s < secondsOf(span.to)) sink.write(writer.term(t));
+  streamList<TermWriter>(out, span, dayOf(readingOf(secondsOf(span.to) - 1)), [&](TermWriter& writer, auto put) {
+    for (std::int64_t a = dayOf(span.from), end = dayOf(span.to) + 1; a < end; a += kListBlockDays) {
+      for (const sky::SolarTerm& t : sky::solarTermsBetween(a, std::min(a + kListBlockDays, end))) {
+        const std::int64_t s = secondsOf(sky::jstFromJdUT(t.jdUT));
+        if (s >= secondsOf(span.from) && s < secondsOf(span.to)) put(writer.term(t));
+      }
     }
-  }
-  sink.write(writer.end());
-  if (span.cut) sink.finishCutShort(cutShort());
-  sink.finish();
+  });
   return kExitDone;
 }
 
@@ -911,17 +924,11 @@ int koyomi(const CommandLine& line, std::FILE* out) {
     throw UsageError(
         "the old calendar (旧暦) and 六曜 are given from 1844-01-01 on, by the rules of the calendar "
         "used since then; for earlier dates give --no-lunar");
-  if (span.format == PhaseFormat::Ics) requireIcsDays(end - 1);
-  const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
-  OutputSink sink(out, span.output);
-  KoyomiWriter writer(span.format, stamp);
-  sink.write(writer.begin());
-  for (std::int64_t a = first; a < end; a += kListBlockDays)
-    for (const sky::KoyomiDay& d : sky::koyomiBetween(a, std::min(a + kListBlockDays, end), withLunar))
-      sink.write(writer.day(d));
-  sink.write(writer.end());
-  if (span.cut) sink.finishCutShort(cutShort());
-  sink.finish();
+  streamList<KoyomiWriter>(out, span, end - 1, [&](KoyomiWriter& writer, auto put) {
+    for (std::int64_t a = first; a < end; a += kListBlockDays)
+      for (const sky::KoyomiDay& d : sky::koyomiBetween(a, std::min(a + kListBlockDays, end), withLunar))
+        put(writer.day(d));
+  });
   return kExitDone;
 }
 
@@ -960,18 +967,12 @@ int apsides(const CommandLine& line, std::FILE* out) {
   std::optional<double> deltaT;
   if (auto v = line.value("--delta-t")) deltaT = deltaTOption(*v);
   const LocalTime last = readingOf(secondsOf(span.to) - 1);
-  if (span.format == PhaseFormat::Ics) requireIcsDays(dayOf(last));
-  const std::int64_t stamp = span.format == PhaseFormat::Ics ? calendarStamp() : 0;
-  OutputSink sink(out, span.output);
-  ApsisWriter writer(span.format, stamp);
-  sink.write(writer.begin());
-  // A year at a time: a millennium takes no more memory than a year.
-  for (int year = span.from.year; year <= last.year; ++year)
-    for (const ApsisEvent& e : apsisEventsOfYear(year, secondsOf(span.from), secondsOf(span.to), deltaT))
-      sink.write(writer.event(e));
-  sink.write(writer.end());
-  if (span.cut) sink.finishCutShort(cutShort());
-  sink.finish();
+  streamList<ApsisWriter>(out, span, dayOf(last), [&](ApsisWriter& writer, auto put) {
+    // A year at a time: a millennium takes no more memory than a year.
+    for (int year = span.from.year; year <= last.year; ++year)
+      for (const ApsisEvent& e : apsisEventsOfYear(year, secondsOf(span.from), secondsOf(span.to), deltaT))
+        put(writer.event(e));
+  });
   return kExitDone;
 }
 

@@ -126,22 +126,40 @@ const std::vector<SkyEvent>& crossingsOf(const sky::TwilightDay& day, const Twil
   return c.dawn ? day.at(c.twilight).dawns : day.at(c.twilight).dusks;
 }
 
+// The events list[from] up to list[to) (to the end, not past it), each as
+// `text` gives it, `separator` between two.
+template <class Text>
+std::string joined(const std::vector<SkyEvent>& list, std::size_t from, std::size_t to, char separator, Text text) {
+  std::string out;
+  for (std::size_t i = from; i < std::min(to, list.size()); ++i) {
+    if (i > from) out += separator;
+    out += text(list[i]);
+  }
+  return out;
+}
+
+// A CSV cell: the first event (`later` false) or the further ones.
+template <class Text>
+std::string csvCell(const std::vector<SkyEvent>& list, bool later, Text text) {
+  return "," + (later ? joined(list, 1, list.size(), ';', text) : joined(list, 0, 1, ';', text));
+}
+
+// A text cell of `width` columns: every event of the kind, "none" for none.
+template <class Text>
+std::string textCell(const std::vector<SkyEvent>& list, std::size_t width, Text text) {
+  std::string cell = joined(list, 0, list.size(), ' ', text);
+  if (cell.empty()) cell = "none";
+  return "  " + cell + std::string(cell.size() < width ? width - cell.size() : 0, ' ');
+}
+
+const auto kIso = [](const SkyEvent& e) { return isoOf(e); };
+const auto kMinute = [](const SkyEvent& e) { return core::almanacTimeText(e.jdUT); };
+
 // CSV: the first crossing of each kind, then (`later`) the further ones, ";"
 // between two.
 std::string twilightCells(const sky::TwilightDay& day, bool later) {
   std::string s;
-  for (const TwilightColumn& c : kTwilightColumns) {
-    s += ',';
-    const std::vector<SkyEvent>& list = crossingsOf(day, c);
-    if (!later) {
-      if (!list.empty()) s += isoOf(list.front());
-      continue;
-    }
-    for (std::size_t i = 1; i < list.size(); ++i) {
-      if (i > 1) s += ';';
-      s += isoOf(list[i]);
-    }
-  }
+  for (const TwilightColumn& c : kTwilightColumns) s += csvCell(crossingsOf(day, c), later, kIso);
   return s;
 }
 
@@ -157,15 +175,7 @@ std::string twilightHeading() {
 // Text: each crossing of the kind to the minute, "none" for none.
 std::string twilightText(const sky::TwilightDay& day) {
   std::string s;
-  for (const TwilightColumn& c : kTwilightColumns) {
-    std::string cell;
-    for (const SkyEvent& e : crossingsOf(day, c)) {
-      if (!cell.empty()) cell += ' ';
-      cell += core::almanacTimeText(e.jdUT);
-    }
-    if (cell.empty()) cell = "none";
-    s += "  " + cell + std::string(cell.size() < kTwilightCellWidth ? kTwilightCellWidth - cell.size() : 0, ' ');
-  }
+  for (const TwilightColumn& c : kTwilightColumns) s += textCell(crossingsOf(day, c), kTwilightCellWidth, kMinute);
   return s;
 }
 
@@ -178,56 +188,25 @@ std::string twilightJson(const sky::TwilightDay& day) {
   return s;
 }
 
-// The first event of each kind of the columns: times, then angles.
-std::string firstCells(const DayEvents& day, const Column (&columns)[3]) {
+// CSV: the first event of each kind of the columns (`later` false) or the
+// further ones, ";" between two: times, then angles.
+std::string csvCells(const DayEvents& day, const Column (&columns)[3], bool later) {
+  const auto angle = [](const SkyEvent& e) { return fixed(angleOf(e), 2); };
   std::string s;
-  for (const Column& c : columns) {
-    s += ',';
-    if (!(day.*c.events).empty()) s += isoOf((day.*c.events).front());
-  }
-  for (const Column& c : columns) {
-    s += ',';
-    if (!(day.*c.events).empty()) s += fixed(angleOf((day.*c.events).front()), 2);
-  }
+  for (const Column& c : columns) s += csvCell(day.*c.events, later, kIso);
+  for (const Column& c : columns) s += csvCell(day.*c.events, later, angle);
   return s;
 }
 
-// The further events of each kind: times, then angles, ";" between two.
-std::string laterCells(const DayEvents& day, const Column (&columns)[3]) {
-  std::string s;
-  for (const Column& c : columns) {
-    s += ',';
-    const std::vector<SkyEvent>& list = day.*c.events;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-      if (i > 1) s += ';';
-      s += isoOf(list[i]);
-    }
-  }
-  for (const Column& c : columns) {
-    s += ',';
-    const std::vector<SkyEvent>& list = day.*c.events;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-      if (i > 1) s += ';';
-      s += fixed(angleOf(list[i]), 2);
-    }
-  }
-  return s;
-}
-
-// A text cell: each event of the kind as "09:12 (64.0)", "none" for none.
+// Text: each event of the kind as "09:12 (64.0)", "none" for none.
 std::string textCells(const DayEvents& day, const Column (&columns)[3]) {
+  const auto event = [](const SkyEvent& e) {
+    const double a = angleOf(e);
+    return core::almanacTimeText(e.jdUT) + " (" + (e.kind == sky::EventKind::Transit && a >= 0 ? "+" : "") +
+           fixed(a, 1) + ")";
+  };
   std::string s;
-  for (const Column& c : columns) {
-    std::string cell;
-    for (const SkyEvent& e : day.*c.events) {
-      const double a = angleOf(e);
-      if (!cell.empty()) cell += ' ';
-      cell += core::almanacTimeText(e.jdUT) + " (" + (e.kind == sky::EventKind::Transit && a >= 0 ? "+" : "") +
-              fixed(a, 1) + ")";
-    }
-    if (cell.empty()) cell = "none";
-    s += "  " + cell + std::string(cell.size() < 14 ? 14 - cell.size() : 0, ' ');
-  }
+  for (const Column& c : columns) s += textCell(day.*c.events, 14, event);
   return s;
 }
 
@@ -372,12 +351,12 @@ std::string RiseSetWriter::day(const DayEvents& moon, const DayEvents* sun, cons
       return line + "\n";
     }
     case PhaseFormat::Csv: {
-      std::string out = dateText(moon.date) + firstCells(moon, kMoonColumns);
-      if (sun) out += firstCells(*sun, kSunColumns);
+      std::string out = dateText(moon.date) + csvCells(moon, kMoonColumns, false);
+      if (sun) out += csvCells(*sun, kSunColumns, false);
       out += ',';
       out += csvPlace_;
-      out += laterCells(moon, kMoonColumns);
-      if (sun) out += laterCells(*sun, kSunColumns);
+      out += csvCells(moon, kMoonColumns, true);
+      if (sun) out += csvCells(*sun, kSunColumns, true);
       if (twilight) out += twilightCells(*twilight, false) + twilightCells(*twilight, true);
       return out + "\n";
     }

@@ -8,6 +8,23 @@
 
 namespace korvel::sky {
 
+// Where an instant falls in a table of equal segments from `firstTT`: the
+// segment and x in [-1, 1] within it. False outside the table; its last
+// instant belongs to the last segment.
+struct SegmentPoint {
+  int segment;
+  double x;
+};
+inline bool segmentPoint(double tt1, double tt2, double firstTT, double segmentDays, int segments, SegmentPoint& at) {
+  // Days from the table's start; the first difference is exact.
+  const double days = (tt1 - firstTT) + tt2;
+  if (!(days >= 0 && days <= segments * segmentDays)) return false;
+  at.segment = static_cast<int>(days / segmentDays);
+  if (at.segment == segments) at.segment = segments - 1;
+  at.x = (days - at.segment * segmentDays) / (segmentDays / 2) - 1.0;
+  return true;
+}
+
 // The sum of a series of degree n at x in [-1, 1] and its derivative with
 // respect to x; the coefficients lowest degree first, of any number type.
 template <class Coefficient>
