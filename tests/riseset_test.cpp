@@ -364,17 +364,19 @@ TEST(RiseSetCommandTest, IcsHasAnEventARiseAndASetWithStableUids) {
   EXPECT_NE(a.out.find("\r\n"), std::string::npos);
 }
 
+// What a command line prints in one format; it must succeed.
+std::string outputIn(std::vector<std::string> args, const char* format) {
+  args.insert(args.end(), {"--format", format});
+  const CliRun r = runCli(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
 // A day on which the Moon rises twice (69.65N 18.96E, 2027-09-19): every
 // format carries both rises, the first under the keys it always had.
 TEST(RiseSetCommandTest, TwoEventsOfAKindInADayAreAllKept) {
   const std::vector<std::string> day = {"riseset", "2027-09-19", "--place", "69.65,18.96", "--delta-t", "69"};
-  auto with = [&](const char* format) {
-    std::vector<std::string> args = day;
-    args.insert(args.end(), {"--format", format});
-    const CliRun r = runCli(args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-  };
+  auto with = [&](const char* format) { return outputIn(day, format); };
   const std::string text = with("text");
   EXPECT_NE(text.find("2027-09-19  00:29 (43.9) 23:39 (20.8)  09:43 (+36.3)   20:18 (335.0)\n"), std::string::npos)
       << text;
@@ -419,13 +421,7 @@ TEST(RiseSetCommandTest, TwilightKeysNullsAndASecondDusk) {
 
   const std::vector<std::string> day = {"riseset",   "2027-11-01", "--place", "69.65,18.96",
                                         "--delta-t", "69",         "--sun",   "--twilight"};
-  auto with = [&](const char* format) {
-    std::vector<std::string> args = day;
-    args.insert(args.end(), {"--format", format});
-    const CliRun r = runCli(args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-  };
+  auto with = [&](const char* format) { return outputIn(day, format); };
   const std::string json = with("json");
   EXPECT_NE(json.find("\"civil_dusk\": \"2027-11-01T00:00:"), std::string::npos) << json;
   EXPECT_NE(json.find("{\"kind\": \"civil_dusk\", \"time\": \"2027-11-01T23:56:"), std::string::npos) << json;
