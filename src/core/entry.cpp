@@ -5,6 +5,7 @@
 
 #include "astro/textform.h"
 #include "core/calendar.h"
+#include "core/carries.h"
 #include "core/engine.h"
 #include "core/entry_rules.h"
 
@@ -72,18 +73,6 @@ std::array<TextField*, 6> EntryRules::dateTimeFields() const {
   return fields;
 }
 
-double EntryRules::monthLength(double month, double year) {
-  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (!(month >= 1 && month <= 12) || month != std::trunc(month)) return 0;
-  const int m = static_cast<int>(month);
-  if (m != 2) return kDays[m];
-  // The Gregorian rule, as the Julian day counts: centuries are leap years
-  // only when divisible by 400 (2000, not 1900 or 2100).
-  const double y = astro::roundHalfEven(year);
-  const bool leap = std::isfinite(y) && std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
-  return 28 + (leap ? 1 : 0);
-}
-
 std::optional<RangeEnd> EntryRules::endPassedBy(const TextField& field, double value) const {
   const std::array<TextField*, 6> order = dateTimeFields();
   std::int64_t parts[6];
@@ -141,95 +130,36 @@ void EntryRules::settle() {
   if (field == &c_.day) dayChanged();
 }
 
-void EntryRules::yearChanged() {
-  if (waits(c_.year)) return;
-  Depth d(depth_[1]);
-  if (!acceptWhole(c_.year)) return;
-  if (monthLength(2, c_.year.value()) == 28 && c_.month.value() == 2 && c_.day.value() == 29) {
-    c_.month.setText("3");
-    c_.day.setText("1");
-  }
-  ruleR(1, depth_[1]);
+// The fields as the carries see them: a change runs the field's own rule.
+class EntryRules::FieldCarries {
+ public:
+  explicit FieldCarries(const EntryRules& rules) : rules_(rules) {}
+  double value(int code) const { return rules_.fieldOf(code)->value(); }
+  void setText(int code, const std::string& text) { rules_.fieldOf(code)->setText(text); }
+  void add(int code, double amount) { EntryRules::add(*rules_.fieldOf(code), amount); }
+
+ private:
+  const EntryRules& rules_;
+};
+
+// The rule of a date or time field: its carry, then, for the time fields,
+// an emptied field reads 0.
+void EntryRules::dateTimeChanged(TextField& field, int code) {
+  if (waits(field)) return;
+  Depth d(depth_[code]);
+  if (!acceptWhole(field)) return;
+  FieldCarries carries(*this);
+  carryDateTime(carries, code);
+  if (code >= 7 && field.text().empty()) field.setText("0");
+  ruleR(code, depth_[code]);
 }
 
-void EntryRules::monthChanged() {
-  if (waits(c_.month)) return;
-  Depth d(depth_[2]);
-  if (!acceptWhole(c_.month)) return;
-  if (c_.month.value() > 12) {
-    add(c_.month, -12);
-    add(c_.year, 1);
-  }
-  if (c_.month.value() < 1) {
-    add(c_.month, 12);
-    add(c_.year, -1);
-  }
-  ruleR(2, depth_[2]);
-}
-
-void EntryRules::dayChanged() {
-  if (waits(c_.day)) return;
-  Depth d(depth_[3]);
-  if (!acceptWhole(c_.day)) return;
-  const double D = monthLength(c_.month.value(), c_.year.value());
-  if (c_.day.value() > D) {
-    add(c_.month, 1);
-    add(c_.day, -D);
-  }
-  if (c_.day.value() < 1) {
-    add(c_.month, -1);
-    add(c_.day, monthLength(c_.month.value(), c_.year.value()));
-  }
-  ruleR(3, depth_[3]);
-}
-
-void EntryRules::hourChanged() {
-  if (waits(c_.hour)) return;
-  Depth d(depth_[7]);
-  if (!acceptWhole(c_.hour)) return;
-  if (c_.hour.value() > 23) {
-    add(c_.day, 1);
-    add(c_.hour, -24);
-  }
-  if (c_.hour.value() < 0) {
-    add(c_.hour, 24);
-    add(c_.day, -1);
-  }
-  if (c_.hour.text().empty()) c_.hour.setText("0");
-  ruleR(7, depth_[7]);
-}
-
-void EntryRules::minuteChanged() {
-  if (waits(c_.minute)) return;
-  Depth d(depth_[8]);
-  if (!acceptWhole(c_.minute)) return;
-  if (c_.minute.value() > 59) {
-    add(c_.minute, -60);
-    add(c_.hour, 1);
-  }
-  if (c_.minute.value() < 0) {
-    add(c_.minute, 60);
-    add(c_.hour, -1);
-  }
-  if (c_.minute.text().empty()) c_.minute.setText("0");
-  ruleR(8, depth_[8]);
-}
-
-void EntryRules::secondChanged() {
-  if (waits(c_.second)) return;
-  Depth d(depth_[9]);
-  if (!acceptWhole(c_.second)) return;
-  if (c_.second.value() < 0) {
-    add(c_.minute, -1);
-    add(c_.second, 60);
-  }
-  if (c_.second.value() > 59) {
-    add(c_.second, -60);
-    add(c_.minute, 1);
-  }
-  if (c_.second.text().empty()) c_.second.setText("0");
-  ruleR(9, depth_[9]);
-}
+void EntryRules::yearChanged() { dateTimeChanged(c_.year, 1); }
+void EntryRules::monthChanged() { dateTimeChanged(c_.month, 2); }
+void EntryRules::dayChanged() { dateTimeChanged(c_.day, 3); }
+void EntryRules::hourChanged() { dateTimeChanged(c_.hour, 7); }
+void EntryRules::minuteChanged() { dateTimeChanged(c_.minute, 8); }
+void EntryRules::secondChanged() { dateTimeChanged(c_.second, 9); }
 
 void EntryRules::deltaTChanged() {
   if (waits(c_.deltaT)) return;

@@ -95,8 +95,8 @@ class EntryRules {
   // Whether the rule of `field` waits; settles any other field's first.
   bool waits(const TextField& field);
   bool acceptWhole(TextField& field);
-  // The days of a month of a year (the Gregorian rule); 0 for no month.
-  static double monthLength(double month, double year);
+  class FieldCarries;
+  void dateTimeChanged(TextField& field, int code);
 
   EntryControls c_;
   AppState& st_;
