@@ -12,7 +12,7 @@
 
 #include "core/app.h"
 #include "ui/main/main_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 #include "ui_bench_main.h"
 
 namespace {

@@ -22,7 +22,7 @@ void tick(benchmark::State& state, core::OptionButton core::App::*unit, bool ope
   platform.clock = {2027, 1, 1, 20, 0, 0};
   core::App app(platform);
   app.Form_Load();
-  ui::RiseSetWindow window(app, nullptr, dir.filePath(QStringLiteral("korvel.conf")));
+  ui::RiseSetWindow window(app.calculation(), nullptr, dir.filePath(QStringLiteral("korvel.conf")));
   if (open) window.show();
   QCoreApplication::processEvents();
   (app.*unit).select();

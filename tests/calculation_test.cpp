@@ -3,7 +3,7 @@
 
 #include "app_fixture.h"
 #include "core/calendar.h"
-#include "core/engine.h"
+#include "core/calculation.h"
 
 namespace korvel::test {
 
@@ -62,7 +62,7 @@ std::string text(const std::optional<LocalTime>& t) { return t ? core::instantTe
 // The computation of one instant on numbers (what korvel-cli calc prints)
 // shows what the window shows started at that instant, and its new-moon
 // search on numbers stops where the window's search on its fields stops.
-TEST(InstantCalculation, ShowsWhatTheWindowShows) {
+TEST(Calculation, ShowsWhatTheWindowShows) {
   const Start starts[] = {
       {{2024, 7, 5, 8, 9, 3}, std::nullopt, std::nullopt},
       {{2000, 1, 1, 12, 0, 0}, std::nullopt, std::nullopt},
@@ -85,13 +85,14 @@ TEST(InstantCalculation, ShowsWhatTheWindowShows) {
       HeadlessPlatform platform;
       App app(platform);
       const std::optional<LocalTime> windowNewMoon = windowAt(app, platform, s, age);
-      core::InstantCalculation calculation(s.at, s.deltaT, s.reference);
+      core::Calculation calculation;
+      calculation.startAt(s.at, s.deltaT, s.reference);
       const std::optional<LocalTime> newMoon = age ? calculation.referToLastNewMoon() : std::nullopt;
       const std::string where = core::instantText(s.at) + (age ? " --age" : "");
       EXPECT_EQ(text(newMoon), text(windowNewMoon)) << where;
       expectSame(calculation.texts(), textsOf(app), where);
-      EXPECT_EQ(calculation.state().jd, app.st.jd) << where;
-      EXPECT_EQ(calculation.state().deltat, app.st.deltat) << where;
+      EXPECT_EQ(calculation.state().jd, app.calculation().state().jd) << where;
+      EXPECT_EQ(calculation.state().deltat, app.calculation().state().deltat) << where;
       EXPECT_EQ(core::instantText(calculation.instant()), core::instantText(app.instant())) << where;
     }
   }
@@ -99,8 +100,9 @@ TEST(InstantCalculation, ShowsWhatTheWindowShows) {
 
 // At the new moon itself the fraction already reads zero: the instant
 // becomes the reference without a search, in both.
-TEST(InstantCalculation, AtTheNewMoonTheInstantIsTheReference) {
-  core::InstantCalculation before({2000, 1, 10, 0, 0, 0}, std::nullopt, std::nullopt);
+TEST(Calculation, AtTheNewMoonTheInstantIsTheReference) {
+  core::Calculation before;
+  before.startAt({2000, 1, 10, 0, 0, 0}, std::nullopt, std::nullopt);
   const std::optional<LocalTime> newMoon = before.referToLastNewMoon();
   ASSERT_TRUE(newMoon);
   HeadlessPlatform platform;
@@ -108,7 +110,8 @@ TEST(InstantCalculation, AtTheNewMoonTheInstantIsTheReference) {
   const Start at{*newMoon, std::nullopt, std::nullopt};
   ASSERT_EQ(windowAt(app, platform, at, true).has_value(), true);
   ASSERT_EQ(app.Text11.value(), 0);
-  core::InstantCalculation calculation(*newMoon, std::nullopt, std::nullopt);
+  core::Calculation calculation;
+  calculation.startAt(*newMoon, std::nullopt, std::nullopt);
   EXPECT_EQ(text(calculation.referToLastNewMoon()), text(newMoon));
   expectSame(calculation.texts(), textsOf(app), core::instantText(*newMoon));
   EXPECT_EQ(calculation.texts().reference, calculation.texts().julianDay);

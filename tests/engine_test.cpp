@@ -3,6 +3,7 @@
 #include "astro/textform.h"
 #include "core/calendar.h"
 #include "sky/ephemeris.h"
+#include "shown_results.h"
 
 namespace korvel::test {
 
@@ -41,8 +42,8 @@ TEST_F(AppTest, JulianDayFollowsDeltaT) {
   type(2000, 1, 1, 21, 0, 0);
   app->recalc();
   EXPECT_EQ(app->Text4.text(), " 2451545");
-  EXPECT_EQ(app->st.T0, -0.000013689253935660506);
-  EXPECT_EQ(app->st.T, 0.0);
+  EXPECT_EQ(app->calculation().state().T0, -0.000013689253935660506);
+  EXPECT_EQ(app->calculation().state().T, 0.0);
   EXPECT_EQ(app->Text5.text(), " 280.377362498762");
   EXPECT_EQ(app->Text15.text(), " 0.98330973485562");
 
@@ -59,7 +60,7 @@ TEST_F(AppTest, AutomaticDeltaTFollowsTheYear) {
   app->Text1.setText("1996");
   app->recalc();
   EXPECT_EQ(app->Text12.text(), "62");
-  EXPECT_EQ(app->st.deltat, 62);
+  EXPECT_EQ(app->calculation().state().deltat, 62);
   app->Text12.setText("70");  // lasts only until the fields are read again
   app->recalc();
   EXPECT_EQ(app->Text12.text(), "62");
@@ -68,7 +69,7 @@ TEST_F(AppTest, AutomaticDeltaTFollowsTheYear) {
   app->Text12.setText("70");
   app->recalc();
   EXPECT_EQ(app->Text12.text(), "70");
-  EXPECT_EQ(app->st.deltat, 70);
+  EXPECT_EQ(app->calculation().state().deltat, 70);
 }
 
 TEST_F(AppTest, YearsTheFormulaRefusesKeepThePreviousJulianDay) {
@@ -90,7 +91,7 @@ TEST_F(AppTest, MorningClockTimesBelongToThePreviousUniversalDay) {
 }
 
 TEST_F(AppTest, CalcnWritesOnlyThePhaseFields) {
-  for (core::TextField* f : {&app->Text15, &app->Text16, &app->Text20, &app->Text14}) f->setText("kept");
+  for (core::TextField* f : {&app->Text15, &app->Text16, &app->Text20, &app->Text14}) test::showResult(*app, *f, "kept");
   app->Text3.setText("20");
   const std::string sun = app->Text5.text();
   app->calcn();
@@ -99,7 +100,7 @@ TEST_F(AppTest, CalcnWritesOnlyThePhaseFields) {
 }
 
 TEST_F(AppTest, AgeIsTheDifferenceOfTheShownJulianDays) {
-  app->Text14.setText(" 5.000000000000");
+  test::showResult(*app, app->Text14, " 5.000000000000");
   app->recalc();
   EXPECT_EQ(app->Text14.text(), " 5.000000000000");  // no reference: kept
   app->Text13.setText(" 2460490");
@@ -137,9 +138,9 @@ TEST_F(AppTest, ProgramValuesOfTheSkyLibraryAreTheWindowsNumbers) {
     EXPECT_EQ(app->Text16.text(), astro::textKm(v.moonDistanceKm)) << at;
     EXPECT_EQ(app->Text10.text(), astro::text12(v.phaseAngleDeg)) << at;
     EXPECT_EQ(app->Text11.text(), astro::text12(v.illuminatedFraction)) << at;
-    EXPECT_EQ(app->st.T, v.T) << at;
-    EXPECT_EQ(app->st.slong, v.sunLongitudeDeg) << at;
-    EXPECT_EQ(app->st.mlong, v.moonLongitudeDeg) << at;
+    EXPECT_EQ(app->calculation().state().T, v.T) << at;
+    EXPECT_EQ(app->calculation().state().slong, v.sunLongitudeDeg) << at;
+    EXPECT_EQ(app->calculation().state().mlong, v.moonLongitudeDeg) << at;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "support.h"
+#include "shown_results.h"
 
 namespace korvel::test {
 
@@ -27,14 +28,14 @@ class OutputTest : public AppTest {
   // Known field texts, set without calculating.
   void showKnownResults() {
     type(2024, 3, 7, 9, 5, 0);
-    app->Text5.setText(" 347.123400000000");
-    app->Text15.setText(" 0.99234500000000");
-    app->Text6.setText(" 12.345678000000");
-    app->Text20.setText("-1.500000000000");
-    app->Text16.setText(" 384401.23000000");
-    app->Text10.setText(" 25.222200000000");
-    app->Text11.setText(" 0.047678000000");
-    app->Text14.setText(" 1.234560000000");
+    test::showResult(*app, app->Text5, " 347.123400000000");
+    test::showResult(*app, app->Text15, " 0.99234500000000");
+    test::showResult(*app, app->Text6, " 12.345678000000");
+    test::showResult(*app, app->Text20, "-1.500000000000");
+    test::showResult(*app, app->Text16, " 384401.23000000");
+    test::showResult(*app, app->Text10, " 25.222200000000");
+    test::showResult(*app, app->Text11, " 0.047678000000");
+    test::showResult(*app, app->Text14, " 1.234560000000");
   }
 
   int runUntilStopped() { return test::runUntilStopped(*app); }
@@ -51,8 +52,8 @@ TEST_F(OutputTest, ListLineFormats) {
             "01.2346\r\n");
   EXPECT_EQ(line.size(), 109u + 2);
 
-  app->Text20.setText(" 0.000000000000");
-  app->Text14.setText("");
+  test::showResult(*app, app->Text20, " 0.000000000000");
+  test::showResult(*app, app->Text14, "");
   EXPECT_EQ(
       app->listLineText(),
       "2024/03/07   09:05:00   347.1234   0.992345   012.3457   +0.000000   384401.2   025.2222   0.047678   \r\n");
@@ -241,8 +242,8 @@ TEST_F(OutputTest, FileLinesKeepTheShownDigits) {
   EXPECT_EQ(app->fileLineText(),
             "2024/3/7,9:5:0,347.123400000000,0.99234500000000,12.345678000000,-1.5,384401.23000000,"
             "25.222200000000,0.047678000000,1.234560000000");
-  app->Text20.setText(" 0.250000000000");
-  app->Text14.setText("");
+  test::showResult(*app, app->Text20, " 0.250000000000");
+  test::showResult(*app, app->Text14, "");
   app->st.filetype = "tsv";
   EXPECT_EQ(app->fileLineText(),
             "2024/3/7\t9:5:0\t347.123400000000\t0.99234500000000\t12.345678000000\t.25\t384401.23000000\t"

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "shown_results.h"
 
 namespace korvel::test {
 
@@ -82,7 +83,7 @@ TEST_F(AppTest, SearchStopsWhereNoWholeSecondReadsZero) {
 TEST_F(AppTest, SearchIntoRefusedYearsGivesUp) {
   startAt({1583, 1, 1, 12, 0, 0});
   app->Text13.setText(" 2299000");
-  app->Text14.setText(" 1.000000000000");
+  test::showResult(*app, app->Text14, " 1.000000000000");
   const std::string jd = app->Text4.text();
   const int beeps = platform.beeps;
   app->agecalc();

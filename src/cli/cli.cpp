@@ -477,7 +477,7 @@ ResultTexts textsOf(const App& app) {
 
 // Every result of an instant as computed: numbers at full precision, the
 // window's texts under "text"; an empty text is null.
-std::string resultObject(const core::AppState& st, const ResultTexts& texts, const std::optional<LocalTime>& newMoon,
+std::string resultObject(const core::InstantState& st, const ResultTexts& texts, const std::optional<LocalTime>& newMoon,
                          bool withNewMoon) {
   // The numbers of the instant as last read, from the sky library.
   const sky::ProgramValues v = sky::evaluateFrom(st.jd, st.hour, st.minute, st.second, st.deltat);
@@ -537,7 +537,8 @@ int calc(const CommandLine& line, std::FILE* out) {
   const LocalTime instant = oneInstant(line);
   checkNumbers(line);
   // The window's computation at the instant, without the window.
-  core::InstantCalculation calculation(instant, line.value("--delta-t"), line.value("--reference"));
+  core::Calculation calculation;
+  calculation.startAt(instant, line.value("--delta-t"), line.value("--reference"));
   const bool age = line.has("--age");
   std::optional<LocalTime> newMoon;
   if (age) {
@@ -618,7 +619,7 @@ int table(const CommandLine& line, std::FILE* out) {
 
   auto encode = [&](const std::string& text) { return cp932 ? converter.convert(text) : text; };
   auto row = [&]() -> std::string {
-    if (json) return resultObject(app.st, textsOf(app), std::nullopt, false) + "\n";
+    if (json) return resultObject(app.calculation().state(), textsOf(app), std::nullopt, false) + "\n";
     if (list) return encode(app.listLineText());
     return encode(app.fileLineText(format) + "\r\n");
   };

@@ -50,10 +50,12 @@ void App::wire() {
   Text12.onChange = [this] { Text12_Change(); };
   Text17.onChange = [this] { Text17_Change(); };
   Text18.onChange = [this] { Text18_Change(); };
-  // The engine keeps the reference new moon as a number.
+  // A reference typed into its field is the calculation's.
   Text13.onChange = [this] {
-    engine_.setReference(Text13.text().empty() ? std::nullopt : std::optional<double>(Text13.value()));
+    if (Text13.text() != calculation_.texts().reference) calculation_.setReference(Text13.text());
   };
+  // An instant set from outside (こよみ): into the fields, then 推算.
+  calculation_.onInstantChanged([this] { takeInstant(); });
 
   Check1.onClick = [this] { Check1_Click(); };
   Check2.onClick = [this] { Check2_Click(); };
@@ -197,8 +199,9 @@ void App::Form_Load() {
   }
 
   st.apptitle = kAppTitle;
-  for (TextField* f : {&Text10, &Text11, &Text4, &Text5, &Text6, &Text13, &Text14, &Text15, &Text16}) f->setText("");
-  st.shownJd = st.shownPhase = st.shownFraction = st.shownAge = 0;
+  calculation_.clearResults();
+  calculation_.clearReference();
+  showResults();
   Text17.setText("1");
   Text18.setText("31");
   st.stepsize = 1;
@@ -232,8 +235,8 @@ void App::Form_Paint() { moondraw(); }
 void App::Command1_Click() { recalc(); }
 
 void App::Command17_Click() {
-  for (TextField* f : {&Text4, &Text5, &Text6, &Text10, &Text11, &Text15, &Text16, &Text20}) f->setText("");
-  st.shownJd = st.shownPhase = st.shownFraction = 0;
+  calculation_.clearResults();
+  showResults();
 }
 
 void App::Command18_Click() { stopContinuous(); }
@@ -241,15 +244,14 @@ void App::Command18_Click() { stopContinuous(); }
 void App::Command19_Click() { startContinuous(); }
 
 void App::Command20_Click() {
-  Text13.setText(Text4.text());
-  Text14.setText(engine_.takeAgeAsReferred());
+  calculation_.referToShownJulianDay();
+  showResults();
   Check1.setValue(0);
 }
 
 void App::Command21_Click() {
-  Text13.setText("");
-  Text14.setText("");
-  st.shownAge = 0;
+  calculation_.clearReference();
+  showResults();
   Check1.setValue(0);
 }
 

@@ -1,8 +1,11 @@
 // The program's behaviour on the headless control model: the main window's
-// controls and the secondary windows, wired to the parts that do the work:
-// the entry rules (entry_rules.h), the engine on numbers (engine.h) and the
-// outputs (outputs.h). Windows bind to these controls and forward their
-// events to the handlers below; nothing here knows of any toolkit.
+// controls and the secondary windows, bound to the parts that do the work:
+// the calculation that owns the present instant and its results
+// (calculation.h), the entry rules (entry_rules.h) and the outputs
+// (outputs.h). The result fields show the calculation's texts; nothing
+// reads a result back from them. Windows bind to these controls and
+// forward their events to the handlers below; nothing here knows of any
+// toolkit.
 #pragma once
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/calculation.h"
 #include "core/controls.h"
 #include "core/engine.h"
 #include "core/entry_rules.h"
@@ -30,8 +34,6 @@
 namespace korvel::core {
 
 inline constexpr const char* kAppTitle = "Korvel  Ver " KORVEL_VERSION;
-inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
-inline constexpr const char* kFileInitialName = "Moondata";
 
 class App {
  public:
@@ -41,6 +43,9 @@ class App {
   ~App();
 
   Platform& platform() { return platform_; }
+  // The present instant and its results: every window and command asks it.
+  Calculation& calculation() { return calculation_; }
+  const Calculation& calculation() const { return calculation_; }
   AppState st;
 
   // ---- main window -------------------------------------------------------
@@ -52,7 +57,7 @@ class App {
   TextField Text7{"Text7"}, Text8{"Text8"}, Text9{"Text9"};  // hour, minute, second
   TextField Text12{"Text12"};                                // Delta-T
   TextField Text17{"Text17"}, Text18{"Text18"};              // step size, loop count
-  // Result fields.
+  // Result fields: they show the calculation's texts.
   TextField Text4{"Text4"};    // Julian day
   TextField Text5{"Text5"};    // Sun's longitude
   TextField Text6{"Text6"};    // Moon's longitude
@@ -104,12 +109,11 @@ class App {
   void Form_QueryUnload(bool& cancel);
   void Form_Paint();
 
-  // ---- recalculation: the engine on the fields' numbers, its results into
-  // the result fields (app_recalc.cpp) --------------------------------------
+  // ---- recalculation: the calculation takes the fields as they stand and
+  // its results show in the result fields (app_recalc.cpp) -------------------
   void recalc();
   void calcn();
   void dtread();
-  void jdcalc();
   void agecalc();
 
   // ---- field rules (EntryRules) ----------------------------------------------
@@ -167,32 +171,55 @@ class App {
   int speedInterval() const;
 
   // ---- outputs (Outputs) ------------------------------------------------------
+  // Each writes the date and time as the fields hold it when it writes,
+  // with the results of the last calculation.
   void listclear() { outputs_.listclear(); }
-  void listline() { outputs_.listline(); }
-  std::string listLineText() const { return outputs_.listLineText(); }
-  void fileline() { outputs_.fileline(); }
-  std::string fileLineText() const { return outputs_.fileLineText(st.filetype); }
+  void listline() {
+    takeFieldTexts();
+    outputs_.listline();
+  }
+  std::string listLineText() {
+    takeFieldTexts();
+    return outputs_.listLineText();
+  }
+  void fileline() {
+    takeFieldTexts();
+    outputs_.fileline();
+  }
+  std::string fileLineText() { return fileLineText(st.filetype); }
   // The same lines for a file type of the caller's ("csv" or "tsv"),
   // whatever file the window writes.
-  std::string fileLineText(const std::string& filetype) const { return outputs_.fileLineText(filetype); }
+  std::string fileLineText(const std::string& filetype) {
+    takeFieldTexts();
+    return outputs_.fileLineText(filetype);
+  }
   std::string fileColumnsLine(const std::string& filetype) const { return Outputs::fileColumnsLine(filetype); }
-  void graphstep() { outputs_.graphstep(); }
+  void graphstep() {
+    takeFieldTexts();
+    outputs_.graphstep();
+  }
   void graphclr() { outputs_.graphclr(); }
-  void moondraw() { outputs_.moondraw(); }
-  void facedraw() { outputs_.facedraw(); }
-  void orbitdraw() { outputs_.orbitdraw(); }
+  void moondraw() {
+    takeFieldTexts();
+    outputs_.moondraw();
+  }
+  void facedraw() {
+    takeFieldTexts();
+    outputs_.facedraw();
+  }
+  void orbitdraw() {
+    takeFieldTexts();
+    outputs_.orbitdraw();
+  }
   void unitmark();
   // Whether the output file is open. The program goes by Check5; the tests
   // ask this to see that a failed or finished file was really closed.
   bool fileOpen() const { return outputs_.fileOpen(); }
   // The fields where the last new-moon search stopped.
   std::optional<LocalTime> searchStop;
-  // Told after every recalculation: 推算, each step of the continuous
-  // calculation, a new instant. Windows that follow the instant listen here.
-  std::vector<std::function<void()>> calculatedListeners;
 
   // The instant as the last reading of the fields took it.
-  LocalTime instant() const { return instantOf(st); }
+  LocalTime instant() const { return calculation_.instant(); }
 
   // ---- data window ------------------------------------------------------------
   void Form3_Command1_Click();  // データ消去
@@ -238,8 +265,17 @@ class App {
  private:
   class FieldTrial;
   void wire();
-  // The results of the engine's last evaluation, into their fields.
-  void showPhaseResults(const PhaseTexts& texts);
+  // The fields as they stand, into the calculation: a field whose rule
+  // waits settles first (enterFields); the outputs take the texts alone.
+  void enterFields();
+  void takeFieldTexts();
+  // The calculation's texts, into the result fields; after a reading, its
+  // Delta-T into the Delta-T field too.
+  void showResults();
+  void showReading();
+  // An instant set on the calculation from outside the fields: into the
+  // date and time fields, then 推算.
+  void takeInstant();
   void showAge();
   void fillFromClock();
   bool searchCanStart();
@@ -255,13 +291,13 @@ class App {
   void optionSpeedClick();
 
   Platform& platform_;
+  Calculation calculation_;
   EntryRules rules_{{Text1, Text2, Text3, Text7, Text8, Text9, Text12, Text17, Text18, Option9, form7, form7.Text1},
                     st,
                     platform_,
                     [this] { recalc(); }};
-  Engine engine_{st};
   Outputs outputs_{
-      {{Text1, Text2, Text3, Text7, Text8, Text9, Text5, Text15, Text6, Text20, Text16, Text10, Text11, Text14},
+      {calculation_,
        Check2,
        Check4,
        Check5,

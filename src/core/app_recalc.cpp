@@ -1,59 +1,81 @@
-// The main window's recalculation: the engine reads the fields and its
-// results go into the result fields; the outputs follow. The new-moon
-// search steps the fields themselves, so that the window shows it.
+// The main window's recalculation: the calculation takes the fields as
+// they stand and its texts show in the result fields; the outputs follow.
+// The new-moon search steps the fields themselves, so that the window
+// shows it.
 #include "astro/textform.h"
 #include "core/app.h"
 
 namespace korvel::core {
 
-void App::dtread() {
+void App::enterFields() {
   rules_.settle();
-  const FieldInstant t{Text1.value(), Text2.value(), Text3.value(), Text7.value(), Text8.value(), Text9.value()};
-  if (Check3.checked())
-    if (const std::optional<std::string> deltaT = automaticDeltaTText(t.year)) Text12.setText(*deltaT);
-  if (engine_.read(t, Text12.value())) jdcalc();
+  takeFieldTexts();
 }
 
-void App::jdcalc() { Text4.setText(engine_.takeJulianDay()); }
+void App::takeFieldTexts() {
+  calculation_.setAutomaticDeltaT(Check3.checked());
+  calculation_.enter({{Text1.text(), Text2.text(), Text3.text(), Text7.text(), Text8.text(), Text9.text()}},
+                     Text12.text());
+}
 
-void App::showPhaseResults(const PhaseTexts& texts) {
-  Text5.setText(texts.sunLongitude);
-  Text6.setText(texts.moonLongitude);
-  Text10.setText(texts.phaseAngle);
-  Text11.setText(texts.fraction);
+void App::showReading() {
+  // Delta-T goes through its field's rule, as the automatic one always has.
+  Text12.setText(calculation_.texts().deltaT);
+  showResults();
+}
+
+void App::showResults() {
+  const ResultTexts& r = calculation_.texts();
+  const std::pair<TextField*, const std::string*> shown[] = {
+      {&Text4, &r.julianDay},     {&Text5, &r.sunLongitude},  {&Text6, &r.moonLongitude}, {&Text10, &r.phaseAngle},
+      {&Text11, &r.fraction},     {&Text20, &r.moonLatitude}, {&Text15, &r.sunDistance},  {&Text16, &r.moonDistance},
+      {&Text13, &r.reference},    {&Text14, &r.age},
+  };
+  for (const auto& [field, text] : shown) field->setText(*text);
+}
+
+void App::dtread() {
+  enterFields();
+  calculation_.read();
+  showReading();
 }
 
 // The phase of the entered instant and nothing more: the light evaluation
-// the new-moon search repeats, and the first steps of every recalculation.
+// the new-moon search repeats.
 void App::calcn() {
-  dtread();
-  showPhaseResults(engine_.takePhase(engine_.evaluate(false)));
+  enterFields();
+  calculation_.calculatePhase();
+  showReading();
 }
 
-void App::showAge() { Text14.setText(engine_.takeAge()); }
+void App::showAge() {
+  calculation_.takeAge();
+  showResults();
+}
 
 void App::recalc() {
-  dtread();
-  const sky::ProgramValues v = engine_.evaluate(true);
-  showPhaseResults(engine_.takePhase(v));
-  const OtherTexts others = engine_.takeOthers(v);
-  Text20.setText(others.moonLatitude);
-  Text15.setText(others.sunDistance);
-  Text16.setText(others.moonDistance);
-  if (engine_.reference()) showAge();
-  if (Check1.checked()) {
-    // Past the next new moon, or before the reference: search again.
-    if (st.shownAge > 29 && st.shownPhase < 300) agecalc();
-    if (st.shownAge < 0) agecalc();
-  }
+  enterFields();
+  calculation_.calculate();
+  showReading();
+  // 朔月自動基準化: past the next new moon, or before the reference: search again.
+  if (Check1.checked() && calculation_.referenceIsStale()) agecalc();
   if (Check4.value() == 1) listline();
   if (Check2.checked()) graphstep();
   if (Check5.checked()) fileline();
   moondraw();
   if (st.faceopen == 1) facedraw();
   if (st.orbitopen == 1) orbitdraw();
-  for (const std::function<void()>& told : calculatedListeners)
-    if (told) told();
+}
+
+void App::takeInstant() {
+  const InstantTexts instant = calculation_.entered();  // the fields' rules may enter them again on the way
+  // The day first to 1, so that no month is too short for it on the way;
+  // a date alone leaves the time fields as they stand.
+  Text3.setText("1");
+  TextField* fields[6] = {&Text1, &Text2, &Text3, &Text7, &Text8, &Text9};
+  const int parts = calculation_.lastSetHadTime() ? 6 : 3;
+  for (int i = 0; i < parts; ++i) fields[i]->setText(instant.parts[static_cast<std::size_t>(i)]);
+  Command1_Click();
 }
 
 // ---- new-moon search -------------------------------------------------------------
@@ -67,8 +89,8 @@ class App::FieldTrial : public SearchTrial {
     EntryRules::add(*app_.fieldOf(code), amount);
     app_.calcn();
   }
-  double phase() const override { return app_.st.shownPhase; }
-  double fraction() const override { return app_.st.shownFraction; }
+  double phase() const override { return app_.calculation_.state().shownPhase; }
+  double fraction() const override { return app_.calculation_.state().shownFraction; }
   void show(int code, SearchView view) override {
     if (!live_) return;
     if (view != SearchView::Field) app_.moondraw();
@@ -88,7 +110,7 @@ class App::FieldTrial : public SearchTrial {
 // fraction already reads zero (or is empty).
 bool App::searchCanStart() {
   platform_.setBusy(true);
-  if (st.shownFraction != 0) return true;
+  if (calculation_.state().shownFraction != 0) return true;
   platform_.setBusy(false);
   platform_.beep();
   return false;
@@ -109,7 +131,8 @@ void App::agecalc() {
   const bool found = searchNewMoon(trial);
   if (found) {
     searchStop = instant();
-    Text13.setText(Text4.text());
+    calculation_.setReference(calculation_.texts().julianDay);
+    showResults();
   }
   putInstantBack(entered);
   if (found) showAge();

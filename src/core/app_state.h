@@ -1,5 +1,5 @@
-// The one record of application state shared by every window. It starts
-// zeroed and lives as long as the program.
+// The records of the program's state. They start zeroed and live as long
+// as the program.
 #pragma once
 
 #include <array>
@@ -8,8 +8,10 @@
 
 namespace korvel::core {
 
-struct AppState {
-  // The entered instant as last read from the fields (Japan Standard Time).
+// The entered instant as the calculation last read it, and its results
+// as numbers (core::Calculation owns it).
+struct InstantState {
+  // The entered instant as last read (Japan Standard Time).
   std::int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   double deltat = 0;  // Delta-T, seconds
   double jd = 0;      // Julian day at 0h UT of the entered date
@@ -22,14 +24,17 @@ struct AppState {
   double mdist = 0;    // Moon's distance, km
   double sundist = 0;  // Sun's distance, au
 
-  // The results as the window shows them, read back as numbers: the age,
-  // the new-moon search and the pictures go by the digits shown. 0 when
-  // the field is empty.
-  double shownJd = 0;        // Julian day (Text4)
-  double shownPhase = 0;     // phase angle (Text10)
-  double shownFraction = 0;  // illuminated fraction (Text11)
-  double shownAge = 0;       // age (Text14)
+  // The results as shown, read back as numbers: the age, the new-moon
+  // search and the pictures go by the digits shown. 0 when the text is
+  // empty.
+  double shownJd = 0;        // Julian day
+  double shownPhase = 0;     // phase angle
+  double shownFraction = 0;  // illuminated fraction
+  double shownAge = 0;       // age
+};
 
+// The state of the windows and the continuous calculation.
+struct AppState {
   std::int16_t fieldcode = 0;     // field being entered: 1 2 3 7 8 9 12 17 18; 0 none
   std::int16_t stepunit = 0;      // field the continuous calculation advances
   std::int16_t stepsize = 0;      // 1 ... 3600

@@ -172,7 +172,7 @@ bool searchNewMoon(SearchTrial& trial) {
   return true;
 }
 
-NumericTrial::NumericTrial(const AppState& from, const std::string& deltaTText, bool automaticDeltaT,
+NumericTrial::NumericTrial(const InstantState& from, const std::string& deltaTText, bool automaticDeltaT,
                            const std::string& julianDayText)
     : st_(from),
       at_(engine_.instant()),
@@ -186,61 +186,6 @@ void NumericTrial::step(int code, int amount) {
     if (std::optional<std::string> text = automaticDeltaTText(at_.year)) deltaTText_ = *text;
   if (engine_.read(fieldInstantOf(at_), val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
   engine_.takePhase(engine_.evaluate(false));
-}
-
-// ---- one instant without the window ----------------------------------------------------------
-
-InstantCalculation::InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
-                                       const std::optional<std::string>& reference)
-    : fields_(fieldInstantOf(instant)), automatic_(!deltaT) {
-  texts_.deltaT = deltaTEntryText(startingDeltaTText(fields_.year));
-  // The field refuses a Delta-T beyond any number and keeps its text.
-  if (deltaT && std::isfinite(val(*deltaT))) texts_.deltaT = deltaTEntryText(*deltaT);
-  if (reference) setReference(*reference);
-  recalc();
-}
-
-void InstantCalculation::setReference(const std::string& text) {
-  texts_.reference = text;
-  engine_.setReference(text.empty() ? std::nullopt : std::optional<double>(val(text)));
-}
-
-void InstantCalculation::showPhase(const PhaseTexts& phase) {
-  texts_.sunLongitude = phase.sunLongitude;
-  texts_.moonLongitude = phase.moonLongitude;
-  texts_.phaseAngle = phase.phaseAngle;
-  texts_.fraction = phase.fraction;
-}
-
-void InstantCalculation::recalc() {
-  if (automatic_)
-    if (std::optional<std::string> text = automaticDeltaTText(fields_.year)) texts_.deltaT = *text;
-  if (engine_.read(fields_, val(texts_.deltaT))) texts_.julianDay = engine_.takeJulianDay();
-  const sky::ProgramValues v = engine_.evaluate(true);
-  showPhase(engine_.takePhase(v));
-  const OtherTexts others = engine_.takeOthers(v);
-  texts_.moonLatitude = others.moonLatitude;
-  texts_.sunDistance = others.sunDistance;
-  texts_.moonDistance = others.moonDistance;
-  if (engine_.reference()) texts_.age = engine_.takeAge();
-}
-
-std::optional<LocalTime> InstantCalculation::referToLastNewMoon() {
-  if (st_.shownFraction == 0) {
-    // The instant is the new moon: it becomes the reference, as 基準指定 makes it.
-    setReference(texts_.julianDay);
-    recalc();
-    return instant();
-  }
-  NumericTrial trial(st_, texts_.deltaT, automatic_, texts_.julianDay);
-  const bool found = searchNewMoon(trial);
-  if (found) setReference(trial.julianDayText());
-  // The window puts its instant back and reads it again: its light part
-  // shows as the search's evaluation gives it.
-  showPhase(engine_.takePhase(engine_.evaluate(false)));
-  if (!found) return std::nullopt;
-  texts_.age = engine_.takeAge();
-  return trial.instant();
 }
 
 }  // namespace korvel::core

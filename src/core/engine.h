@@ -1,9 +1,7 @@
-// The computation of the entered instant on numbers: the reading of the
-// instant and Delta-T, the Julian day, the sky library's values, the
-// reference new moon and the age, each with the text the main window
-// shows for it. Nothing here knows of the window's controls: the window
-// writes the texts into its fields, and the command line computes the same
-// instant without a window.
+// The computation of an instant on numbers: the reading of the instant and
+// Delta-T, the Julian day, the sky library's values, the reference new
+// moon and the age, each with the text the main window shows for it, and
+// the new-moon search. The calculation (calculation.h) runs it.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +31,7 @@ struct FieldInstant {
 // The fields as they show an instant.
 FieldInstant fieldInstantOf(const LocalTime& t);
 // The instant as a reading of the fields took it into the state.
-inline LocalTime instantOf(const AppState& st) { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
+inline LocalTime instantOf(const InstantState& st) { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
 
 // The texts of the results of one evaluation.
 struct PhaseTexts {
@@ -45,7 +43,7 @@ struct OtherTexts {
 
 class Engine {
  public:
-  explicit Engine(AppState& st) : st_(st) {}
+  explicit Engine(InstantState& st) : st_(st) {}
 
   // A field's value rounded to a state integer (the 16-bit range, NaN to its bottom).
   static std::int16_t toState(double value);
@@ -76,7 +74,7 @@ class Engine {
   LocalTime instant() const { return instantOf(st_); }
 
  private:
-  AppState& st_;
+  InstantState& st_;
   std::optional<double> reference_;
 };
 
@@ -114,7 +112,7 @@ bool searchNewMoon(SearchTrial& trial);
 class NumericTrial : public SearchTrial {
  public:
   // `julianDayText` is the Julian day the engine last took, as shown.
-  NumericTrial(const AppState& from, const std::string& deltaTText, bool automaticDeltaT,
+  NumericTrial(const InstantState& from, const std::string& deltaTText, bool automaticDeltaT,
                const std::string& julianDayText);
   void step(int code, int amount) override;
   double phase() const override { return st_.shownPhase; }
@@ -124,51 +122,12 @@ class NumericTrial : public SearchTrial {
   const std::string& julianDayText() const { return julianDayText_; }
 
  private:
-  AppState st_;
+  InstantState st_;
   Engine engine_{st_};
   LocalTime at_;
   std::string deltaTText_;
   bool automatic_;
   std::string julianDayText_;
-};
-
-// ---- one instant without the window --------------------------------------------------
-
-// Every result of one instant as the main window shows it.
-struct ResultTexts {
-  std::string deltaT, julianDay, sunLongitude, sunDistance, moonLongitude, moonLatitude, moonDistance, phaseAngle,
-      fraction, reference, age;
-};
-
-// The main window's computation of one instant as it starts up at it, on
-// numbers: the same texts the fields show, the same state.
-class InstantCalculation {
- public:
-  // `deltaT` a fixed Delta-T as typed into its field (the automatic box
-  // cleared), or nothing for the automatic one; `reference` the reference
-  // Julian day as typed, or nothing.
-  InstantCalculation(const LocalTime& instant, const std::optional<std::string>& deltaT,
-                     const std::optional<std::string>& reference);
-
-  // 月齢推算: the last new moon at or before the instant becomes the
-  // reference. When the fraction already reads zero the instant is the new
-  // moon itself. Nothing when no new moon lies within the years computed.
-  std::optional<LocalTime> referToLastNewMoon();
-
-  const ResultTexts& texts() const { return texts_; }
-  const AppState& state() const { return st_; }
-  LocalTime instant() const { return engine_.instant(); }
-
- private:
-  void recalc();
-  void setReference(const std::string& text);
-  void showPhase(const PhaseTexts& phase);
-
-  AppState st_;
-  Engine engine_{st_};
-  FieldInstant fields_;
-  bool automatic_;
-  ResultTexts texts_;
 };
 
 }  // namespace korvel::core

@@ -1,6 +1,5 @@
 #include "core/file_output.h"
 
-#include "core/app.h"
 #include "core/texts.h"
 
 namespace korvel::core {

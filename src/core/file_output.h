@@ -11,6 +11,10 @@
 
 namespace korvel::core {
 
+// The file dialog's title and the name it offers first.
+inline constexpr const char* kFileDialogTitle = "Korvel - File Output -";
+inline constexpr const char* kFileInitialName = "Moondata";
+
 class FileOutput {
  public:
   // `enabled` is the check box that opens and closes the file, `name` the

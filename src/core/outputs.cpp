@@ -2,6 +2,7 @@
 // pictures.
 #include "core/outputs.h"
 
+#include "astro/textform.h"
 #include "render/drawings.h"
 
 namespace korvel::core {
@@ -26,7 +27,7 @@ Outputs::Outputs(const OutputControls& controls, AppState& st, Platform& platfor
     : c_(controls),
       st_(st),
       rules_(rules),
-      lines_(controls.results),
+      lines_(controls.calculation),
       fileOutput_(platform, controls.fileOn, controls.fileName, st_.apptitle) {}
 
 void Outputs::stopWhenNoOutput() {
@@ -109,22 +110,23 @@ void Outputs::graphstep() {
     const double x = st_.gpoint * dx;
     s->line(x, 0, x, s->scaleHeight(), st_.ggrid % 10 == 0 ? render::kLightRed : render::kGridGrey);
   }
+  const ResultTexts& r = c_.calculation.texts();
   const struct {
     const CheckBox* enabled;
-    const TextField* source;
-  } series[4] = {{&c_.fractionSeries, &c_.results.fraction},
-                 {&c_.sunSeries, &c_.results.sunDistance},
-                 {&c_.moonSeries, &c_.results.moonDistance},
-                 {&c_.latitudeSeries, &c_.results.moonLatitude}};
+    const std::string* source;
+  } series[4] = {{&c_.fractionSeries, &r.fraction},
+                 {&c_.sunSeries, &r.sunDistance},
+                 {&c_.moonSeries, &r.moonDistance},
+                 {&c_.latitudeSeries, &r.moonLatitude}};
   for (int i = 0; i < 4; ++i) {
     if (series[i].enabled->value() != 1) continue;
     const double y0 = render::graphY(i, st_.gprev[i]);
-    const double y1 = render::graphY(i, series[i].source->value());
+    const double y1 = render::graphY(i, astro::val(*series[i].source));
     if (s) {
       s->setLineWidth(2);
       s->line((st_.gpoint - 1) * dx, y0, st_.gpoint * dx, y1, render::graphColour(i));
     }
-    st_.gprev[i] = series[i].source->value();
+    st_.gprev[i] = astro::val(*series[i].source);
   }
   countUp(st_.gpoint);
   if (rules_.loopCount() == st_.gpoint) {
@@ -141,17 +143,17 @@ void Outputs::moondraw() {
   c_.face.setCaption(translate("core", "MoonFace") + " " + dateTitle());
   if (c_.main.minimized() || !c_.mainSurface) return;
   render::drawMainMoon(*c_.mainSurface, render::kMainClientWidth, render::kMainClientHeight,
-                       c_.results.phaseAngle.value(), c_.results.fraction.value());
+                       astro::val(c_.calculation.texts().phaseAngle), astro::val(c_.calculation.texts().fraction));
 }
 
 void Outputs::facedraw() {
-  if (c_.face.surface) render::drawFace(*c_.face.surface, c_.results.phaseAngle.value(), c_.results.fraction.value());
+  if (c_.face.surface) render::drawFace(*c_.face.surface, astro::val(c_.calculation.texts().phaseAngle), astro::val(c_.calculation.texts().fraction));
 }
 
 void Outputs::orbitdraw() {
   c_.orbit.setCaption(translate("core", "Moon Phase") + " " + dateTitle());
   if (c_.orbit.surface)
-    render::drawOrbit(*c_.orbit.surface, st_.slong, c_.results.phaseAngle.value(), c_.orbit.Check1.value() == 1);
+    render::drawOrbit(*c_.orbit.surface, c_.calculation.state().slong, astro::val(c_.calculation.texts().phaseAngle), c_.orbit.Check1.value() == 1);
 }
 
 }  // namespace korvel::core

@@ -1,6 +1,6 @@
 // The outputs of a recalculation: the data window's list, the graph, the
 // output file, the pictures, and the counters that end each after the loop
-// count of lines. They read the result fields and change none.
+// count of lines. They read the calculation's results and change none.
 #pragma once
 
 #include <optional>
@@ -28,7 +28,7 @@ inline constexpr const char* kListHeading = KORVEL_TEXT_NOOP(
 
 // The controls the outputs go by and draw into.
 struct OutputControls {
-  ResultFields results;
+  const Calculation& calculation;  // the results the outputs write and draw
   CheckBox& graphOn;  // Check2
   CheckBox& listOn;   // Check4
   CheckBox& fileOn;   // Check5

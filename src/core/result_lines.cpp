@@ -17,10 +17,10 @@ std::string ltrim(const std::string& s) {
   return i == std::string::npos ? std::string() : s.substr(i);
 }
 
-// A list part: the field's value in a numeric pattern, empty for an empty field.
-std::string part(const TextField& f, int decimals, int minIntDigits) {
-  if (f.text().empty()) return {};
-  return fixedText(f.value(), decimals, minIntDigits);
+// A list part: the text's value in a numeric pattern, empty for an empty text.
+std::string part(const std::string& text, int decimals, int minIntDigits) {
+  if (text.empty()) return {};
+  return fixedText(astro::val(text), decimals, minIntDigits);
 }
 
 std::string separator(const std::string& filetype) {
@@ -32,24 +32,26 @@ std::string separator(const std::string& filetype) {
 }  // namespace
 
 std::string ResultLines::dateTitle() const {
-  return f_.year.text() + "/" + f_.month.text() + "/" + f_.day.text() + " " + f_.hour.text() + ":" + f_.minute.text() +
-         ":" + f_.second.text();
+  const InstantTexts& t = c_.entered();
+  return t.year() + "/" + t.month() + "/" + t.day() + " " + t.hour() + ":" + t.minute() + ":" + t.second();
 }
 
 std::string ResultLines::listLine() const {
-  std::string latitude = part(f_.moonLatitude, 6, 1);
-  if (!f_.moonLatitude.text().empty() && f_.moonLatitude.value() >= 0) latitude = "+" + latitude;
+  const InstantTexts& t = c_.entered();
+  const ResultTexts& r = c_.texts();
+  std::string latitude = part(r.moonLatitude, 6, 1);
+  if (!r.moonLatitude.empty() && astro::val(r.moonLatitude) >= 0) latitude = "+" + latitude;
   const std::string parts[] = {
-      part(f_.year, 0, 2) + "/" + part(f_.month, 0, 2) + "/" + part(f_.day, 0, 2),
-      part(f_.hour, 0, 2) + ":" + part(f_.minute, 0, 2) + ":" + part(f_.second, 0, 2),
-      part(f_.sunLongitude, 4, 3),
-      part(f_.sunDistance, 6, 1),
-      part(f_.moonLongitude, 4, 3),
+      part(t.year(), 0, 2) + "/" + part(t.month(), 0, 2) + "/" + part(t.day(), 0, 2),
+      part(t.hour(), 0, 2) + ":" + part(t.minute(), 0, 2) + ":" + part(t.second(), 0, 2),
+      part(r.sunLongitude, 4, 3),
+      part(r.sunDistance, 6, 1),
+      part(r.moonLongitude, 4, 3),
       latitude,
-      part(f_.moonDistance, 1, 6),
-      part(f_.phaseAngle, 4, 3),
-      part(f_.fraction, 6, 1),
-      part(f_.age, 4, 2),
+      part(r.moonDistance, 1, 6),
+      part(r.phaseAngle, 4, 3),
+      part(r.fraction, 6, 1),
+      part(r.age, 4, 2),
   };
   std::string line;
   for (std::size_t i = 0; i < std::size(parts); ++i) {
@@ -60,18 +62,20 @@ std::string ResultLines::listLine() const {
 }
 
 std::string ResultLines::fileLine(const std::string& filetype) const {
+  const InstantTexts& t = c_.entered();
+  const ResultTexts& r = c_.texts();
   const std::string S = separator(filetype);
   const std::string fields[] = {
-      ltrim(f_.year.text()) + "/" + ltrim(f_.month.text()) + "/" + ltrim(f_.day.text()),
-      ltrim(f_.hour.text()) + ":" + ltrim(f_.minute.text()) + ":" + ltrim(f_.second.text()),
-      ltrim(f_.sunLongitude.text()),
-      ltrim(f_.sunDistance.text()),
-      ltrim(f_.moonLongitude.text()),
-      astro::generalText(f_.moonLatitude.value()),
-      ltrim(f_.moonDistance.text()),
-      ltrim(f_.phaseAngle.text()),
-      ltrim(f_.fraction.text()),
-      ltrim(f_.age.text()),
+      ltrim(t.year()) + "/" + ltrim(t.month()) + "/" + ltrim(t.day()),
+      ltrim(t.hour()) + ":" + ltrim(t.minute()) + ":" + ltrim(t.second()),
+      ltrim(r.sunLongitude),
+      ltrim(r.sunDistance),
+      ltrim(r.moonLongitude),
+      astro::generalText(astro::val(r.moonLatitude)),
+      ltrim(r.moonDistance),
+      ltrim(r.phaseAngle),
+      ltrim(r.fraction),
+      ltrim(r.age),
   };
   std::string line;
   for (std::size_t i = 0; i < std::size(fields); ++i) {

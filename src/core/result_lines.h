@@ -1,35 +1,18 @@
-// The lines in which the results of a recalculation leave the main window:
-// the data list's line, the output file's lines and the windows' titles.
-// They read the date and time and the result fields, and change nothing.
+// The lines in which the results of a calculation leave the program: the
+// data list's line, the output file's lines and the windows' titles. They
+// are made of the calculation's texts, the entered date and time and the
+// results as shown, and change nothing.
 #pragma once
 
 #include <string>
 
-#include "core/controls.h"
+#include "core/calculation.h"
 
 namespace korvel::core {
 
-// The fields the lines are made of.
-struct ResultFields {
-  const TextField& year;
-  const TextField& month;
-  const TextField& day;
-  const TextField& hour;
-  const TextField& minute;
-  const TextField& second;
-  const TextField& sunLongitude;
-  const TextField& sunDistance;
-  const TextField& moonLongitude;
-  const TextField& moonLatitude;
-  const TextField& moonDistance;
-  const TextField& phaseAngle;
-  const TextField& fraction;
-  const TextField& age;
-};
-
 class ResultLines {
  public:
-  explicit ResultLines(const ResultFields& fields) : f_(fields) {}
+  explicit ResultLines(const Calculation& calculation) : c_(calculation) {}
 
   // The data list's line, with its line end.
   std::string listLine() const;
@@ -41,7 +24,7 @@ class ResultLines {
   std::string dateTitle() const;
 
  private:
-  ResultFields f_;
+  const Calculation& c_;
 };
 
 }  // namespace korvel::core

@@ -23,7 +23,7 @@
 #include "ui/platform_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/riseset/riseset_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 #include "ui/window_places.h"
 
 namespace {
@@ -213,9 +213,11 @@ int main(int argc, char* argv[]) {
 
   korvel::ui::WindowHost host(app, &platform);
   korvel::ui::attachTimePad(app, host.mainWindow());
-  korvel::ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
+  host.mainWindow().onRiseSetWindow = korvel::ui::riseSetWindowOpener(app.calculation(), host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
-  host.mainWindow().onKoyomiWindow = [&app, &host] { korvel::ui::openKoyomiWindow(app, host.mainWindow()); };
+  host.mainWindow().onKoyomiWindow = [&app, &host] {
+    korvel::ui::openKoyomiWindow(app.calculation(), app.platform(), host.mainWindow());
+  };
   // 月の出入り and こよみ open beside the other windows, or where the user
   // last put them.
   korvel::ui::WindowPlaces places(host.mainWindow());

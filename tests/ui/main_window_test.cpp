@@ -32,7 +32,8 @@
 #include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/qt_platform.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
+#include "../shown_results.h"
 
 namespace korvel {
 namespace {
@@ -565,8 +566,8 @@ TEST_F(MainWindowTest, DrawsTheLitPartOfTheMoon) {
   const double cy = (6492 / 2 - 200) / 15.0;
   const double r = (1082 - 700) / 15.0;
   for (const Case& c : cases) {
-    app.Text10.setText(c.phase);
-    app.Text11.setText(c.fraction);
+    test::showResult(app, app.Text10, c.phase);
+    test::showResult(app, app.Text11, c.fraction);
     const QImage image = window().clientArea()->grab().toImage();
     const double dpr = image.devicePixelRatio();
     auto at = [&](double x) { return QColor(image.pixel(int(x * dpr), int(cy * dpr))); };

@@ -18,7 +18,7 @@
 #include "ui/app_setup.h"
 #include "ui/language.h"
 #include "ui/main/main_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 
 namespace korvel {
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/main/main_window.h"
 #include "ui/riseset/riseset_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 
 namespace korvel {
 namespace {
@@ -45,8 +45,8 @@ TEST(EnglishWindowNames, EachViewItemNamesTheWindowItOpensAsItsTitleDoes) {
     ui::attachFaceWindow(app);
     ui::attachOrbitWindow(app);
     ui::WindowHost host(app, nullptr);
-    ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
-    host.mainWindow().onKoyomiWindow = [&] { ui::openKoyomiWindow(app, host.mainWindow()); };
+    host.mainWindow().onRiseSetWindow = ui::riseSetWindowOpener(app.calculation(), host.mainWindow());
+    host.mainWindow().onKoyomiWindow = [&] { ui::openKoyomiWindow(app.calculation(), app.platform(), host.mainWindow()); };
     host.start();
 
     int items = 0;

@@ -12,6 +12,7 @@
 #include "render/drawings.h"
 #include "ui/first_paint.h"
 #include "windows_fixture.h"
+#include "../shown_results.h"
 
 namespace korvel::test {
 namespace {
@@ -158,11 +159,11 @@ TEST_F(GraphTest, EachSeriesHasItsScaleAndColour) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Every series at its centre value, then the one under test moved.
-    app->Text11.setText("0.5");
-    app->Text15.setText("1");
-    app->Text16.setText("384401");
-    app->Text20.setText("0");
-    (*app.*c.field).setText(c.text);
+    test::showResult(*app, app->Text11, "0.5");
+    test::showResult(*app, app->Text15, "1");
+    test::showResult(*app, app->Text16, "384401");
+    test::showResult(*app, app->Text20, "0");
+    test::showResult(*app, (*app).*c.field, c.text);
     app->st.gprev = {0.5, 1, 384401, 0};
     rec->forget();
     app->graphstep();

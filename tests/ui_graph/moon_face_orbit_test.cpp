@@ -17,6 +17,7 @@
 #include "recording_surface.h"
 #include "ui/accessibility.h"
 #include "windows_fixture.h"
+#include "../shown_results.h"
 
 namespace korvel::test {
 namespace {
@@ -38,8 +39,8 @@ class FaceTest : public WindowsTest {
   }
 
   void draw(const char* e, const char* k) {
-    app->Text10.setText(e);
-    app->Text11.setText(k);
+    test::showResult(*app, app->Text10, e);
+    test::showResult(*app, app->Text11, k);
     app->facedraw();
   }
 
@@ -90,8 +91,8 @@ TEST_F(FaceTest, DiscStaysRoundWithTheClientWidthAsRadius) {
 }
 
 TEST_F(FaceTest, ResizeMovesTheButtonsAndRedraws) {
-  app->Text10.setText(" 90.500000000000");
-  app->Text11.setText(" 0.504000000000");
+  test::showResult(*app, app->Text10, " 90.500000000000");
+  test::showResult(*app, app->Text11, " 0.504000000000");
   for (QSize client : {QSize(200, 150), QSize(90, 240)}) {
     face->resize(client);
     settle();
@@ -152,8 +153,8 @@ class OrbitTest : public WindowsTest {
   }
 
   void draw(double slong, const char* e) {
-    app->st.slong = slong;
-    app->Text10.setText(e);
+    test::showSunLongitude(*app, slong);
+    test::showResult(*app, app->Text10, e);
     rec->forget();
     app->orbitdraw();
   }
@@ -258,8 +259,8 @@ TEST_F(OrbitTest, OrbitRadiusComesFromTheSmallerSide) {
 }
 
 TEST_F(OrbitTest, RepaintDrawsThePictureAgain) {
-  app->st.slong = 0;
-  app->Text10.setText(" 180.000000000000");
+  test::showSunLongitude(*app, 0);
+  test::showResult(*app, app->Text10, " 180.000000000000");
   rec->forget();
   const QImage shown = orbit->grab().toImage();
   EXPECT_GE(rec->clears, 1);

@@ -25,7 +25,7 @@
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/main/main_window.h"
 #include "ui/twips.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 
 namespace korvel {
 namespace {
@@ -39,7 +39,7 @@ class KoyomiWindowTest : public ::testing::Test {
     host.start();
   }
   ui::Form1& main() { return host.mainWindow(); }
-  ui::KoyomiWindow& open() { return ui::openKoyomiWindow(app, main()); }
+  ui::KoyomiWindow& open() { return ui::openKoyomiWindow(app.calculation(), app.platform(), main()); }
   QPushButton* button(ui::KoyomiWindow& w, const char* name) { return w.findChild<QPushButton*>(name); }
   // The centre of a cell of the grid, in the grid's pixels.
   QPoint cellCentre(int index) {
@@ -113,18 +113,29 @@ TEST_F(KoyomiWindowTest, NavigatesAndComesBackToToday) {
   EXPECT_FALSE(w.findChild<QLabel*>("MonthNote")->text().isEmpty());
 }
 
-TEST_F(KoyomiWindowTest, FollowsTheMainWindowsDate) {
+// The page follows the instants the program calculates (推算, a tick of
+// the continuous calculation), not each keystroke in the fields.
+TEST_F(KoyomiWindowTest, FollowsTheCalculatedDate) {
   ui::KoyomiWindow& w = open();
-  app.Text2.setText("3");
+  const int month = w.month();
+  app.Text2.setText(month == 3 ? "4" : "3");
   QApplication::processEvents();
-  EXPECT_EQ(w.month(), 3);
+  EXPECT_EQ(w.month(), month);  // typed, not yet calculated
+  app.Command1_Click();
+  EXPECT_EQ(w.month(), month == 3 ? 4 : 3);
   app.Text1.setText("2033");
-  QApplication::processEvents();
+  app.Command1_Click();
   EXPECT_EQ(w.year(), 2033);
-  // A month the fields cannot hold leaves the page as it is.
+  // A tick of the continuous calculation a year on.
+  app.Option3.select();
+  app.startContinuous();
+  app.Timer1_Timer();
+  app.stopContinuous();
+  EXPECT_EQ(w.year(), 2034);
+  // A year the fields cannot hold leaves the page as it is.
   app.Text1.setText("abc");
-  QApplication::processEvents();
-  EXPECT_EQ(w.year(), 2033);
+  app.Command1_Click();
+  EXPECT_EQ(w.year(), 2034);
 }
 
 TEST_F(KoyomiWindowTest, DoubleClickSetsTheDateKeepingTheTimeAndCalculates) {

@@ -21,7 +21,7 @@
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/language.h"
 #include "ui/main/main_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 #include "recording_device.h"
 
 namespace korvel {
@@ -63,7 +63,7 @@ class KoyomiInLanguage : public ::testing::TestWithParam<ui::Language> {
 
 TEST_P(KoyomiInLanguage, CaptionsAndDayTextsFit) {
   const bool english = GetParam() == ui::Language::English;
-  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
   QApplication::processEvents();
   using Grid = ui::KoyomiGrid;
   const QFontMetricsF plain(gridFont(180, false)), bold(gridFont(180, true));
@@ -152,7 +152,7 @@ std::vector<sky::KoyomiDay> busiestDays() {
 // on paper alike (the grid draws both): no name is cut short or wrapped
 // apart, and no text runs out of its box.
 TEST_P(KoyomiInLanguage, EveryNameOfTheBusiestDaysIsDrawnWhole) {
-  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
   using Grid = ui::KoyomiGrid;
   static const std::vector<sky::KoyomiDay> days = busiestDays();
   ASSERT_FALSE(days.empty());
@@ -202,7 +202,7 @@ TEST_P(KoyomiInLanguage, EveryNameOfTheBusiestDaysIsDrawnWhole) {
 // its own short forms. The month's title is a month's name.
 TEST_P(KoyomiInLanguage, OldCalendarDatesAndTitles) {
   const bool english = GetParam() == ui::Language::English;
-  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
   struct Case {
     int y, m, d;
     const char *japanese, *english;       // in the day's box
@@ -237,7 +237,7 @@ TEST_P(KoyomiInLanguage, OldCalendarDatesAndTitles) {
 // 旧12/15 (大潮), 2027-01-15 旧12/8 (小潮), 2027-01-17 旧12/10 (長潮).
 TEST_P(KoyomiInLanguage, TideNamesInTheBoxAndTheDescription) {
   const bool english = GetParam() == ui::Language::English;
-  ui::KoyomiWindow& w = ui::openKoyomiWindow(*app, host->mainWindow());
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
   using Grid = ui::KoyomiGrid;
   const QRectF area(0, 0, Grid::kCellWidth - 2 * Grid::kTextMargin,
                     Grid::kCellHeight - Grid::kTextTop - Grid::kTextBottom);

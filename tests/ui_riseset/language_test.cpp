@@ -21,7 +21,7 @@
 #include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/riseset/riseset_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 
 namespace korvel {
 namespace {
@@ -39,7 +39,7 @@ class RiseSetInLanguage : public ::testing::TestWithParam<ui::Language> {
     host = std::make_unique<ui::WindowHost>(*app, nullptr);
     host->start();
     ASSERT_TRUE(dir.isValid());
-    window = std::make_unique<ui::RiseSetWindow>(*app, nullptr, dir.filePath("korvel.conf"));
+    window = std::make_unique<ui::RiseSetWindow>(app->calculation(), nullptr, dir.filePath("korvel.conf"));
     window->show();
     QApplication::processEvents();
   }
@@ -118,7 +118,7 @@ TEST_P(RiseSetInLanguage, SettingsTroubleIsSaidInTheLanguage) {
   corrupt.close();
   const QString files[] = {corrupt.fileName(), dir.filePath(QString(250, QLatin1Char('k')))};
   for (const QString& file : files) {
-    ui::RiseSetWindow own(*app, nullptr, file);
+    ui::RiseSetWindow own(app->calculation(), nullptr, file);
     own.show();
     own.choosePlace(sky::almanacTokyo());
     const QLabel* message = own.findChild<QLabel*>(QStringLiteral("PlaceMessage"));

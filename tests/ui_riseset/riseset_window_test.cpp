@@ -31,7 +31,7 @@
 #include "ui/accessibility.h"
 #include "ui/main/main_window.h"
 #include "ui/riseset/riseset_window.h"
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 #include "ui/window_places.h"
 
 namespace korvel {
@@ -45,7 +45,8 @@ class RiseSetWindowTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     platform.clock = {2006, 10, 15, 12, 0, 0};
     host.start();
-    window = ui::attachRiseSetWindow(app, host.mainWindow());
+    window = new ui::RiseSetWindow(app.calculation(), &host.mainWindow());
+    host.mainWindow().onRiseSetWindow = ui::riseSetWindowOpener(window);
   }
 
   // The main window's date and time as a user types them, then 推算.
@@ -78,7 +79,7 @@ TEST(RiseSetWindowWhenAsked, IsMadeOnTheFirstRequestOnly) {
     core::App app{platform};
     ui::WindowHost host{app, nullptr};
     host.start();
-    ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
+    host.mainWindow().onRiseSetWindow = ui::riseSetWindowOpener(app.calculation(), host.mainWindow());
     const QString name = QStringLiteral("RiseSetWindow");
     EXPECT_TRUE(host.mainWindow().findChildren<QWidget*>(name).isEmpty());
     host.mainWindow().riseSetAction()->trigger();
@@ -109,7 +110,7 @@ TEST(RiseSetWindowPlace, OpensWhereTheUserLeftItLastRun) {
     ui::WindowHost host{app, nullptr};
     ui::WindowPlaces places(host.mainWindow(), file);
     host.start();
-    ui::attachRiseSetWindowWhenAsked(app, host.mainWindow());
+    host.mainWindow().onRiseSetWindow = ui::riseSetWindowOpener(app.calculation(), host.mainWindow());
     host.mainWindow().riseSetAction()->trigger();
     auto* window = host.mainWindow().findChild<QWidget*>(QStringLiteral("RiseSetWindow"));
     ASSERT_NE(window, nullptr);
@@ -278,7 +279,7 @@ TEST_F(RiseSetWindowTest, AClosedWindowCostsNothing) {
 }
 
 TEST_F(RiseSetWindowTest, PickerAndTypedPlacesAreRememberedInTheSettingsFile) {
-  ui::RiseSetWindow own(app, nullptr, settingsFile());
+  ui::RiseSetWindow own(app.calculation(), nullptr, settingsFile());
   own.show();
   auto* places = own.findChild<QComboBox*>("PlaceList");
   ASSERT_EQ(places->count(), 49);
@@ -288,7 +289,7 @@ TEST_F(RiseSetWindowTest, PickerAndTypedPlacesAreRememberedInTheSettingsFile) {
   EXPECT_EQ(own.view().place().name, "北海道");
   EXPECT_EQ(own.findChild<QLineEdit*>("Latitude")->text(), "43.0640");
   {
-    ui::RiseSetWindow again(app, nullptr, settingsFile());
+    ui::RiseSetWindow again(app.calculation(), nullptr, settingsFile());
     EXPECT_EQ(again.view().place().name, "北海道");
     EXPECT_EQ(again.findChild<QComboBox*>("PlaceList")->currentIndex(), 1);
   }
@@ -332,7 +333,7 @@ TEST_F(RiseSetWindowTest, ABadSettingsFileFallsBackToTokyoAndIsKept) {
   // neither by the window choosing a place nor by a save of its own.
   const Case& binary = cases[std::size(cases) - 1];
   {
-    ui::RiseSetWindow own(app, nullptr, settingsFile());
+    ui::RiseSetWindow own(app.calculation(), nullptr, settingsFile());
     own.choosePlace(*sky::findPlace("naha"));
   }
   EXPECT_FALSE(ui::savePlace(settingsFile(), sky::almanacTokyo()));
@@ -378,7 +379,7 @@ TEST_F(RiseSetWindowTest, TroubleWithTheSettingsIsSaidOnce) {
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ui::RiseSetWindow own(app, nullptr, c.file);
+    ui::RiseSetWindow own(app.calculation(), nullptr, c.file);
     own.show();
     auto* message = own.findChild<QLabel*>("PlaceMessage");
     auto* places = own.findChild<QComboBox*>("PlaceList");

@@ -12,7 +12,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -20,13 +19,13 @@
 #include <QToolTip>
 
 #include "core/almanac_text.h"
-#include "core/app.h"
+#include "core/calculation.h"
 #include "core/calendar.h"
+#include "core/platform.h"
 #include "render/drawings.h"
 #include "sky/time.h"
 #include "ui/app_setup.h"
 #include "ui/data/print_text.h"
-#include "ui/main/main_window.h"
 #include "ui/qt_surface.h"
 #include "ui/twips.h"
 
@@ -358,7 +357,8 @@ std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
 
 // ---- the window ---------------------------------------------------------------------
 
-KoyomiWindow::KoyomiWindow(core::App& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+KoyomiWindow::KoyomiWindow(core::Calculation& calculation, core::Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), calculation_(calculation), platform_(platform) {
   setObjectName(QStringLiteral("KoyomiWindow"));
   setWindowTitle(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ")));
   setAccessibleName(windowTitle());
@@ -367,7 +367,12 @@ KoyomiWindow::KoyomiWindow(core::App& app, QWidget* parent) : QWidget(parent, Qt
   // coming later must not replace it.
   holdWindowFont(*this);
   buildControls();
+  // It follows the instants the program calculates (推算, a step, a tick),
+  // not each keystroke in the main window's fields.
+  listener_ = calculation_.onCalculated([this] { followCalculation(); });
 }
+
+KoyomiWindow::~KoyomiWindow() { calculation_.forget(listener_); }
 
 void KoyomiWindow::buildControls() {
   struct Button {
@@ -464,28 +469,22 @@ void KoyomiWindow::rebuild() {
 }
 
 void KoyomiWindow::showToday() {
-  const core::LocalTime now = app_.platform().now();
+  const core::LocalTime now = platform_.now();
   showMonth(now.year, now.month);
   grid_->choose(static_cast<int>(sky::daysFromCivil(now.year, now.month, now.day) -
                                  sky::daysFromCivil(year_, month_, 1) + sky::weekday(year_, month_, 1)));
 }
 
-void KoyomiWindow::followMainWindow() {
-  const double y = app_.Text1.value(), m = app_.Text2.value(), d = app_.Text3.value();
+void KoyomiWindow::followCalculation() {
+  const core::LocalTime t = calculation_.instant();
+  const int y = t.year, m = t.month, d = t.day;
   if (!(y >= kFirstYear && y <= kLastYear && m >= 1 && m <= 12)) return;
   showMonth(static_cast<int>(y), static_cast<int>(m));
   if (d >= 1 && d <= sky::daysInMonth(year_, month_))
-    grid_->choose(static_cast<int>(d) - 1 + sky::weekday(year_, month_, 1));
+    grid_->choose(d - 1 + sky::weekday(year_, month_, 1));
 }
 
-void KoyomiWindow::setMainWindowDate(int year, int month, int day) {
-  // The day first to 1, so that no month is too short for it on the way.
-  app_.Text3.setText("1");
-  app_.Text1.setText(std::to_string(year));
-  app_.Text2.setText(std::to_string(month));
-  app_.Text3.setText(std::to_string(day));
-  app_.Command1_Click();
-}
+void KoyomiWindow::setCalculationDate(int year, int month, int day) { calculation_.setDate(year, month, day); }
 
 bool KoyomiWindow::printMonthToPdf(const QString& path, std::string& reason) {
   return !path.isEmpty() && printOn(path, reason);
@@ -521,7 +520,7 @@ void KoyomiWindow::printMonth() {
   std::string reason;
   if (printOn(QString(), reason)) return;
   // Without a printer the month can still be kept: as a PDF file.
-  core::Platform& platform = app_.platform();
+  core::Platform& platform = platform_;
   if (!platform.askYesNo(
           tx(QT_TRANSLATE_NOOP("KoyomiWindow",
                                "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
@@ -651,7 +650,7 @@ void KoyomiGrid::choose(int index) {
 void KoyomiGrid::activate(int index) {
   if (index < 0 || index >= static_cast<int>(window_.cells().size())) return;
   const sky::KoyomiDay& d = window_.cells()[static_cast<std::size_t>(index)].day;
-  window_.setMainWindowDate(d.year, d.month, d.dayOfMonth);
+  window_.setCalculationDate(d.year, d.month, d.dayOfMonth);
 }
 
 void KoyomiGrid::mousePressEvent(QMouseEvent* event) {
@@ -705,17 +704,11 @@ bool KoyomiGrid::event(QEvent* event) {
 
 // ---- opening ------------------------------------------------------------------------
 
-KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow) {
-  auto* window = mainWindow.findChild<KoyomiWindow*>(QStringLiteral("KoyomiWindow"));
+KoyomiWindow& openKoyomiWindow(core::Calculation& calculation, core::Platform& platform, QWidget& mainWindow) {
+  auto* window = mainWindow.findChild<KoyomiWindow*>(QStringLiteral("KoyomiWindow"), Qt::FindDirectChildrenOnly);
   if (!window) {
-    window = new KoyomiWindow(app, &mainWindow);
-    // It follows the date of the main window's fields as they change, once
-    // the model has taken the change.
-    for (const char* field : {"Text1", "Text2", "Text3"})
-      if (auto* line = mainWindow.findChild<QLineEdit*>(QString::fromLatin1(field)))
-        QObject::connect(
-            line, &QLineEdit::textChanged, window, [window] { window->followMainWindow(); }, Qt::QueuedConnection);
-    window->followMainWindow();
+    window = new KoyomiWindow(calculation, platform, &mainWindow);
+    window->followCalculation();
     if (window->cells().empty()) window->showToday();
   }
   window->show();

@@ -20,12 +20,12 @@ class QLabel;
 class QPushButton;
 
 namespace korvel::core {
-class App;
+class Calculation;
+class Platform;
 }  // namespace korvel::core
 
 namespace korvel::ui {
 
-class Form1;
 class KoyomiGrid;
 
 // One day of the page, as it is drawn.
@@ -38,7 +38,12 @@ struct KoyomiCell {
 
 class KoyomiWindow : public QWidget {
  public:
-  KoyomiWindow(core::App& app, QWidget* parent = nullptr);
+  // The window follows the calculation's instant; the platform gives the
+  // clock and the questions.
+  KoyomiWindow(core::Calculation& calculation, core::Platform& platform, QWidget* parent = nullptr);
+  ~KoyomiWindow() override;
+  KoyomiWindow(const KoyomiWindow&) = delete;
+  KoyomiWindow& operator=(const KoyomiWindow&) = delete;
 
   // The month shown (clamped to the years the program computes).
   void showMonth(int year, int month);
@@ -46,12 +51,12 @@ class KoyomiWindow : public QWidget {
   int month() const { return month_; }
   // Today in Japan Standard Time, from the program's clock.
   void showToday();
-  // The month of the date the main window's fields hold.
-  void followMainWindow();
+  // The month of the calculation's instant, its day chosen.
+  void followCalculation();
 
-  // Puts a date into the main window's date fields, keeping its time, and
-  // calculates, as "推　算" does.
-  void setMainWindowDate(int year, int month, int day);
+  // Makes a date the calculation's, keeping its time: the main window
+  // takes it into its fields and calculates, as "推　算" does.
+  void setCalculationDate(int year, int month, int day);
 
   const std::vector<KoyomiCell>& cells() const { return cells_; }
   KoyomiGrid* grid() const { return grid_; }
@@ -75,7 +80,9 @@ class KoyomiWindow : public QWidget {
   // Prints on the default printer (an empty path) or into a PDF file.
   bool printOn(const QString& pdfPath, std::string& reason);
 
-  core::App& app_;
+  core::Calculation& calculation_;
+  core::Platform& platform_;
+  int listener_ = 0;
   int year_ = 2000;
   int month_ = 1;
   std::vector<KoyomiCell> cells_;
@@ -147,7 +154,7 @@ struct BoxLine {
 std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area);
 
 // Opens (or raises) the こよみ window over the main window.
-KoyomiWindow& openKoyomiWindow(core::App& app, Form1& mainWindow);
+KoyomiWindow& openKoyomiWindow(core::Calculation& calculation, core::Platform& platform, QWidget& mainWindow);
 
 // The texts a day shows, in the window's words.
 QString lunarDateLabel(const sky::KoyomiDay& day);  // "閏6月1日" at a month's start, else "旧6/15"

@@ -32,7 +32,7 @@
 #include "korvel/version.h"
 #include "ui/accessibility.h"
 #include "ui/app_setup.h"
-#include "ui/main/entry_fields.h"
+#include "ui/entry_fields.h"
 #include "ui/twips.h"
 
 namespace korvel::ui {

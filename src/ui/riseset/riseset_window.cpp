@@ -11,10 +11,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/app.h"
+#include "core/calculation.h"
 #include "ui/app_setup.h"
 #include "ui/language.h"
-#include "ui/main/main_window.h"
 #include "ui/twips.h"
 #include "ui/window_places.h"
 
@@ -166,10 +165,10 @@ bool savePlace(const QString& file, const sky::Place& place) {
   return settings.save();
 }
 
-RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& settingsFile)
+RiseSetWindow::RiseSetWindow(core::Calculation& calculation, QWidget* parent, const QString& settingsFile)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      app_(app),
+      calculation_(calculation),
       settingsFile_(settingsFile.isEmpty() ? placeSettingsFile() : settingsFile),
       settings_(localPath(settingsFile_)),
       view_(placeIn(settings_)),
@@ -187,15 +186,12 @@ RiseSetWindow::RiseSetWindow(core::App& app, QWidget* parent, const QString& set
   buildControls();
   showPlaceInFields();
   tellSettingsState();
-  listener_ = app_.calculatedListeners.size();
-  app_.calculatedListeners.push_back([this] {
+  listener_ = calculation_.onCalculated([this] {
     if (isVisible()) refresh();
   });
 }
 
-RiseSetWindow::~RiseSetWindow() {
-  if (listener_ < app_.calculatedListeners.size()) app_.calculatedListeners[listener_] = nullptr;
-}
+RiseSetWindow::~RiseSetWindow() { calculation_.forget(listener_); }
 
 void RiseSetWindow::buildControls() {
   auto label = [this](const QString& caption, QRect twips) {
@@ -386,7 +382,7 @@ void RiseSetWindow::tellSettingsState() {
 }
 
 void RiseSetWindow::refresh() {
-  view_.update(app_.instant());
+  view_.update(calculation_.instant());
   const core::RiseSetTexts& t = view_.texts();
   const std::string* values[12] = {&t.moonrise, &t.moonriseAzimuth, &t.moonTransit,  &t.moonTransitAltitude,
                                    &t.moonset,  &t.moonsetAzimuth,  &t.sunrise,      &t.sunriseAzimuth,
@@ -452,15 +448,13 @@ void bringUp(RiseSetWindow* window) {
 
 }  // namespace
 
-RiseSetWindow* attachRiseSetWindow(core::App& app, Form1& mainWindow) {
-  auto* window = new RiseSetWindow(app, &mainWindow);
-  mainWindow.onRiseSetWindow = [window] { bringUp(window); };
-  return window;
+std::function<void()> riseSetWindowOpener(RiseSetWindow* window) {
+  return [window] { bringUp(window); };
 }
 
-void attachRiseSetWindowWhenAsked(core::App& app, Form1& mainWindow) {
-  mainWindow.onRiseSetWindow = [&app, &mainWindow, window = static_cast<RiseSetWindow*>(nullptr)]() mutable {
-    if (!window) window = new RiseSetWindow(app, &mainWindow);
+std::function<void()> riseSetWindowOpener(core::Calculation& calculation, QWidget& mainWindow) {
+  return [&calculation, &mainWindow, window = static_cast<RiseSetWindow*>(nullptr)]() mutable {
+    if (!window) window = new RiseSetWindow(calculation, &mainWindow);
     bringUp(window);
   };
 }

@@ -5,6 +5,8 @@
 // calculation of the main window while it is open; the place is remembered.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QWidget>
 
@@ -18,12 +20,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace korvel::core {
-class App;
+class Calculation;
 }  // namespace korvel::core
 
 namespace korvel::ui {
-
-class Form1;
 
 class RiseSetWindow : public QWidget {
  public:
@@ -35,12 +35,13 @@ class RiseSetWindow : public QWidget {
 
   // `settingsFile`: where the place is remembered (empty: the user's
   // configuration, see placeSettingsFile()).
-  RiseSetWindow(core::App& app, QWidget* parent = nullptr, const QString& settingsFile = QString());
+  // The window follows the calculation's instant.
+  RiseSetWindow(core::Calculation& calculation, QWidget* parent = nullptr, const QString& settingsFile = QString());
   RiseSetWindow(const RiseSetWindow&) = delete;
   RiseSetWindow& operator=(const RiseSetWindow&) = delete;
   ~RiseSetWindow() override;
 
-  // Works the day of the main window's instant out again and shows it.
+  // Works the day of the calculation's instant out again and shows it.
   void refresh();
 
   const core::RiseSetView& view() const { return view_; }
@@ -72,7 +73,7 @@ class RiseSetWindow : public QWidget {
   void rememberPlace();
   void tellSettingsState();
 
-  core::App& app_;
+  core::Calculation& calculation_;
   QString settingsFile_;
   core::SettingsStore settings_;  // before the view, which starts at the place it remembers
   bool settingsTold_ = false;     // the trouble with the settings has been said
@@ -81,7 +82,7 @@ class RiseSetWindow : public QWidget {
   QtSurface moonSurface_;
   render::Surface* target_ = nullptr;
   int drawnDay_ = -1;  // the view's day version the path layer shows
-  std::size_t listener_ = 0;
+  int listener_ = 0;
   QComboBox* places_ = nullptr;
   QLineEdit* latitude_ = nullptr;
   QLineEdit* longitude_ = nullptr;
@@ -105,11 +106,12 @@ sky::Place loadPlace(const QString& file);
 // False when nothing was written.
 bool savePlace(const QString& file, const sky::Place& place);
 
-// Gives the main window's "月の出入り" its window; returns it (created hidden).
-RiseSetWindow* attachRiseSetWindow(core::App& app, Form1& mainWindow);
+// What the main window's "月の出入り" does: brings `window` up.
+std::function<void()> riseSetWindowOpener(RiseSetWindow* window);
 
 // The same, with the window (and the reading of its remembered place) made
-// only when it is first asked for, so that start-up does not wait for it.
-void attachRiseSetWindowWhenAsked(core::App& app, Form1& mainWindow);
+// over `mainWindow` only when it is first asked for, so that start-up does
+// not wait for it.
+std::function<void()> riseSetWindowOpener(core::Calculation& calculation, QWidget& mainWindow);
 
 }  // namespace korvel::ui

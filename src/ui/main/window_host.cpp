@@ -1,4 +1,4 @@
-#include "ui/window_host.h"
+#include "ui/main/window_host.h"
 
 #include <QCoreApplication>
 #include <QStyle>
