@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,7 +69,6 @@ std::vector<std::string> jsonKeys(const std::string& json) {
   }
   return keys;
 }
-
 
 }  // namespace
 
@@ -201,7 +200,7 @@ TEST(Cli, DayStepsAcrossTheEndOfFebruaryOfACenturyYear) {
 
 TEST(Cli, TableListAndPastSteps) {
   const CliRun r = cli({"table", "2024-01-01", "00:00:00", "--unit", "hour", "--step", "12", "--past", "--count", "2",
-                     "--format", "list"});
+                        "--format", "list"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("Korvel  Ver 1.96\r\n\r\n算出日", 0), 0u);
   EXPECT_NE(r.out.find("\r\n2024/01/01   00:00:00   "), std::string::npos);
@@ -358,9 +357,11 @@ TEST(Cli, NonFiniteNumbersAreRefused) {
 // either way the results are no longer numbers (a negative Sun distance, a
 // Julian day of 300 digits), so such a value is refused with one message.
 TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
-  const std::vector<std::vector<std::string>> commands = {
-      {"calc", "2024-01-01"},    {"table", "2024-01-01", "--count", "2"}, {"phases", "2024-01-01", "--count", "1"},
-      {"riseset", "2024-01-01"}, {"sky", "2024-01-01"}};
+  const std::vector<std::vector<std::string>> commands = {{"calc", "2024-01-01"},
+                                                          {"table", "2024-01-01", "--count", "2"},
+                                                          {"phases", "2024-01-01", "--count", "1"},
+                                                          {"riseset", "2024-01-01"},
+                                                          {"sky", "2024-01-01"}};
   for (const auto& command : commands) {
     for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
       std::vector<std::string> args = command;
@@ -369,8 +370,9 @@ TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
       const CliRun r = cli(args);
       EXPECT_EQ(r.status, 2);
       EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
-                           value + "\"\n");
+      EXPECT_EQ(r.err,
+                std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
+                    value + "\"\n");
     }
     for (const char* value : {"1e9", "-1e9"}) {
       std::vector<std::string> args = command;
@@ -435,8 +437,8 @@ TEST(Cli, CalcJsonGivesNumbersAtFullPrecisionAndTheTexts) {
   ASSERT_NE(text, std::string::npos);
   // Each number, rounded as the window rounds it, gives the window's text.
   const std::pair<const char*, const char*> forms[] = {
-      {"sun_longitude", " %.12f"}, {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
-      {"phase_angle", " %.12f"},   {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
+      {"sun_longitude", " %.12f"},   {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
+      {"phase_angle", " %.12f"},     {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
       {"moon_distance", " %015.8f"},
   };
   for (const auto& [key, form] : forms) {
@@ -616,14 +618,16 @@ TEST(Cli, PhasesSpanCountAndYear) {
             "2027-01-08 05:24:23  新月\n2027-01-16 05:34:30  上弦\n");
   // The same instant in universal time (the search settles to a millisecond;
   // the Julian day's digits beyond it are where its last step stopped).
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
+  EXPECT_EQ(
+      cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
+      "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
   // A fixed Delta-T instead of the year's own.
-  EXPECT_NE(cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
-            std::string::npos);
+  EXPECT_NE(
+      cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
+      std::string::npos);
 }
 
 TEST(Cli, PhasesCalendarIsStampedReproducibly) {
@@ -755,7 +759,8 @@ TEST(Cli, TermsInEveryForm) {
 }
 
 TEST(Cli, KoyomiRowsInEveryForm) {
-  const CliRun text = cli({"koyomi", "2027-08-07", "2027-08-09"});
+  // TO's date is included, as in riseset.
+  const CliRun text = cli({"koyomi", "2027-08-07", "2027-08-08"});
   EXPECT_EQ(text.status, 0) << text.err;
   const auto rows = lines(text.out);
   ASSERT_EQ(rows.size(), 2u);
@@ -765,15 +770,15 @@ TEST(Cli, KoyomiRowsInEveryForm) {
   // 潮名 after 六曜, in a column of its own: a day without the old calendar
   // keeps the noon age where the others have it.
   EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日      先勝 小潮   5.7  立秋 02:27", 0), 0u) << rows[1];
-  EXPECT_EQ(lines(cli({"koyomi", "2027-08-08", "2027-08-09", "--no-lunar"}).out).at(0),
+  EXPECT_EQ(lines(cli({"koyomi", "2027-08-08", "2027-08-08", "--no-lunar"}).out).at(0),
             "2027-08-08 日  -           -    -      5.7  立秋 02:27");
 
-  const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-26", "--format", "csv"});
+  const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-25", "--format", "csv"});
   EXPECT_EQ(csv.out,
             "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
             "events,tide\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,,大潮\n");
 
-  const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-16", "--format", "json"});
+  const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-15", "--format", "json"});
   EXPECT_EQ(
       json.out,
       "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
@@ -781,8 +786,8 @@ TEST(Cli, KoyomiRowsInEveryForm) {
       "[\"中秋の名月\"], \"tide\": \"大潮\"}\n]\n");
 
   setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-  const CliRun ics = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
-  const CliRun again = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
+  const CliRun ics = cli({"koyomi", "2027-08", "--format", "ics"});
+  const CliRun again = cli({"koyomi", "2027-08-01", "2027-08-31", "--format", "ics"});
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(ics.out, again.out);  // stable UIDs and stamps
   EXPECT_NE(ics.out.find("UID:20270808-tanabata@korvel\r\n"), std::string::npos);
@@ -796,23 +801,22 @@ TEST(Cli, KoyomiRowsInEveryForm) {
 TEST(Cli, ListsRoundToTheAlmanacMinuteAlike) {
   // 芒種 1966-06-06 12:49:36, 夏至 1966-06-22 05:33:21, 春分 1927-03-21 23:59:02.
   EXPECT_EQ(cli({"terms", "1966-06-01", "1966-07-01"}).out, "1966-06-06 12:50  芒種  75\n1966-06-22 05:33  夏至  90\n");
-  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out,
-            "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
-  const std::vector<std::string> june = lines(cli({"koyomi", "1966-06-06", "1966-06-23"}).out);
+  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out, "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
+  const std::vector<std::string> june = lines(cli({"koyomi", "1966-06-06", "1966-06-22"}).out);
   ASSERT_EQ(june.size(), 17u);
   EXPECT_NE(june.front().find("芒種 12:50"), std::string::npos) << june.front();
   EXPECT_NE(june.back().find("夏至 05:33"), std::string::npos) << june.back();
-  EXPECT_NE(lines(cli({"koyomi", "1927-03-21", "1927-03-22", "--no-lunar"}).out).front().find("春分 23:59"),
+  EXPECT_NE(lines(cli({"koyomi", "1927-03-21", "1927-03-21", "--no-lunar"}).out).front().find("春分 23:59"),
             std::string::npos);
   // An instant in the last half minute of its day is 24:00 of that day:
   // the full moon of 1913-12-13 23:59:58, 大寒 of 1950-01-20 23:59:35.
   EXPECT_EQ(cli({"phases", "1913-12-13", "1913-12-14"}).out, "1913-12-13 23:59:58  満月\n");
-  const std::vector<std::string> december = lines(cli({"koyomi", "1913-12-13", "1913-12-15"}).out);
+  const std::vector<std::string> december = lines(cli({"koyomi", "1913-12-13", "1913-12-14"}).out);
   ASSERT_EQ(december.size(), 2u);
   EXPECT_NE(december[0].find("満月 24:00"), std::string::npos) << december[0];
   EXPECT_EQ(december[1].find("満月"), std::string::npos) << december[1];
   EXPECT_EQ(cli({"terms", "1950-01-20", "1950-01-21"}).out, "1950-01-20 24:00  大寒  300\n");
-  EXPECT_NE(lines(cli({"koyomi", "1950-01-20", "1950-01-21"}).out).front().find("大寒 24:00"), std::string::npos);
+  EXPECT_NE(lines(cli({"koyomi", "1950-01-20", "1950-01-20"}).out).front().find("大寒 24:00"), std::string::npos);
 }
 
 // A calendar holds four-digit years: a terms, koyomi or riseset request
@@ -830,8 +834,8 @@ TEST(Cli, CalendarsOfEveryListEndWithTheYear9999) {
       {{"terms", "9999-12-01", "10000-01-01"}, 0},
       {{"terms", "9999-12-01", "10000-01-01T00:00:01"}, 2},
       {{"terms", "10000-01-01"}, 2},
-      {{"koyomi", "9999-12-30", "10000-01-01"}, 0},
-      {{"koyomi", "9999-12-30", "10000-01-02"}, 2},
+      {{"koyomi", "9999-12-30", "9999-12-31"}, 0},
+      {{"koyomi", "9999-12-30", "10000-01-01"}, 2},  // TO's date is included
       {{"koyomi", "9999-06-01"}, 2},
       {{"apsides", "9999-12-01", "10000-01-01"}, 0},
       {{"apsides", "9999-06-01"}, 2},
@@ -856,7 +860,7 @@ TEST(Cli, CalendarsOfEveryListEndWithTheYear9999) {
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"list.ics"});
   // An all-day event on the last date a calendar holds lasts a day.
-  const CliRun last = cli({"koyomi", "9999-12-31", "10000-01-01", "--format", "ics"});
+  const CliRun last = cli({"koyomi", "9999-12-31", "9999-12-31", "--format", "ics"});
   ASSERT_EQ(last.status, 0) << last.err;
 }
 
