@@ -59,6 +59,13 @@ std::string jsonValue(const std::string& json, const std::string& key, std::size
   return json.substr(start, end - start);
 }
 
+// The day rows of koyomi's text, after its two heading lines.
+std::vector<std::string> koyomiRows(const std::string& text) {
+  std::vector<std::string> rows = lines(text);
+  rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(rows.size())));
+  return rows;
+}
+
 // Every key of a JSON object, nested ones included, in order.
 std::vector<std::string> jsonKeys(const std::string& json) {
   std::vector<std::string> keys;
@@ -759,19 +766,23 @@ TEST(Cli, TermsInEveryForm) {
 }
 
 TEST(Cli, KoyomiRowsInEveryForm) {
-  // TO's date is included, as in riseset.
+  // TO's date is included, as in riseset; the text's two heading lines
+  // name the columns.
   const CliRun text = cli({"koyomi", "2027-08-07", "2027-08-08"});
   EXPECT_EQ(text.status, 0) << text.err;
-  const auto rows = lines(text.out);
+  const auto rows = koyomiRows(text.out);
   ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(lines(text.out).at(1), "日付       曜  旧暦        六曜 潮名  月齢  月相        節気        雑節・行事");
   EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日", 0), 0u) << rows[1];
   EXPECT_NE(rows[1].find("立秋 02:27"), std::string::npos) << rows[1];
   EXPECT_NE(rows[1].find("伝統的七夕"), std::string::npos) << rows[1];
   // 潮名 after 六曜, in a column of its own: a day without the old calendar
-  // keeps the noon age where the others have it.
-  EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日      先勝 小潮   5.7  立秋 02:27", 0), 0u) << rows[1];
-  EXPECT_EQ(lines(cli({"koyomi", "2027-08-08", "2027-08-08", "--no-lunar"}).out).at(0),
-            "2027-08-08 日  -           -    -      5.7  立秋 02:27");
+  // keeps the noon age where the others have it. The phase and the terms
+  // have a column each, the 雑節 and the 行事 follow.
+  EXPECT_EQ(rows[1], "2027-08-08 日  7月7日      先勝 小潮   5.7              立秋 02:27  伝統的七夕");
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "2027-08-08", "2027-08-09", "--no-lunar"}).out),
+            (std::vector<std::string>{"2027-08-08 日  -           -    -      5.7              立秋 02:27",
+                                      "2027-08-09 月  -           -    -      6.7  上弦 13:54"}));
 
   const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-25", "--format", "csv"});
   EXPECT_EQ(csv.out,
@@ -802,21 +813,21 @@ TEST(Cli, ListsRoundToTheAlmanacMinuteAlike) {
   // 芒種 1966-06-06 12:49:36, 夏至 1966-06-22 05:33:21, 春分 1927-03-21 23:59:02.
   EXPECT_EQ(cli({"terms", "1966-06-01", "1966-07-01"}).out, "1966-06-06 12:50  芒種  75\n1966-06-22 05:33  夏至  90\n");
   EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out, "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
-  const std::vector<std::string> june = lines(cli({"koyomi", "1966-06-06", "1966-06-22"}).out);
+  const std::vector<std::string> june = koyomiRows(cli({"koyomi", "1966-06-06", "1966-06-22"}).out);
   ASSERT_EQ(june.size(), 17u);
   EXPECT_NE(june.front().find("芒種 12:50"), std::string::npos) << june.front();
   EXPECT_NE(june.back().find("夏至 05:33"), std::string::npos) << june.back();
-  EXPECT_NE(lines(cli({"koyomi", "1927-03-21", "1927-03-21", "--no-lunar"}).out).front().find("春分 23:59"),
+  EXPECT_NE(koyomiRows(cli({"koyomi", "1927-03-21", "1927-03-21", "--no-lunar"}).out).front().find("春分 23:59"),
             std::string::npos);
   // An instant in the last half minute of its day is 24:00 of that day:
   // the full moon of 1913-12-13 23:59:58, 大寒 of 1950-01-20 23:59:35.
   EXPECT_EQ(cli({"phases", "1913-12-13", "1913-12-14"}).out, "1913-12-13 23:59:58  満月\n");
-  const std::vector<std::string> december = lines(cli({"koyomi", "1913-12-13", "1913-12-14"}).out);
+  const std::vector<std::string> december = koyomiRows(cli({"koyomi", "1913-12-13", "1913-12-14"}).out);
   ASSERT_EQ(december.size(), 2u);
   EXPECT_NE(december[0].find("満月 24:00"), std::string::npos) << december[0];
   EXPECT_EQ(december[1].find("満月"), std::string::npos) << december[1];
   EXPECT_EQ(cli({"terms", "1950-01-20", "1950-01-21"}).out, "1950-01-20 24:00  大寒  300\n");
-  EXPECT_NE(lines(cli({"koyomi", "1950-01-20", "1950-01-20"}).out).front().find("大寒 24:00"), std::string::npos);
+  EXPECT_NE(koyomiRows(cli({"koyomi", "1950-01-20", "1950-01-20"}).out).front().find("大寒 24:00"), std::string::npos);
 }
 
 // A calendar holds four-digit years: a terms, koyomi or riseset request
@@ -905,7 +916,7 @@ TEST(Cli, TermsAndKoyomiStopAtTheEndOfTheRange) {
     ASSERT_FALSE(lines(run.out).empty()) << command;
     EXPECT_EQ(lines(run.out).back().rfind("32767-12-", 0), 0u) << lines(run.out).back();
   }
-  EXPECT_EQ(lines(cli({"koyomi", "32767-12-20"}).out).size(), 12u);
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "32767-12-20"}).out).size(), 12u);
   TempDir dir;
   EXPECT_EQ(cli({"koyomi", "32767-12-20", "--output", dir / "end.txt"}).status, 1);
   EXPECT_TRUE(dir.names().empty());
