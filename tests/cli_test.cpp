@@ -368,7 +368,10 @@ TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
                                                           {"table", "2024-01-01", "--count", "2"},
                                                           {"phases", "2024-01-01", "--count", "1"},
                                                           {"riseset", "2024-01-01"},
-                                                          {"sky", "2024-01-01"}};
+                                                          {"sky", "2024-01-01"},
+                                                          {"terms", "2024-01-01", "2024-01-02"},
+                                                          {"koyomi", "2024-01-01", "2024-01-02"},
+                                                          {"apsides", "2024-01-01", "2024-01-02"}};
   for (const auto& command : commands) {
     for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
       std::vector<std::string> args = command;
@@ -1022,6 +1025,199 @@ TEST(Cli, ApsidesRefusals) {
     EXPECT_TRUE(run.out.empty()) << joined(r.args);
     EXPECT_NE(run.err.find(r.message), std::string::npos) << joined(r.args) << run.err;
   }
+}
+
+}  // namespace
+}  // namespace korvel::test
+
+#include "cli/command.h"
+#include "cli/commands/commands.h"
+
+namespace korvel::test {
+namespace {
+
+// A period as FROM or TO is the same list as its explicit dates: a year or a
+// month alone is that period; as TO of a list of instants it runs to its
+// end, as TO of a list of days to its last day; a date as TO of a list of
+// days is included, of a list of instants its 00:00 is left out.
+TEST(Cli, PeriodsAreTheirDatesForEveryList) {
+  const struct {
+    std::vector<std::string> period, dates;
+  } cases[] = {
+      {{"phases", "2027"}, {"phases", "2027-01-01", "2028-01-01"}},
+      {{"phases", "2027-02"}, {"phases", "2027-02-01", "2027-03-01"}},
+      {{"phases", "2027-01-15", "2027-02"}, {"phases", "2027-01-15", "2027-03-01"}},
+      {{"terms", "2027"}, {"terms", "2027-01-01", "2028-01-01"}},
+      {{"terms", "2027-03", "2027-06"}, {"terms", "2027-03-01", "2027-07-01"}},
+      {{"apsides", "2027-12"}, {"apsides", "2027-12-01", "2028-01-01"}},
+      {{"apsides", "2026", "2027"}, {"apsides", "2026-01-01", "2028-01-01"}},
+      {{"riseset", "2027-02"}, {"riseset", "2027-02-01", "2027-02-28"}},
+      {{"riseset", "2027-01-30", "2027-02"}, {"riseset", "2027-01-30", "2027-02-28"}},
+      {{"riseset", "2027-01-31T23:00", "2027-02-01T01:00"}, {"riseset", "2027-01-31", "2027-02-01"}},
+      {{"koyomi", "2027-01"}, {"koyomi", "2027-01-01", "2027-01-31"}},
+      {{"koyomi", "2027"}, {"koyomi", "2027-01-01"}},
+      {{"koyomi", "2026-12", "2027-01"}, {"koyomi", "2026-12-01", "2027-01-31"}},
+      {{"koyomi", "2027-01-05T18:00", "2027-01-07T06:00"}, {"koyomi", "2027-01-05", "2027-01-07"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* format : {"text", "csv"}) {
+      std::vector<std::string> period = c.period, dates = c.dates;
+      period.insert(period.end(), {"--format", format});
+      dates.insert(dates.end(), {"--format", format});
+      SCOPED_TRACE(joined(period));
+      const CliRun a = cli(period);
+      EXPECT_EQ(a.status, 0) << a.err;
+      EXPECT_FALSE(lines(a.out).size() < 2) << a.out;
+      EXPECT_EQ(a.out, cli(dates).out);
+    }
+  }
+  // What the lists hold at the ends, counted.
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "2027-01-01", "2027-01-31"}).out).size(), 31u);
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "2027-01-31", "2027-01-31"}).out).size(), 1u);
+  EXPECT_EQ(lines(cli({"terms", "2027-01"}).out).size(), 2u);  // 小寒 and 大寒
+  EXPECT_EQ(lines(cli({"phases", "2027"}).out).size(), 49u);
+}
+
+// Periods are refused where one instant is taken; spans that run backwards
+// and periods outside the range are refused by every list alike.
+TEST(Cli, PeriodsWhereTheyDoNotFit) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"calc", "2027"}, "calc takes an instant, and \"2027\" is a year"},
+      {{"calc", "2027-01"}, "\"2027-01\" is a month"},
+      {{"table", "today"}, "table takes an instant, and \"today\" is a day"},
+      {{"sky", "tomorrow", "--json"}, "sky takes an instant"},
+      {{"calc", "yesterday"}, "give a date, a date and a time, or now"},
+      {{"koyomi", "2027-13"}, "the month is outside 01-12"},
+      {{"koyomi", "2027-00"}, "the month is outside 01-12"},
+      {{"terms", "1582"}, "outside the range"},
+      {{"phases", "1582-12"}, "outside the range"},
+      {{"riseset", "2027-02", "2027-01"}, "TO lies before FROM"},
+      {{"koyomi", "2027-01-02", "2027-01-01"}, "TO lies before FROM"},
+      {{"terms", "2027", "2026"}, "TO must come after FROM"},
+      {{"apsides", "2027-01-01", "2027-01-01"}, "TO must come after FROM"},
+      {{"phases", "2027", "2028", "--count", "3"}, "either TO or --count"},
+      {{"koyomi", "2027", "2028", "2029"}, "koyomi takes FROM and at most TO"},
+      {{"riseset", "2027-1"}, "not an instant"},
+      {{"calc", "now", "--json", "--format", "text"}, "--json and --format text disagree"},
+      {{"sky", "now", "--format", "csv"}, "unknown --format: \"csv\" (text or json)"},
+      {{"riseset", "today", "--format", "tsv"}, "unknown --format: \"tsv\" (text, csv, json or ics)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(joined(c.args));
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  // The alias and the option agree; calc and sky take --format.
+  EXPECT_EQ(cli({"calc", "2024-07-05", "--json"}).out, cli({"calc", "2024-07-05", "--format", "json"}).out);
+  EXPECT_EQ(cli({"calc", "2024-07-05", "--format=text"}).out, cli({"calc", "2024-07-05"}).out);
+  EXPECT_EQ(cli({"sky", "2024-07-05", "--json"}).out, cli({"sky", "2024-07-05", "--format", "json"}).out);
+}
+
+// today, tomorrow and yesterday are days of Japan Standard Time around the
+// one reading of the clock the command line is read against: a moment
+// before midnight at the end of a month and of a year.
+TEST(Cli, DaysAroundNowUnderAFixedClock) {
+  const struct {
+    const cli::Command* command;
+    std::vector<std::string> args;
+    core::LocalTime now;
+    const char *from, *to;
+  } cases[] = {
+      {&cli::risesetCommand, {"today"}, {2027, 1, 31, 23, 59, 59}, "2027-01-31 00:00:00", "2027-02-01 00:00:00"},
+      {&cli::risesetCommand, {"tomorrow"}, {2027, 1, 31, 23, 59, 59}, "2027-02-01 00:00:00", "2027-02-02 00:00:00"},
+      {&cli::risesetCommand, {"yesterday"}, {2027, 3, 1, 0, 0, 0}, "2027-02-28 00:00:00", "2027-03-01 00:00:00"},
+      {&cli::risesetCommand,
+       {"yesterday", "tomorrow"},
+       {2026, 12, 31, 12, 0, 0},
+       "2026-12-30 00:00:00",
+       "2027-01-02 00:00:00"},
+      {&cli::koyomiCommand, {"today"}, {2026, 12, 31, 23, 59, 59}, "2026-12-31 00:00:00", "2027-01-01 00:00:00"},
+      {&cli::koyomiCommand, {"today", "now"}, {2027, 5, 5, 10, 0, 0}, "2027-05-05 00:00:00", "2027-05-06 00:00:00"},
+      {&cli::termsCommand, {"today"}, {2027, 1, 31, 23, 59, 59}, "2027-01-31 00:00:00", "2027-02-01 00:00:00"},
+      {&cli::termsCommand,
+       {"now", "tomorrow"},
+       {2027, 1, 31, 23, 59, 59},
+       "2027-01-31 23:59:59",
+       "2027-02-02 00:00:00"},
+      {&cli::phasesCommand, {"yesterday", "now"}, {2027, 1, 1, 0, 0, 1}, "2026-12-31 00:00:00", "2027-01-01 00:00:01"},
+      {&cli::apsidesCommand,
+       {"2027-06", "today"},
+       {2027, 6, 15, 8, 0, 0},
+       "2027-06-01 00:00:00",
+       "2027-06-16 00:00:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command->name) + " " + joined(c.args));
+    const cli::Request r = cli::parseRequest(*c.command, c.args, 0, c.now);
+    EXPECT_EQ(cli::instantText(r.span.from), c.from);
+    EXPECT_EQ(cli::instantText(r.span.to), c.to);
+  }
+  const cli::Request calc = cli::parseRequest(cli::calcCommand, {"now"}, 0, {2027, 1, 31, 23, 59, 59});
+  EXPECT_EQ(cli::instantText(calc.instant), "2027-01-31 23:59:59");
+}
+
+// The same through the whole command, on the real clock: the date of
+// Japan Standard Time read before and after the run must agree, or the run
+// straddled midnight and is made again.
+TEST(Cli, TomorrowIsTheNextDayOfJapanStandardTime) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const core::LocalTime before = core::japanStandardTimeNow();
+    const CliRun r = cli({"riseset", "tomorrow", "--place", "札幌", "--format", "csv"});
+    const core::LocalTime after = core::japanStandardTimeNow();
+    if (before.day != after.day) continue;
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    const std::string tomorrow = cli::isoText(sky::civilFromDays(cli::dayOf(before) + 1)).substr(0, 10);
+    EXPECT_EQ(rows[1].substr(0, 10), tomorrow);
+    EXPECT_NE(rows[1].find(",札幌,"), std::string::npos) << rows[1];  // named by the city
+    return;
+  }
+  FAIL() << "the clock kept crossing midnight";
+}
+
+// The almanac lists take a fixed Delta-T as given: a term found under
+// Delta-T 0 comes that much later in universal time than under the modern
+// value, the same in terms and in koyomi.
+TEST(Cli, TermsAndKoyomiTakeAFixedDeltaT) {
+  const auto seconds = [](const std::string& iso) {
+    return cli::secondsOf({std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)), std::stoi(iso.substr(8, 2)),
+                           std::stoi(iso.substr(11, 2)), std::stoi(iso.substr(14, 2)), std::stoi(iso.substr(17, 2))});
+  };
+  const auto termTime = [](const std::string& csv) { return lines(csv).at(1).substr(lines(csv).at(1).rfind(',') + 1); };
+  const std::string modern = termTime(cli({"terms", "2026-01-05", "2026-01-06", "--format", "csv"}).out);
+  const std::string fixed =
+      termTime(cli({"terms", "2026-01-05", "2026-01-06", "--format", "csv", "--delta-t", "0"}).out);
+  // The modern Delta-T of 2026 is 69 s (the sky library's table).
+  EXPECT_NEAR(static_cast<double>(seconds(fixed) - seconds(modern)), 69, 1) << modern << " " << fixed;
+  const CliRun koyomi = cli({"koyomi", "2026-01-05", "2026-01-05", "--format", "json", "--delta-t", "0"});
+  ASSERT_EQ(koyomi.status, 0) << koyomi.err;
+  EXPECT_NE(koyomi.out.find("{\"name\": \"小寒\", \"time\": \"" + fixed + "\"}"), std::string::npos) << koyomi.out;
+}
+
+// The general help and the messages of an unknown command name every
+// command of the table.
+TEST(Cli, EveryCommandIsNamedByTheHelpAndTheMessages) {
+  const std::string help = cli({"--help"}).out;
+  const std::string unknown = cli({"frob"}).err;
+  const std::string none = cli({}).err;
+  for (const char* name : {"calc", "table", "phases", "riseset", "sky", "terms", "koyomi", "apsides"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(help.find(std::string("\n  ") + name + " "), std::string::npos);
+    EXPECT_NE(unknown.find(name), std::string::npos);
+    EXPECT_NE(none.find(name), std::string::npos);
+    const std::string own = cli({name, "--help"}).out;
+    EXPECT_EQ(own.rfind(std::string("usage: korvel-cli ") + name + " ", 0), 0u);
+    EXPECT_NE(own.find("\n  --format FORMAT "), std::string::npos);
+    EXPECT_NE(own.find("Exit status: 0"), std::string::npos);
+  }
+  EXPECT_NE(help.find("today, tomorrow"), std::string::npos);
 }
 
 }  // namespace

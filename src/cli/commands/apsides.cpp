@@ -19,8 +19,8 @@ using core::LocalTime;
 constexpr const char* kApsidesHelp =
     "usage: korvel-cli apsides FROM [TO] [--format FORMAT] [--delta-t SECONDS] [--output FILE]\n"
     "\n"
-    "Lists with FROM <= instant < TO (without TO: the year from FROM) every perigee (近地点)\n"
-    "and apogee (遠地点) of the Moon, the least and greatest distances between the centres\n"
+    "Lists with FROM <= instant < TO (without TO: the year from FROM, or FROM's period) every\n"
+    "perigee (近地点) and apogee (遠地点) of the Moon, the least and greatest distances between the centres\n"
     "of the Earth and the Moon, found to about a minute; and for each calendar year of Japan\n"
     "Standard Time that the span reaches, the largest (最大の満月) and smallest (最小の満月)\n"
     "full moons of that whole year, when their instant lies in the span, as the national\n"

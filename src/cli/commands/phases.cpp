@@ -21,7 +21,7 @@ constexpr const char* kPhasesHelp =
     "quarter, 満月 full moon and 下弦 last quarter, the instants at which the Moon's apparent\n"
     "longitude minus the Sun's reaches 0, 90, 180 and 270 degrees, as almanacs define them.\n"
     "Each is given in Japan Standard Time, rounded to the second. Without TO or --count: the\n"
-    "year from FROM.\n"
+    "year from FROM (FROM a period: that period).\n"
     "\n"
     "Options:\n"
     "  --count N          the next N phases at or after FROM instead of a span, 1-1000000.\n"
@@ -50,7 +50,7 @@ constexpr const char* kPhasesHelp =
     "\n"
     "Examples:\n"
     "  korvel-cli phases now --count 4\n"
-    "  korvel-cli phases 2027-01-01 --format ics --output moon-2027.ics\n"
+    "  korvel-cli phases 2027 --format ics --output moon-2027.ics\n"
     "  korvel-cli phases 2025-01-01 2025-04-01 --format json\n"
     "\n";
 

@@ -14,12 +14,12 @@ namespace {
 using core::LocalTime;
 
 constexpr const char* kTermsHelp =
-    "usage: korvel-cli terms FROM [TO] [--format FORMAT] [--output FILE]\n"
+    "usage: korvel-cli terms FROM [TO] [--format FORMAT] [--delta-t SECONDS] [--output FILE]\n"
     "\n"
     "Lists the 24 solar terms (二十四節気) with FROM <= instant < TO: the instants at which the\n"
     "Sun's apparent geocentric longitude (true equinox of date, with aberration; the modern\n"
     "Delta-T) is a multiple of 15 degrees, 春分 0 ... 啓蟄 345, in Japan Standard Time rounded\n"
-    "to the second. Without TO: the year from FROM.\n"
+    "to the second. Without TO: the year from FROM (FROM a period: that period).\n"
     "\n"
     "Options:\n"
     "  --format FORMAT    text: a line a term, the time to the nearest minute (as almanacs print\n"
@@ -28,6 +28,8 @@ constexpr const char* kTermsHelp =
     "                     \"longitude\" (0, 15, ...) and \"time\" (ISO 8601, +09:00, to the second);\n"
     "                     ics: an iCalendar (RFC 5545) calendar, an all-day event a term.\n"
     "                     Default: text.\n"
+    "  --delta-t SECONDS  one Delta-T for every term, -1000000000 to 1000000000 seconds.\n"
+    "                     Default: the modern Delta-T of the date.\n"
     "  --output FILE      write to FILE; \"-\" is standard output. Default: standard output.\n"
     "                     A file is replaced only by a complete list and keeps its mode.\n"
     "  -h, --help         this help.\n"
@@ -38,7 +40,7 @@ constexpr const char* kTermsHelp =
     "\n"
     "Examples:\n"
     "  korvel-cli terms 2026-01-01\n"
-    "  korvel-cli terms 2027-01-01 2028-01-01 --format json\n"
+    "  korvel-cli terms 2027 --format json\n"
     "  korvel-cli terms 2027-01-01 --format ics --output terms-2027.ics\n"
     "\n";
 
