@@ -17,7 +17,7 @@ run() {
 for format in text csv json ics; do
   run "riseset 1900-01-01..2000-03-16 (36,600 days) --sun $format" \
     riseset 1900-01-01 2000-03-16 --sun --format $format
-  run "koyomi 1900..2000 (100 years) $format" koyomi 1900-01-01 2000-01-01 --format $format
+  run "koyomi 1900..2000 (100 years) $format" koyomi 1900-01-01 1999-12-31 --format $format
   run "terms 1600..2600 (1,000 years) $format" terms 1600-01-01 2599-12-31 --format $format
   run "phases 1600..2600 (1,000 years) $format" phases 1600-01-01 2599-12-31 --format $format
 done

@@ -22,12 +22,11 @@ _korvel_cli()
             return
             ;;
         --format)
-            if [[ $command == phases || $command == riseset || $command == terms || $command == koyomi ||
-                $command == apsides ]]; then
-                COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
-            else
-                COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
-            fi
+            case $command in
+                calc | sky) COMPREPLY=($(compgen -W 'text json' -- "$cur")) ;;
+                table) COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur")) ;;
+            esac
             return
             ;;
         --encoding)
@@ -65,25 +64,28 @@ _korvel_cli()
     if [[ $cur == -* ]]; then
         local options
         case $command in
-            calc) options='--delta-t --reference --age --json --help' ;;
+            calc) options='--delta-t --reference --age --format --json --help' ;;
             table) options='--unit --step --past --count --format --encoding
                 --delta-t --reference --rebase --output --help' ;;
             phases) options='--count --format --delta-t --output --help' ;;
             riseset) options='--place --sun --twilight --format --delta-t --output --help' ;;
-            sky) options='--place --delta-t --json --help' ;;
-            terms) options='--format --output --help' ;;
-            koyomi) options='--format --no-lunar --output --help' ;;
+            sky) options='--place --delta-t --format --json --help' ;;
+            terms) options='--format --delta-t --output --help' ;;
+            koyomi) options='--format --no-lunar --delta-t --output --help' ;;
             apsides) options='--format --delta-t --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
     fi
 
-    # An instant: "now" or today's date, and after a date the start of its day.
+    # An instant: "now" or today's date, and after a date the start of its
+    # day; the lists also take the days around now, this year and this month.
     if [[ $prev =~ ^[0-9]{4,5}-[0-9]{2}-[0-9]{2}$ ]]; then
         COMPREPLY=($(compgen -W '00:00:00' -- "$cur"))
-    else
+    elif [[ $command == calc || $command == table || $command == sky ]]; then
         COMPREPLY=($(compgen -W "now $(date +%F)" -- "$cur"))
+    else
+        COMPREPLY=($(compgen -W "now today tomorrow yesterday $(date +%Y) $(date +%Y-%m) $(date +%F)" -- "$cur"))
     fi
 } &&
     complete -F _korvel_cli korvel-cli

@@ -45,7 +45,7 @@ assert len(terms) == 24, len(terms)
 for t in terms:
     assert list(t) == ["name", "longitude", "time"], list(t)
     assert isinstance(t["longitude"], int) and t["time"].endswith("+09:00"), t
-days = json.loads(run("koyomi", "2025-07-01", "2025-09-01", "--format", "json"))
+days = json.loads(run("koyomi", "2025-07-01", "2025-08-31", "--format", "json"))
 assert len(days) == 62, len(days)
 for d in days:
     assert list(d) == ["date", "weekday", "lunar", "rokuyo", "noon_age", "phase", "terms", "zassetsu", "events",

@@ -274,7 +274,7 @@ TEST(CliProcess, AFolderRenamedDuringTheRunGetsTheWholeFile) {
   } const cases[] = {
       {{"table", "2024-01-01", "--unit", "second", "--count", "200000"}, 200002},
       {{"riseset", "1950-01-01", "2049-12-31", "--sun", "--format", "csv"}, 36526},
-      {{"koyomi", "1950-01-01", "2049-12-31", "--format", "csv"}, 36525},
+      {{"koyomi", "1950-01-01", "2049-12-31", "--format", "csv"}, 36526},  // TO's day included
       {{"terms", "1583-01-01", "2582-01-01", "--format", "csv"}, 23977},
   };
   for (const Case& c : cases) {
@@ -307,8 +307,8 @@ TEST(CliProcess, OwnDescriptorsAreWrittenInPlace) {
   const std::vector<std::string> phases = {"phases", "2024-01-01", "--count", "2"};
   const std::string list = expectedOutput(phases);
   ASSERT_EQ(::symlink("/dev/stdout", (dir / "link").c_str()), 0);
-  for (const std::string& name : {std::string("/dev/stdout"), std::string("/dev/fd/1"), std::string("/proc/self/fd/1"),
-                                  dir / "link"}) {
+  for (const std::string& name :
+       {std::string("/dev/stdout"), std::string("/dev/fd/1"), std::string("/proc/self/fd/1"), dir / "link"}) {
     SCOPED_TRACE(name);
     std::vector<std::string> args = phases;
     args.insert(args.end(), {"--output", name});

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +59,13 @@ std::string jsonValue(const std::string& json, const std::string& key, std::size
   return json.substr(start, end - start);
 }
 
+// The day rows of koyomi's text, after its two heading lines.
+std::vector<std::string> koyomiRows(const std::string& text) {
+  std::vector<std::string> rows = lines(text);
+  rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(rows.size())));
+  return rows;
+}
+
 // Every key of a JSON object, nested ones included, in order.
 std::vector<std::string> jsonKeys(const std::string& json) {
   std::vector<std::string> keys;
@@ -69,7 +76,6 @@ std::vector<std::string> jsonKeys(const std::string& json) {
   }
   return keys;
 }
-
 
 }  // namespace
 
@@ -201,7 +207,7 @@ TEST(Cli, DayStepsAcrossTheEndOfFebruaryOfACenturyYear) {
 
 TEST(Cli, TableListAndPastSteps) {
   const CliRun r = cli({"table", "2024-01-01", "00:00:00", "--unit", "hour", "--step", "12", "--past", "--count", "2",
-                     "--format", "list"});
+                        "--format", "list"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("Korvel  Ver 1.96\r\n\r\n算出日", 0), 0u);
   EXPECT_NE(r.out.find("\r\n2024/01/01   00:00:00   "), std::string::npos);
@@ -358,9 +364,14 @@ TEST(Cli, NonFiniteNumbersAreRefused) {
 // either way the results are no longer numbers (a negative Sun distance, a
 // Julian day of 300 digits), so such a value is refused with one message.
 TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
-  const std::vector<std::vector<std::string>> commands = {
-      {"calc", "2024-01-01"},    {"table", "2024-01-01", "--count", "2"}, {"phases", "2024-01-01", "--count", "1"},
-      {"riseset", "2024-01-01"}, {"sky", "2024-01-01"}};
+  const std::vector<std::vector<std::string>> commands = {{"calc", "2024-01-01"},
+                                                          {"table", "2024-01-01", "--count", "2"},
+                                                          {"phases", "2024-01-01", "--count", "1"},
+                                                          {"riseset", "2024-01-01"},
+                                                          {"sky", "2024-01-01"},
+                                                          {"terms", "2024-01-01", "2024-01-02"},
+                                                          {"koyomi", "2024-01-01", "2024-01-02"},
+                                                          {"apsides", "2024-01-01", "2024-01-02"}};
   for (const auto& command : commands) {
     for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
       std::vector<std::string> args = command;
@@ -369,8 +380,9 @@ TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
       const CliRun r = cli(args);
       EXPECT_EQ(r.status, 2);
       EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
-                           value + "\"\n");
+      EXPECT_EQ(r.err,
+                std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
+                    value + "\"\n");
     }
     for (const char* value : {"1e9", "-1e9"}) {
       std::vector<std::string> args = command;
@@ -435,8 +447,8 @@ TEST(Cli, CalcJsonGivesNumbersAtFullPrecisionAndTheTexts) {
   ASSERT_NE(text, std::string::npos);
   // Each number, rounded as the window rounds it, gives the window's text.
   const std::pair<const char*, const char*> forms[] = {
-      {"sun_longitude", " %.12f"}, {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
-      {"phase_angle", " %.12f"},   {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
+      {"sun_longitude", " %.12f"},   {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
+      {"phase_angle", " %.12f"},     {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
       {"moon_distance", " %015.8f"},
   };
   for (const auto& [key, form] : forms) {
@@ -616,14 +628,16 @@ TEST(Cli, PhasesSpanCountAndYear) {
             "2027-01-08 05:24:23  新月\n2027-01-16 05:34:30  上弦\n");
   // The same instant in universal time (the search settles to a millisecond;
   // the Julian day's digits beyond it are where its last step stopped).
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
+  EXPECT_EQ(
+      cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
+      "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
   // A fixed Delta-T instead of the year's own.
-  EXPECT_NE(cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
-            std::string::npos);
+  EXPECT_NE(
+      cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
+      std::string::npos);
 }
 
 TEST(Cli, PhasesCalendarIsStampedReproducibly) {
@@ -755,25 +769,30 @@ TEST(Cli, TermsInEveryForm) {
 }
 
 TEST(Cli, KoyomiRowsInEveryForm) {
-  const CliRun text = cli({"koyomi", "2027-08-07", "2027-08-09"});
+  // TO's date is included, as in riseset; the text's two heading lines
+  // name the columns.
+  const CliRun text = cli({"koyomi", "2027-08-07", "2027-08-08"});
   EXPECT_EQ(text.status, 0) << text.err;
-  const auto rows = lines(text.out);
+  const auto rows = koyomiRows(text.out);
   ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(lines(text.out).at(1), "日付       曜  旧暦        六曜 潮名  月齢  月相        節気        雑節・行事");
   EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日", 0), 0u) << rows[1];
   EXPECT_NE(rows[1].find("立秋 02:27"), std::string::npos) << rows[1];
   EXPECT_NE(rows[1].find("伝統的七夕"), std::string::npos) << rows[1];
   // 潮名 after 六曜, in a column of its own: a day without the old calendar
-  // keeps the noon age where the others have it.
-  EXPECT_EQ(rows[1].rfind("2027-08-08 日  7月7日      先勝 小潮   5.7  立秋 02:27", 0), 0u) << rows[1];
-  EXPECT_EQ(lines(cli({"koyomi", "2027-08-08", "2027-08-09", "--no-lunar"}).out).at(0),
-            "2027-08-08 日  -           -    -      5.7  立秋 02:27");
+  // keeps the noon age where the others have it. The phase and the terms
+  // have a column each, the 雑節 and the 行事 follow.
+  EXPECT_EQ(rows[1], "2027-08-08 日  7月7日      先勝 小潮   5.7              立秋 02:27  伝統的七夕");
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "2027-08-08", "2027-08-09", "--no-lunar"}).out),
+            (std::vector<std::string>{"2027-08-08 日  -           -    -      5.7              立秋 02:27",
+                                      "2027-08-09 月  -           -    -      6.7  上弦 13:54"}));
 
-  const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-26", "--format", "csv"});
+  const CliRun csv = cli({"koyomi", "2025-07-25", "2025-07-25", "--format", "csv"});
   EXPECT_EQ(csv.out,
             "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,zassetsu,"
             "events,tide\n2025-07-25,金,6,true,1,赤口,0.3,新月,2025-07-25T04:11:12+09:00,,,,,大潮\n");
 
-  const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-16", "--format", "json"});
+  const CliRun json = cli({"koyomi", "2027-09-15", "2027-09-15", "--format", "json"});
   EXPECT_EQ(
       json.out,
       "[\n  {\"date\": \"2027-09-15\", \"weekday\": \"水\", \"lunar\": {\"month\": 8, \"leap\": false, \"day\": 15}, "
@@ -781,8 +800,8 @@ TEST(Cli, KoyomiRowsInEveryForm) {
       "[\"中秋の名月\"], \"tide\": \"大潮\"}\n]\n");
 
   setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-  const CliRun ics = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
-  const CliRun again = cli({"koyomi", "2027-08-01", "2027-09-01", "--format", "ics"});
+  const CliRun ics = cli({"koyomi", "2027-08", "--format", "ics"});
+  const CliRun again = cli({"koyomi", "2027-08-01", "2027-08-31", "--format", "ics"});
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(ics.out, again.out);  // stable UIDs and stamps
   EXPECT_NE(ics.out.find("UID:20270808-tanabata@korvel\r\n"), std::string::npos);
@@ -796,23 +815,22 @@ TEST(Cli, KoyomiRowsInEveryForm) {
 TEST(Cli, ListsRoundToTheAlmanacMinuteAlike) {
   // 芒種 1966-06-06 12:49:36, 夏至 1966-06-22 05:33:21, 春分 1927-03-21 23:59:02.
   EXPECT_EQ(cli({"terms", "1966-06-01", "1966-07-01"}).out, "1966-06-06 12:50  芒種  75\n1966-06-22 05:33  夏至  90\n");
-  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out,
-            "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
-  const std::vector<std::string> june = lines(cli({"koyomi", "1966-06-06", "1966-06-23"}).out);
+  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out, "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
+  const std::vector<std::string> june = koyomiRows(cli({"koyomi", "1966-06-06", "1966-06-22"}).out);
   ASSERT_EQ(june.size(), 17u);
   EXPECT_NE(june.front().find("芒種 12:50"), std::string::npos) << june.front();
   EXPECT_NE(june.back().find("夏至 05:33"), std::string::npos) << june.back();
-  EXPECT_NE(lines(cli({"koyomi", "1927-03-21", "1927-03-22", "--no-lunar"}).out).front().find("春分 23:59"),
+  EXPECT_NE(koyomiRows(cli({"koyomi", "1927-03-21", "1927-03-21", "--no-lunar"}).out).front().find("春分 23:59"),
             std::string::npos);
   // An instant in the last half minute of its day is 24:00 of that day:
   // the full moon of 1913-12-13 23:59:58, 大寒 of 1950-01-20 23:59:35.
   EXPECT_EQ(cli({"phases", "1913-12-13", "1913-12-14"}).out, "1913-12-13 23:59:58  満月\n");
-  const std::vector<std::string> december = lines(cli({"koyomi", "1913-12-13", "1913-12-15"}).out);
+  const std::vector<std::string> december = koyomiRows(cli({"koyomi", "1913-12-13", "1913-12-14"}).out);
   ASSERT_EQ(december.size(), 2u);
   EXPECT_NE(december[0].find("満月 24:00"), std::string::npos) << december[0];
   EXPECT_EQ(december[1].find("満月"), std::string::npos) << december[1];
   EXPECT_EQ(cli({"terms", "1950-01-20", "1950-01-21"}).out, "1950-01-20 24:00  大寒  300\n");
-  EXPECT_NE(lines(cli({"koyomi", "1950-01-20", "1950-01-21"}).out).front().find("大寒 24:00"), std::string::npos);
+  EXPECT_NE(koyomiRows(cli({"koyomi", "1950-01-20", "1950-01-20"}).out).front().find("大寒 24:00"), std::string::npos);
 }
 
 // A calendar holds four-digit years: a terms, koyomi or riseset request
@@ -830,8 +848,8 @@ TEST(Cli, CalendarsOfEveryListEndWithTheYear9999) {
       {{"terms", "9999-12-01", "10000-01-01"}, 0},
       {{"terms", "9999-12-01", "10000-01-01T00:00:01"}, 2},
       {{"terms", "10000-01-01"}, 2},
-      {{"koyomi", "9999-12-30", "10000-01-01"}, 0},
-      {{"koyomi", "9999-12-30", "10000-01-02"}, 2},
+      {{"koyomi", "9999-12-30", "9999-12-31"}, 0},
+      {{"koyomi", "9999-12-30", "10000-01-01"}, 2},  // TO's date is included
       {{"koyomi", "9999-06-01"}, 2},
       {{"apsides", "9999-12-01", "10000-01-01"}, 0},
       {{"apsides", "9999-06-01"}, 2},
@@ -856,7 +874,7 @@ TEST(Cli, CalendarsOfEveryListEndWithTheYear9999) {
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"list.ics"});
   // An all-day event on the last date a calendar holds lasts a day.
-  const CliRun last = cli({"koyomi", "9999-12-31", "10000-01-01", "--format", "ics"});
+  const CliRun last = cli({"koyomi", "9999-12-31", "9999-12-31", "--format", "ics"});
   ASSERT_EQ(last.status, 0) << last.err;
 }
 
@@ -901,7 +919,7 @@ TEST(Cli, TermsAndKoyomiStopAtTheEndOfTheRange) {
     ASSERT_FALSE(lines(run.out).empty()) << command;
     EXPECT_EQ(lines(run.out).back().rfind("32767-12-", 0), 0u) << lines(run.out).back();
   }
-  EXPECT_EQ(lines(cli({"koyomi", "32767-12-20"}).out).size(), 12u);
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "32767-12-20"}).out).size(), 12u);
   TempDir dir;
   EXPECT_EQ(cli({"koyomi", "32767-12-20", "--output", dir / "end.txt"}).status, 1);
   EXPECT_TRUE(dir.names().empty());
@@ -1007,6 +1025,199 @@ TEST(Cli, ApsidesRefusals) {
     EXPECT_TRUE(run.out.empty()) << joined(r.args);
     EXPECT_NE(run.err.find(r.message), std::string::npos) << joined(r.args) << run.err;
   }
+}
+
+}  // namespace
+}  // namespace korvel::test
+
+#include "cli/command.h"
+#include "cli/commands/commands.h"
+
+namespace korvel::test {
+namespace {
+
+// A period as FROM or TO is the same list as its explicit dates: a year or a
+// month alone is that period; as TO of a list of instants it runs to its
+// end, as TO of a list of days to its last day; a date as TO of a list of
+// days is included, of a list of instants its 00:00 is left out.
+TEST(Cli, PeriodsAreTheirDatesForEveryList) {
+  const struct {
+    std::vector<std::string> period, dates;
+  } cases[] = {
+      {{"phases", "2027"}, {"phases", "2027-01-01", "2028-01-01"}},
+      {{"phases", "2027-02"}, {"phases", "2027-02-01", "2027-03-01"}},
+      {{"phases", "2027-01-15", "2027-02"}, {"phases", "2027-01-15", "2027-03-01"}},
+      {{"terms", "2027"}, {"terms", "2027-01-01", "2028-01-01"}},
+      {{"terms", "2027-03", "2027-06"}, {"terms", "2027-03-01", "2027-07-01"}},
+      {{"apsides", "2027-12"}, {"apsides", "2027-12-01", "2028-01-01"}},
+      {{"apsides", "2026", "2027"}, {"apsides", "2026-01-01", "2028-01-01"}},
+      {{"riseset", "2027-02"}, {"riseset", "2027-02-01", "2027-02-28"}},
+      {{"riseset", "2027-01-30", "2027-02"}, {"riseset", "2027-01-30", "2027-02-28"}},
+      {{"riseset", "2027-01-31T23:00", "2027-02-01T01:00"}, {"riseset", "2027-01-31", "2027-02-01"}},
+      {{"koyomi", "2027-01"}, {"koyomi", "2027-01-01", "2027-01-31"}},
+      {{"koyomi", "2027"}, {"koyomi", "2027-01-01"}},
+      {{"koyomi", "2026-12", "2027-01"}, {"koyomi", "2026-12-01", "2027-01-31"}},
+      {{"koyomi", "2027-01-05T18:00", "2027-01-07T06:00"}, {"koyomi", "2027-01-05", "2027-01-07"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* format : {"text", "csv"}) {
+      std::vector<std::string> period = c.period, dates = c.dates;
+      period.insert(period.end(), {"--format", format});
+      dates.insert(dates.end(), {"--format", format});
+      SCOPED_TRACE(joined(period));
+      const CliRun a = cli(period);
+      EXPECT_EQ(a.status, 0) << a.err;
+      EXPECT_FALSE(lines(a.out).size() < 2) << a.out;
+      EXPECT_EQ(a.out, cli(dates).out);
+    }
+  }
+  // What the lists hold at the ends, counted.
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "2027-01-01", "2027-01-31"}).out).size(), 31u);
+  EXPECT_EQ(koyomiRows(cli({"koyomi", "2027-01-31", "2027-01-31"}).out).size(), 1u);
+  EXPECT_EQ(lines(cli({"terms", "2027-01"}).out).size(), 2u);  // 小寒 and 大寒
+  EXPECT_EQ(lines(cli({"phases", "2027"}).out).size(), 49u);
+}
+
+// Periods are refused where one instant is taken; spans that run backwards
+// and periods outside the range are refused by every list alike.
+TEST(Cli, PeriodsWhereTheyDoNotFit) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"calc", "2027"}, "calc takes an instant, and \"2027\" is a year"},
+      {{"calc", "2027-01"}, "\"2027-01\" is a month"},
+      {{"table", "today"}, "table takes an instant, and \"today\" is a day"},
+      {{"sky", "tomorrow", "--json"}, "sky takes an instant"},
+      {{"calc", "yesterday"}, "give a date, a date and a time, or now"},
+      {{"koyomi", "2027-13"}, "the month is outside 01-12"},
+      {{"koyomi", "2027-00"}, "the month is outside 01-12"},
+      {{"terms", "1582"}, "outside the range"},
+      {{"phases", "1582-12"}, "outside the range"},
+      {{"riseset", "2027-02", "2027-01"}, "TO lies before FROM"},
+      {{"koyomi", "2027-01-02", "2027-01-01"}, "TO lies before FROM"},
+      {{"terms", "2027", "2026"}, "TO must come after FROM"},
+      {{"apsides", "2027-01-01", "2027-01-01"}, "TO must come after FROM"},
+      {{"phases", "2027", "2028", "--count", "3"}, "either TO or --count"},
+      {{"koyomi", "2027", "2028", "2029"}, "koyomi takes FROM and at most TO"},
+      {{"riseset", "2027-1"}, "not an instant"},
+      {{"calc", "now", "--json", "--format", "text"}, "--json and --format text disagree"},
+      {{"sky", "now", "--format", "csv"}, "unknown --format: \"csv\" (text or json)"},
+      {{"riseset", "today", "--format", "tsv"}, "unknown --format: \"tsv\" (text, csv, json or ics)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(joined(c.args));
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  // The alias and the option agree; calc and sky take --format.
+  EXPECT_EQ(cli({"calc", "2024-07-05", "--json"}).out, cli({"calc", "2024-07-05", "--format", "json"}).out);
+  EXPECT_EQ(cli({"calc", "2024-07-05", "--format=text"}).out, cli({"calc", "2024-07-05"}).out);
+  EXPECT_EQ(cli({"sky", "2024-07-05", "--json"}).out, cli({"sky", "2024-07-05", "--format", "json"}).out);
+}
+
+// today, tomorrow and yesterday are days of Japan Standard Time around the
+// one reading of the clock the command line is read against: a moment
+// before midnight at the end of a month and of a year.
+TEST(Cli, DaysAroundNowUnderAFixedClock) {
+  const struct {
+    const cli::Command* command;
+    std::vector<std::string> args;
+    core::LocalTime now;
+    const char *from, *to;
+  } cases[] = {
+      {&cli::risesetCommand, {"today"}, {2027, 1, 31, 23, 59, 59}, "2027-01-31 00:00:00", "2027-02-01 00:00:00"},
+      {&cli::risesetCommand, {"tomorrow"}, {2027, 1, 31, 23, 59, 59}, "2027-02-01 00:00:00", "2027-02-02 00:00:00"},
+      {&cli::risesetCommand, {"yesterday"}, {2027, 3, 1, 0, 0, 0}, "2027-02-28 00:00:00", "2027-03-01 00:00:00"},
+      {&cli::risesetCommand,
+       {"yesterday", "tomorrow"},
+       {2026, 12, 31, 12, 0, 0},
+       "2026-12-30 00:00:00",
+       "2027-01-02 00:00:00"},
+      {&cli::koyomiCommand, {"today"}, {2026, 12, 31, 23, 59, 59}, "2026-12-31 00:00:00", "2027-01-01 00:00:00"},
+      {&cli::koyomiCommand, {"today", "now"}, {2027, 5, 5, 10, 0, 0}, "2027-05-05 00:00:00", "2027-05-06 00:00:00"},
+      {&cli::termsCommand, {"today"}, {2027, 1, 31, 23, 59, 59}, "2027-01-31 00:00:00", "2027-02-01 00:00:00"},
+      {&cli::termsCommand,
+       {"now", "tomorrow"},
+       {2027, 1, 31, 23, 59, 59},
+       "2027-01-31 23:59:59",
+       "2027-02-02 00:00:00"},
+      {&cli::phasesCommand, {"yesterday", "now"}, {2027, 1, 1, 0, 0, 1}, "2026-12-31 00:00:00", "2027-01-01 00:00:01"},
+      {&cli::apsidesCommand,
+       {"2027-06", "today"},
+       {2027, 6, 15, 8, 0, 0},
+       "2027-06-01 00:00:00",
+       "2027-06-16 00:00:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command->name) + " " + joined(c.args));
+    const cli::Request r = cli::parseRequest(*c.command, c.args, 0, c.now);
+    EXPECT_EQ(cli::instantText(r.span.from), c.from);
+    EXPECT_EQ(cli::instantText(r.span.to), c.to);
+  }
+  const cli::Request calc = cli::parseRequest(cli::calcCommand, {"now"}, 0, {2027, 1, 31, 23, 59, 59});
+  EXPECT_EQ(cli::instantText(calc.instant), "2027-01-31 23:59:59");
+}
+
+// The same through the whole command, on the real clock: the date of
+// Japan Standard Time read before and after the run must agree, or the run
+// straddled midnight and is made again.
+TEST(Cli, TomorrowIsTheNextDayOfJapanStandardTime) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const core::LocalTime before = core::japanStandardTimeNow();
+    const CliRun r = cli({"riseset", "tomorrow", "--place", "札幌", "--format", "csv"});
+    const core::LocalTime after = core::japanStandardTimeNow();
+    if (before.day != after.day) continue;
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    const std::string tomorrow = cli::isoText(sky::civilFromDays(cli::dayOf(before) + 1)).substr(0, 10);
+    EXPECT_EQ(rows[1].substr(0, 10), tomorrow);
+    EXPECT_NE(rows[1].find(",札幌,"), std::string::npos) << rows[1];  // named by the city
+    return;
+  }
+  FAIL() << "the clock kept crossing midnight";
+}
+
+// The almanac lists take a fixed Delta-T as given: a term found under
+// Delta-T 0 comes that much later in universal time than under the modern
+// value, the same in terms and in koyomi.
+TEST(Cli, TermsAndKoyomiTakeAFixedDeltaT) {
+  const auto seconds = [](const std::string& iso) {
+    return cli::secondsOf({std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)), std::stoi(iso.substr(8, 2)),
+                           std::stoi(iso.substr(11, 2)), std::stoi(iso.substr(14, 2)), std::stoi(iso.substr(17, 2))});
+  };
+  const auto termTime = [](const std::string& csv) { return lines(csv).at(1).substr(lines(csv).at(1).rfind(',') + 1); };
+  const std::string modern = termTime(cli({"terms", "2026-01-05", "2026-01-06", "--format", "csv"}).out);
+  const std::string fixed =
+      termTime(cli({"terms", "2026-01-05", "2026-01-06", "--format", "csv", "--delta-t", "0"}).out);
+  // The modern Delta-T of 2026 is 69 s (the sky library's table).
+  EXPECT_NEAR(static_cast<double>(seconds(fixed) - seconds(modern)), 69, 1) << modern << " " << fixed;
+  const CliRun koyomi = cli({"koyomi", "2026-01-05", "2026-01-05", "--format", "json", "--delta-t", "0"});
+  ASSERT_EQ(koyomi.status, 0) << koyomi.err;
+  EXPECT_NE(koyomi.out.find("{\"name\": \"小寒\", \"time\": \"" + fixed + "\"}"), std::string::npos) << koyomi.out;
+}
+
+// The general help and the messages of an unknown command name every
+// command of the table.
+TEST(Cli, EveryCommandIsNamedByTheHelpAndTheMessages) {
+  const std::string help = cli({"--help"}).out;
+  const std::string unknown = cli({"frob"}).err;
+  const std::string none = cli({}).err;
+  for (const char* name : {"calc", "table", "phases", "riseset", "sky", "terms", "koyomi", "apsides"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(help.find(std::string("\n  ") + name + " "), std::string::npos);
+    EXPECT_NE(unknown.find(name), std::string::npos);
+    EXPECT_NE(none.find(name), std::string::npos);
+    const std::string own = cli({name, "--help"}).out;
+    EXPECT_EQ(own.rfind(std::string("usage: korvel-cli ") + name + " ", 0), 0u);
+    EXPECT_NE(own.find("\n  --format FORMAT "), std::string::npos);
+    EXPECT_NE(own.find("Exit status: 0"), std::string::npos);
+  }
+  EXPECT_NE(help.find("today, tomorrow"), std::string::npos);
 }
 
 }  // namespace

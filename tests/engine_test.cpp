@@ -2,8 +2,8 @@
 
 #include "astro/textform.h"
 #include "core/calendar.h"
-#include "sky/ephemeris.h"
 #include "shown_results.h"
+#include "sky/ephemeris.h"
 
 namespace korvel::test {
 
@@ -17,8 +17,8 @@ TEST_F(AppTest, StartUpFillsTheFieldsFromTheClockAndCalculates) {
   EXPECT_EQ(app->Text12.text(), "90");
   // 2024-07-04 23:09:03 UT plus 90 seconds.
   EXPECT_EQ(app->Text4.text(), " 2460496.46565972");
-  for (const core::TextField* f : {&app->Text5, &app->Text6, &app->Text10, &app->Text11, &app->Text15, &app->Text16,
-                                   &app->Text20})
+  for (const core::TextField* f :
+       {&app->Text5, &app->Text6, &app->Text10, &app->Text11, &app->Text15, &app->Text16, &app->Text20})
     EXPECT_FALSE(f->text().empty()) << f->name();
   EXPECT_EQ(app->Text13.text(), "");
   EXPECT_EQ(app->Text14.text(), "");
@@ -91,7 +91,8 @@ TEST_F(AppTest, MorningClockTimesBelongToThePreviousUniversalDay) {
 }
 
 TEST_F(AppTest, CalcnWritesOnlyThePhaseFields) {
-  for (core::TextField* f : {&app->Text15, &app->Text16, &app->Text20, &app->Text14}) test::showResult(*app, *f, "kept");
+  for (core::TextField* f : {&app->Text15, &app->Text16, &app->Text20, &app->Text14})
+    test::showResult(*app, *f, "kept");
   app->Text3.setText("20");
   const std::string sun = app->Text5.text();
   app->calcn();
@@ -121,8 +122,9 @@ TEST_F(AppTest, ProgramValuesOfTheSkyLibraryAreTheWindowsNumbers) {
     LocalTime t;
     int deltaT;
   };
-  const Case cases[] = {{{2000, 1, 1, 21, 0, 0}, 0},   {{2024, 7, 5, 8, 9, 3}, 90},   {{1583, 1, 1, 0, 0, 0}, 0},
-                        {{1999, 12, 31, 23, 59, 59}, 64}, {{2100, 2, 28, 12, 30, 1}, 166}, {{9999, 12, 31, 23, 59, 59}, 0},
+  const Case cases[] = {{{2000, 1, 1, 21, 0, 0}, 0},     {{2024, 7, 5, 8, 9, 3}, 90},
+                        {{1583, 1, 1, 0, 0, 0}, 0},      {{1999, 12, 31, 23, 59, 59}, 64},
+                        {{2100, 2, 28, 12, 30, 1}, 166}, {{9999, 12, 31, 23, 59, 59}, 0},
                         {{2024, 1, 11, 20, 57, 25}, 90}};
   for (const Case& c : cases) {
     type(c.t.year, c.t.month, c.t.day, c.t.hour, c.t.minute, c.t.second);

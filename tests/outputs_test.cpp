@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app_fixture.h"
-#include "support.h"
 #include "shown_results.h"
+#include "support.h"
 
 namespace korvel::test {
 

@@ -37,28 +37,52 @@ TEST(PlacesTest, AlmanacTokyoIsTheFormerObservatory) {
 }
 
 TEST(PlacesTest, NamesInJapaneseAndInLatinLetters) {
-  struct Case {
+  // A place is named as it was asked for: the city by the city, the
+  // prefecture by the prefecture, a name both share by the prefecture. The
+  // key, which calendars' UIDs hold, is the capital's either way.
+  struct NamedCase {
     const char* given;
     const char* name;
     double latitude;
+    const char* key;
   };
-  const Case cases[] = {
-      {"東京", "東京", 35.658099},      {"東京都", "東京", 35.658099},   {"tokyo", "東京", 35.658099},
-      {"TOKYO", "東京", 35.658099},     {"　東京　", "東京", 35.658099}, {"新宿", "東京都", 35.689521},
-      {"shinjuku", "東京都", 35.689521}, {"北海道", "北海道", 43.063968}, {"札幌", "北海道", 43.063968},
-      {"札幌市", "北海道", 43.063968},  {"Sapporo", "北海道", 43.063968}, {"hokkaido", "北海道", 43.063968},
-      {"大阪府", "大阪府", 34.686316},  {"大阪", "大阪府", 34.686316},   {"京都", "京都府", 35.021004},
-      {"京都府", "京都府", 35.021004},  {"kyoto", "京都府", 35.021004},  {"青森", "青森県", 40.824623},
-      {"那覇", "沖縄県", 26.212401},    {"naha", "沖縄県", 26.212401},   {"津", "三重県", 34.730283},
-      {"さいたま", "埼玉県", 35.857428}, {"神奈川", "神奈川県", 35.447753},
+  const NamedCase cases[] = {
+      {"東京", "東京", 35.658099, "tokyo"},
+      {"東京都", "東京", 35.658099, "tokyo"},
+      {"tokyo", "東京", 35.658099, "tokyo"},
+      {"TOKYO", "東京", 35.658099, "tokyo"},
+      {"　東京　", "東京", 35.658099, "tokyo"},
+      {"新宿", "新宿", 35.689521, "shinjuku"},
+      {"shinjuku", "新宿", 35.689521, "shinjuku"},
+      {"北海道", "北海道", 43.063968, "sapporo"},
+      {"札幌", "札幌", 43.063968, "sapporo"},
+      {"札幌市", "札幌", 43.063968, "sapporo"},
+      {"Sapporo", "札幌", 43.063968, "sapporo"},
+      {"hokkaido", "北海道", 43.063968, "sapporo"},
+      {"大阪府", "大阪府", 34.686316, "osaka"},
+      {"大阪", "大阪府", 34.686316, "osaka"},
+      {"大阪市", "大阪", 34.686316, "osaka"},
+      {"京都", "京都府", 35.021004, "kyoto"},
+      {"京都府", "京都府", 35.021004, "kyoto"},
+      {"kyoto", "京都府", 35.021004, "kyoto"},
+      {"青森", "青森県", 40.824623, "aomori"},
+      {"那覇", "那覇", 26.212401, "naha"},
+      {"naha", "那覇", 26.212401, "naha"},
+      {"okinawa", "沖縄県", 26.212401, "naha"},
+      {"津", "津", 34.730283, "tsu"},
+      {"さいたま", "さいたま", 35.857428, "saitama"},
+      {"saitama", "埼玉県", 35.857428, "saitama"},
+      {"神奈川", "神奈川県", 35.447753, "yokohama"},
   };
-  for (const Case& c : cases) {
+  for (const NamedCase& c : cases) {
     const std::optional<Place> place = findPlace(c.given);
     ASSERT_TRUE(place) << c.given;
     EXPECT_EQ(place->name, c.name) << c.given;
     EXPECT_NEAR(place->latitudeDeg, c.latitude, 1e-6) << c.given;
+    EXPECT_EQ(place->key, c.key) << c.given;
   }
-  for (const char* unknown : {"", "市", "県", "atlantis", "東", "tok", "35"}) EXPECT_FALSE(findPlace(unknown)) << unknown;
+  for (const char* unknown : {"", "市", "県", "atlantis", "東", "tok", "35"})
+    EXPECT_FALSE(findPlace(unknown)) << unknown;
 }
 
 TEST(PlacesTest, LatitudeAndLongitudeWithAnOptionalName) {

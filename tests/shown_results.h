@@ -31,10 +31,10 @@ inline void showResult(core::App& app, core::TextField& field, const std::string
     std::string* text;
     double* shown;
   } results[] = {
-      {&app.Text4, &r.julianDay, &st.shownJd},     {&app.Text5, &r.sunLongitude, nullptr},
-      {&app.Text6, &r.moonLongitude, nullptr},     {&app.Text10, &r.phaseAngle, &st.shownPhase},
+      {&app.Text4, &r.julianDay, &st.shownJd},       {&app.Text5, &r.sunLongitude, nullptr},
+      {&app.Text6, &r.moonLongitude, nullptr},       {&app.Text10, &r.phaseAngle, &st.shownPhase},
       {&app.Text11, &r.fraction, &st.shownFraction}, {&app.Text14, &r.age, &st.shownAge},
-      {&app.Text15, &r.sunDistance, nullptr},      {&app.Text16, &r.moonDistance, nullptr},
+      {&app.Text15, &r.sunDistance, nullptr},        {&app.Text16, &r.moonDistance, nullptr},
       {&app.Text20, &r.moonLatitude, nullptr},
   };
   for (const auto& x : results) {

@@ -152,10 +152,32 @@ std::optional<int> readClock(const std::string& word, const std::string& s, Loca
 
 }  // namespace
 
+namespace {
+
+LocalTime instantAt(const std::vector<std::string>& operands, std::size_t& next, const LocalTime& now);
+
+void checkComputable(const LocalTime& t) {
+  if (!isComputable(t))
+    throw UsageError(instantText(t) + " Japan Standard Time is outside the range korvel-cli computes, " +
+                     computableRangeText());
+}
+
+}  // namespace
+
 LocalTime parseInstant(const std::vector<std::string>& operands, std::size_t& next) {
+  if (next < operands.size() && operands[next] == "now") {
+    ++next;
+    return core::japanStandardTimeNow();
+  }
+  return instantAt(operands, next, {});
+}
+
+namespace {
+
+LocalTime instantAt(const std::vector<std::string>& operands, std::size_t& next, const LocalTime& now) {
   if (next >= operands.size()) throw UsageError("an instant is needed: YYYY-MM-DD HH:MM:SS, ISO 8601 or now");
   const std::string& word = operands[next++];
-  if (word == "now") return core::japanStandardTimeNow();
+  if (word == "now") return now;
 
   // The date: four or five digits of year, then -MM-DD.
   std::size_t yearDigits = 0;
@@ -190,10 +212,69 @@ LocalTime parseInstant(const std::vector<std::string>& operands, std::size_t& ne
     throw UsageError("not a date: \"" + shown + "\" (" + kMonthNames[t.month] + " " + std::to_string(t.year) + " has " +
                      std::to_string(gregorianMonthDays(t.year, t.month)) + " days)");
   if (offset) t = readingOf(secondsOf(t) - *offset + core::kJapanStandardTimeOffsetSeconds);
-  if (!isComputable(t))
-    throw UsageError(instantText(t) + " Japan Standard Time is outside the range korvel-cli computes, " +
-                     computableRangeText());
+  checkComputable(t);
   return t;
+}
+
+}  // namespace
+
+namespace {
+
+LocalTime midnightOf(std::int64_t day) { return core::civilFromDays(day); }
+
+// "2027" or "2027-01": a year or a month, or nothing for any other word.
+std::optional<Moment> yearOrMonth(const std::string& word) {
+  std::size_t yearDigits = 0;
+  while (yearDigits < word.size() && word[yearDigits] >= '0' && word[yearDigits] <= '9') ++yearDigits;
+  if (yearDigits < 4 || yearDigits > 5) return std::nullopt;
+  Moment m;
+  m.word = word;
+  const int year = number(word, 0, yearDigits);
+  if (word.size() == yearDigits) {
+    m.kind = Moment::Kind::Year;
+    m.start = {year, 1, 1, 0, 0, 0};
+    m.end = {year + 1, 1, 1, 0, 0, 0};
+  } else if (word.size() == yearDigits + 3 && word[yearDigits] == '-' && digitsAt(word, yearDigits + 1, 2)) {
+    const int month = number(word, yearDigits + 1, 2);
+    if (month < 1 || month > 12) throw UsageError("the month is outside 01-12: \"" + word + "\"");
+    m.kind = Moment::Kind::Month;
+    m.start = {year, month, 1, 0, 0, 0};
+    m.end = month == 12 ? LocalTime{year + 1, 1, 1, 0, 0, 0} : LocalTime{year, month + 1, 1, 0, 0, 0};
+  } else {
+    return std::nullopt;
+  }
+  checkComputable(m.start);
+  return m;
+}
+
+}  // namespace
+
+Moment parseMoment(const std::vector<std::string>& operands, std::size_t& next, const LocalTime& now) {
+  if (next >= operands.size()) throw UsageError("an instant is needed: YYYY-MM-DD HH:MM:SS, ISO 8601 or now");
+  const std::string& word = operands[next];
+  const std::pair<const char*, int> days[] = {{"yesterday", -1}, {"today", 0}, {"tomorrow", 1}};
+  for (const auto& [name, offset] : days) {
+    if (word != name) continue;
+    ++next;
+    const std::int64_t day = core::daysFromCivil(now.year, now.month, now.day) + offset;
+    Moment m{Moment::Kind::Day, midnightOf(day), midnightOf(day + 1), word};
+    checkComputable(m.start);
+    return m;
+  }
+  if (std::optional<Moment> period = yearOrMonth(word)) {
+    ++next;
+    return *period;
+  }
+  const std::size_t first = next;
+  Moment m;
+  m.word = word;
+  m.start = m.end = instantAt(operands, next, now);
+  // A date alone, without a clock time in its word or the next.
+  if (word != "now" && next == first + 1 && word.find_first_of("Tt :") == std::string::npos) {
+    m.kind = Moment::Kind::Date;
+    m.end = midnightOf(core::daysFromCivil(m.start.year, m.start.month, m.start.day) + 1);
+  }
+  return m;
 }
 
 std::vector<LocalTime> parseInstants(const std::vector<std::string>& operands) {

@@ -80,6 +80,30 @@ core::LocalTime parseInstant(const std::vector<std::string>& operands, std::size
 // Every instant of a list of operands, in order ("FROM [TO]").
 std::vector<core::LocalTime> parseInstants(const std::vector<std::string>& operands);
 
+// A FROM or TO word of the list commands: an instant, a date, or a period
+// of Japan Standard Time.
+struct Moment {
+  enum class Kind {
+    Instant,  // a date and a time, ISO 8601, now
+    Date,     // 2027-01-05 alone: its 00:00:00, or the day
+    Day,      // today, tomorrow, yesterday
+    Month,    // 2027-01
+    Year,     // 2027
+  };
+  Kind kind = Kind::Instant;
+  core::LocalTime start;  // the instant, or the first instant of the date or period
+  core::LocalTime end;    // the first instant after the date or period; `start` for an instant
+  std::string word;       // as given, for messages
+
+  bool isPeriod() const { return kind == Kind::Day || kind == Kind::Month || kind == Kind::Year; }
+};
+
+// Reads what parseInstant reads and also the periods: "today", "tomorrow"
+// and "yesterday" (days of Japan Standard Time around `now`), "2027-01" (a
+// month) and "2027" (a year). `now` is what "now" means, read once for the
+// whole command line.
+Moment parseMoment(const std::vector<std::string>& operands, std::size_t& next, const core::LocalTime& now);
+
 // A finite decimal number ("nan", "inf", "1e999" and words are refused).
 double finiteNumber(const std::string& text, const std::string& option);
 // A whole number within [min, max].

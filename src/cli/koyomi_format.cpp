@@ -158,6 +158,9 @@ KoyomiWriter::KoyomiWriter(PhaseFormat format, std::int64_t stampUnixSeconds)
 
 std::string KoyomiWriter::begin() const {
   switch (format_) {
+    case PhaseFormat::Text:
+      return "# こよみ, Japan Standard Time (月齢 at 12:00)\n"
+             "日付       曜  旧暦        六曜 潮名  月齢  月相        節気        雑節・行事\n";
     case PhaseFormat::Csv:
       return "date,weekday,lunar_month,lunar_leap,lunar_day,rokuyo,noon_age,phase,phase_time,terms,term_times,"
              "zassetsu,events,tide\n";
@@ -174,15 +177,22 @@ std::string KoyomiWriter::day(const KoyomiDay& d) {
       line += padded(d.rokuyo ? sky::rokuyoName(*d.rokuyo) : "-", 4) + " ";
       line += padded(d.tide ? sky::tideName(*d.tide) : "-", 4) + "  ";
       const std::string age = ageText(d.noonAge);
-      line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age;
-      std::vector<std::string> notes;
-      if (d.phase)
-        notes.push_back(std::string(sky::moonPhaseName(d.phase->quarter)) + " " + core::almanacTimeText(d.phase->jdUT));
+      line += std::string(age.size() < 4 ? 4 - age.size() : 0, ' ') + age + "  ";
+      // The phase and the terms each in a column of their own, then the
+      // 雑節 and the 行事.
+      line += padded(d.phase ? std::string(sky::moonPhaseName(d.phase->quarter)) + " " +
+                                   core::almanacTimeText(d.phase->jdUT)
+                             : std::string(),
+                     10) +
+              "  ";
+      std::vector<std::string> terms;
       for (const SolarTerm& t : d.terms)
-        notes.push_back(std::string(sky::solarTermName(t.index)) + " " + core::almanacTimeText(t.jdUT));
-      for (const std::string& z : d.zassetsu) notes.push_back(z);
-      for (const std::string& e : d.events) notes.push_back(e);
-      if (!notes.empty()) line += "  " + joined(notes, "  ");
+        terms.push_back(std::string(sky::solarTermName(t.index)) + " " + core::almanacTimeText(t.jdUT));
+      line += padded(joined(terms, " "), 10) + "  ";
+      std::vector<std::string> notes = d.zassetsu;
+      notes.insert(notes.end(), d.events.begin(), d.events.end());
+      line += joined(notes, "  ");
+      while (line.back() == ' ') line.pop_back();
       return line + "\n";
     }
     case PhaseFormat::Csv: {

@@ -30,12 +30,13 @@ class TermWriter {
   JsonArrayWriter json_;
 };
 
-// The days: text one line a day (date, weekday, 旧暦, 六曜, 潮名, noon age,
-// phase, terms, 雑節, 行事); CSV the same columns flat (lists joined by ";"),
-// 潮名 last; JSON objects date, weekday, lunar, rokuyo, noon_age, phase, terms,
-// zassetsu, events, tide (later keys and columns come at the end, so that
-// scripts reading by position keep working); iCalendar all-day events for the terms, the 雑節 and the 行事, with
-// stable UIDs.
+// The days: text a heading, then one line a day in columns (date, weekday,
+// 旧暦, 六曜, 潮名, noon age, the phase, the terms, then the 雑節 and the
+// 行事); CSV the same columns flat (lists joined by ";"), 潮名 last; JSON
+// objects date, weekday, lunar, rokuyo, noon_age, phase, terms, zassetsu,
+// events, tide (later keys and columns come at the end, so that scripts
+// reading by position keep working); iCalendar all-day events for the
+// terms, the 雑節 and the 行事, with stable UIDs.
 class KoyomiWriter {
  public:
   KoyomiWriter(PhaseFormat format, std::int64_t stampUnixSeconds);

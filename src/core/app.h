@@ -33,8 +33,6 @@
 
 namespace korvel::core {
 
-inline constexpr const char* kAppTitle = "Korvel  Ver " KORVEL_VERSION;
-
 class App {
  public:
   explicit App(Platform& platform);
@@ -296,26 +294,11 @@ class App {
                     st,
                     platform_,
                     [this] { recalc(); }};
-  Outputs outputs_{
-      {calculation_,
-       Check2,
-       Check4,
-       Check5,
-       Check8,
-       Check6,
-       Check7,
-       Check9,
-       Label19,
-       Timer1,
-       form1,
-       mainSurface,
-       form3,
-       form4,
-       form5,
-       form6},
-      st,
-      platform_,
-      rules_};
+  Outputs outputs_{{calculation_, Check2, Check4, Check5, Check8, Check6, Check7, Check9, Label19, Timer1, form1,
+                    mainSurface, form3, form4, form5, form6},
+                   st,
+                   platform_,
+                   rules_};
 };
 
 }  // namespace korvel::core

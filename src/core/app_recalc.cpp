@@ -27,9 +27,9 @@ void App::showReading() {
 void App::showResults() {
   const ResultTexts& r = calculation_.texts();
   const std::pair<TextField*, const std::string*> shown[] = {
-      {&Text4, &r.julianDay},     {&Text5, &r.sunLongitude},  {&Text6, &r.moonLongitude}, {&Text10, &r.phaseAngle},
-      {&Text11, &r.fraction},     {&Text20, &r.moonLatitude}, {&Text15, &r.sunDistance},  {&Text16, &r.moonDistance},
-      {&Text13, &r.reference},    {&Text14, &r.age},
+      {&Text4, &r.julianDay},  {&Text5, &r.sunLongitude},  {&Text6, &r.moonLongitude}, {&Text10, &r.phaseAngle},
+      {&Text11, &r.fraction},  {&Text20, &r.moonLatitude}, {&Text15, &r.sunDistance},  {&Text16, &r.moonDistance},
+      {&Text13, &r.reference}, {&Text14, &r.age},
   };
   for (const auto& [field, text] : shown) field->setText(*text);
 }

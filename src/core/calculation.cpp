@@ -26,7 +26,9 @@ InstantTexts InstantTexts::of(const LocalTime& t) {
 namespace {
 
 // The place of a field's text by its code (1 2 3 7 8 9).
-std::size_t partOf(int code) { return code <= 3 ? static_cast<std::size_t>(code - 1) : static_cast<std::size_t>(code - 4); }
+std::size_t partOf(int code) {
+  return code <= 3 ? static_cast<std::size_t>(code - 1) : static_cast<std::size_t>(code - 4);
+}
 
 // The entered texts as the carries see them: a change carries at once.
 class TextCarries {
@@ -74,8 +76,8 @@ bool Calculation::step(int code, long long amount) {
   const double parts[6] = {v.year, v.month, v.day, v.hour, v.minute, v.second};
   for (double p : parts)
     if (!(p >= -1e6 && p <= 1e6)) return false;
-  const LocalTime t{static_cast<int>(v.year),   static_cast<int>(v.month),  static_cast<int>(v.day),
-                    static_cast<int>(v.hour),   static_cast<int>(v.minute), static_cast<int>(v.second)};
+  const LocalTime t{static_cast<int>(v.year), static_cast<int>(v.month),  static_cast<int>(v.day),
+                    static_cast<int>(v.hour), static_cast<int>(v.minute), static_cast<int>(v.second)};
   if (!isComputable(readingOf(secondsOf(t)))) return false;
   entered_ = next;
   return true;
@@ -124,8 +126,11 @@ std::optional<LocalTime> Calculation::referToLastNewMoon() {
   return trial.instant();
 }
 
-bool Calculation::referenceIsStale() const {
-  return (st_.shownAge > 29 && st_.shownPhase < 300) || st_.shownAge < 0;
+bool Calculation::referenceIsStale() const { return (st_.shownAge > 29 && st_.shownPhase < 300) || st_.shownAge < 0; }
+
+bool Calculation::keepReferenceCurrent() {
+  if (!referenceIsStale() || st_.shownFraction == 0) return true;
+  return referToLastNewMoon().has_value();
 }
 
 // ---- computing ---------------------------------------------------------------------------
@@ -151,7 +156,8 @@ void Calculation::calculatePhase() {
 
 void Calculation::calculate() {
   read();
-  const sky::ProgramValues v = engine_.evaluate(true);
+  values_ = engine_.evaluate(true);
+  const sky::ProgramValues& v = values_;
   takePhase(engine_.takePhase(v));
   const OtherTexts others = engine_.takeOthers(v);
   texts_.moonLatitude = others.moonLatitude;
@@ -186,8 +192,9 @@ int Calculation::listen(Event event, std::function<void()> told) {
 }
 
 void Calculation::forget(int key) {
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [key](const Listener& l) { return l.key == key; }),
-                   listeners_.end());
+  listeners_.erase(
+      std::remove_if(listeners_.begin(), listeners_.end(), [key](const Listener& l) { return l.key == key; }),
+      listeners_.end());
 }
 
 void Calculation::tell(Event event) {
@@ -197,7 +204,8 @@ void Calculation::tell(Event event) {
   for (const Listener& l : listeners_)
     if (l.event == event) keys.push_back(l.key);
   for (int key : keys) {
-    const auto l = std::find_if(listeners_.begin(), listeners_.end(), [key](const Listener& x) { return x.key == key; });
+    const auto l =
+        std::find_if(listeners_.begin(), listeners_.end(), [key](const Listener& x) { return x.key == key; });
     if (l == listeners_.end() || !l->told) continue;
     const std::function<void()> told = l->told;  // the listener may forget itself
     told();

@@ -92,6 +92,10 @@ class Calculation {
   // next new moon, or before the reference), so the reference is searched
   // again.
   bool referenceIsStale() const;
+  // 朔月自動基準化 after a calculation, on numbers: a stale reference is
+  // searched again, except where the fraction reads zero (the search has
+  // nothing to do there). False when a search found no new moon.
+  bool keepReferenceCurrent();
 
   // ---- computing ----------------------------------------------------------------------
   // Reads the entered instant and Delta-T (the automatic one for its year)
@@ -118,6 +122,8 @@ class Calculation {
   // ---- results -------------------------------------------------------------------------
   const ResultTexts& texts() const { return texts_; }
   const InstantState& state() const { return st_; }
+  // The numbers of the last full calculation, at full precision.
+  const sky::ProgramValues& values() const { return values_; }
   // The instant as the last reading took it.
   LocalTime instant() const { return instantOf(st_); }
 
@@ -149,6 +155,7 @@ class Calculation {
   InstantState st_;
   Engine engine_{st_};
   ResultTexts texts_;
+  sky::ProgramValues values_{};
   std::vector<Listener> listeners_;
   int nextKey_ = 1;
 };

@@ -31,7 +31,9 @@ struct FieldInstant {
 // The fields as they show an instant.
 FieldInstant fieldInstantOf(const LocalTime& t);
 // The instant as a reading of the fields took it into the state.
-inline LocalTime instantOf(const InstantState& st) { return {st.year, st.month, st.day, st.hour, st.minute, st.second}; }
+inline LocalTime instantOf(const InstantState& st) {
+  return {st.year, st.month, st.day, st.hour, st.minute, st.second};
+}
 
 // The texts of the results of one evaluation.
 struct PhaseTexts {

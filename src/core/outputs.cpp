@@ -147,13 +147,16 @@ void Outputs::moondraw() {
 }
 
 void Outputs::facedraw() {
-  if (c_.face.surface) render::drawFace(*c_.face.surface, astro::val(c_.calculation.texts().phaseAngle), astro::val(c_.calculation.texts().fraction));
+  if (c_.face.surface)
+    render::drawFace(*c_.face.surface, astro::val(c_.calculation.texts().phaseAngle),
+                     astro::val(c_.calculation.texts().fraction));
 }
 
 void Outputs::orbitdraw() {
   c_.orbit.setCaption(translate("core", "Moon Phase") + " " + dateTitle());
   if (c_.orbit.surface)
-    render::drawOrbit(*c_.orbit.surface, c_.calculation.state().slong, astro::val(c_.calculation.texts().phaseAngle), c_.orbit.Check1.value() == 1);
+    render::drawOrbit(*c_.orbit.surface, c_.calculation.state().slong, astro::val(c_.calculation.texts().phaseAngle),
+                      c_.orbit.Check1.value() == 1);
 }
 
 }  // namespace korvel::core

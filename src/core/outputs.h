@@ -29,9 +29,9 @@ inline constexpr const char* kListHeading = KORVEL_TEXT_NOOP(
 // The controls the outputs go by and draw into.
 struct OutputControls {
   const Calculation& calculation;  // the results the outputs write and draw
-  CheckBox& graphOn;  // Check2
-  CheckBox& listOn;   // Check4
-  CheckBox& fileOn;   // Check5
+  CheckBox& graphOn;               // Check2
+  CheckBox& listOn;                // Check4
+  CheckBox& fileOn;                // Check5
   // The graph's series: fraction, Sun's distance, Moon's distance, latitude.
   const CheckBox& fractionSeries;  // Check8
   const CheckBox& sunSeries;       // Check6

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "core/calculation.h"
+#include "korvel/version.h"
 
 namespace korvel::core {
+
+// The program's title: the windows' and the first line of the data list
+// and of the output files.
+inline constexpr const char* kAppTitle = "Korvel  Ver " KORVEL_VERSION;
 
 class ResultLines {
  public:

@@ -25,7 +25,9 @@ double jdUTOfJstMidnight(std::int64_t day) { return kUnixEpochJd + static_cast<d
 // The Sun's apparent longitude, which decides, and the program's own
 // series, which is cheaper and close to it (within a minute or two of
 // time), to come near a crossing first.
-double apparentSun(double jdUT) { return apparentSunLongitudeDeg(instantAt(jdUT)); }
+double apparentSun(double jdUT, std::optional<double> deltaT) {
+  return apparentSunLongitudeDeg(instantAt(jdUT, deltaT));
+}
 double seriesSun(double jdTT) { return astro::sunLongitude(centuriesTT(jdTT)); }
 
 // The instant near `guess` at which the Sun's longitude reaches `target`.
@@ -33,8 +35,8 @@ double seriesSun(double jdTT) { return astro::sunLongitude(centuriesTT(jdTT)); }
 // corrects for what the series leaves out (aberration, nutation); the one
 // root finder settles the crossing of the apparent longitude inside a
 // bracket around it.
-double sunCrossingNear(double target, double guess) {
-  const double deltaTDays = modernDeltaTSeconds(decimalYearOf(guess)) / 86400.0;
+double sunCrossingNear(double target, double guess, std::optional<double> deltaT) {
+  const double deltaTDays = deltaT.value_or(modernDeltaTSeconds(decimalYearOf(guess))) / 86400.0;
   const auto series = [&](double jdUT) { return wrap180(seriesSun(jdUT + deltaTDays) - target); };
   double t0 = guess, f0 = series(t0);
   double t1 = t0 - f0 / kSunRate;
@@ -46,7 +48,7 @@ double sunCrossingNear(double target, double guess) {
     t0 = t1, f0 = f1;
     t1 = t1 - f1 / rate;
   }
-  const auto apparent = [&](double jdUT) { return wrap180(apparentSun(jdUT) - target); };
+  const auto apparent = [&](double jdUT) { return wrap180(apparentSun(jdUT, deltaT) - target); };
   const double t = t1 - apparent(t1) / rate;
   // The step lands within a few milliseconds: a bracket narrower than the
   // tolerance is only checked for the sign change; wider ones are searched.
@@ -59,12 +61,12 @@ double sunCrossingNear(double target, double guess) {
 // Every crossing of the given longitudes (sorted, in [0, 360)) by the Sun
 // on the dates [firstDay, endDay), in order, each with the target's index.
 std::vector<std::pair<int, double>> sunCrossings(const std::vector<double>& targets, std::int64_t firstDay,
-                                                 std::int64_t endDay) {
+                                                 std::int64_t endDay, std::optional<double> deltaT) {
   std::vector<std::pair<int, double>> out;
   if (targets.empty() || endDay <= firstDay) return out;
   const double start = jdUTOfJstMidnight(firstDay);
   const double end = jdUTOfJstMidnight(endDay);
-  const double a0 = wrap360(seriesSun(start + modernDeltaTSeconds(decimalYearOf(start)) / 86400.0));
+  const double a0 = wrap360(seriesSun(start + deltaT.value_or(modernDeltaTSeconds(decimalYearOf(start))) / 86400.0));
   // The first target at or after the longitude at the start.
   std::size_t k = static_cast<std::size_t>(std::lower_bound(targets.begin(), targets.end(), a0) - targets.begin());
   if (k == targets.size()) k = 0;
@@ -75,7 +77,7 @@ std::vector<std::pair<int, double>> sunCrossings(const std::vector<double>& targ
     // A single target comes round again a whole turn later.
     if (!first && ahead == 0) ahead = 360;
     const double guess = previousTime + ahead / kSunRate;
-    const double t = sunCrossingNear(target, guess);
+    const double t = sunCrossingNear(target, guess, deltaT);
     if (t >= end) break;
     if (t >= start) out.emplace_back(static_cast<int>(k), t);
     previousTime = std::max(t, previousTime);
@@ -93,9 +95,10 @@ std::vector<double> everyDegrees(double step) {
 
 // The phases of the given quarters (kAllQuarters, kNewMoonsOnly ...) on the
 // dates [firstDay, endDay).
-std::vector<MoonPhase> phasesOn(std::int64_t firstDay, std::int64_t endDay, unsigned quarters) {
+std::vector<MoonPhase> phasesOn(std::int64_t firstDay, std::int64_t endDay, unsigned quarters,
+                                std::optional<double> deltaT) {
   if (endDay <= firstDay) return {};
-  return principalPhasesBetween(jdUTOfJstMidnight(firstDay), jdUTOfJstMidnight(endDay), quarters);
+  return principalPhasesBetween(jdUTOfJstMidnight(firstDay), jdUTOfJstMidnight(endDay), quarters, deltaT);
 }
 
 // Longitudes that fix the 雑節 besides the terms.
@@ -104,20 +107,22 @@ const std::vector<int> kZassetsuLongitudes = {27, 80, 100, 117, 207, 297};
 }  // namespace
 
 std::vector<SunCrossing> sunCrossingsBetween(std::int64_t firstDay, std::int64_t endDay,
-                                             const std::vector<int>& longitudesDeg) {
+                                             const std::vector<int>& longitudesDeg,
+                                             std::optional<double> fixedDeltaTSeconds) {
   std::vector<int> sorted = longitudesDeg;
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::vector<double> targets(sorted.begin(), sorted.end());
   std::vector<SunCrossing> out;
-  for (const auto& [k, t] : sunCrossings(targets, firstDay, endDay))
+  for (const auto& [k, t] : sunCrossings(targets, firstDay, endDay, fixedDeltaTSeconds))
     out.push_back({sorted[static_cast<std::size_t>(k)], t});
   return out;
 }
 
-std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay) {
+std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay,
+                                         std::optional<double> fixedDeltaTSeconds) {
   std::vector<SolarTerm> out;
-  for (const auto& [k, t] : sunCrossings(everyDegrees(15), firstDay, endDay)) out.push_back({k, t});
+  for (const auto& [k, t] : sunCrossings(everyDegrees(15), firstDay, endDay, fixedDeltaTSeconds)) out.push_back({k, t});
   return out;
 }
 
@@ -126,11 +131,14 @@ const char* moonPhaseName(int quarter) {
   return kNames[quarter & 3];
 }
 
-std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t endDay) {
-  return phasesOn(firstDay, endDay, kAllQuarters);
+std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t endDay,
+                                         std::optional<double> fixedDeltaTSeconds) {
+  return phasesOn(firstDay, endDay, kAllQuarters, fixedDeltaTSeconds);
 }
 
-std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar) {
+std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar,
+                                     std::optional<double> fixedDeltaTSeconds) {
+  const std::optional<double>& deltaT = fixedDeltaTSeconds;
   if (endDay <= firstDay) throw std::invalid_argument("an empty span of days");
   if (withLunar && firstDay < kFirstLunarDay)
     throw std::invalid_argument("the old calendar is given from 1844-01-01 on");
@@ -141,11 +149,11 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   // new moons from a month before.
   std::int64_t spanFrom = firstDay - 31, spanTo = endDay;
   if (withLunar) {
-    const auto before = sunCrossingsBetween(firstDay - 370, firstDay + 1, {270});
+    const auto before = sunCrossingsBetween(firstDay - 370, firstDay + 1, {270}, deltaT);
     // The 冬至 month closing the last year starts after the last day: its
     // 冬至 comes at least a month after it (a month holding the last day
     // would be left unnumbered).
-    const auto after = sunCrossingsBetween(endDay + 30, endDay + 400, {270});
+    const auto after = sunCrossingsBetween(endDay + 30, endDay + 400, {270}, deltaT);
     if (!before.empty()) spanFrom = std::min(spanFrom, jstDayOf(before.back().jdUT) - 31);
     if (!after.empty()) spanTo = std::max(spanTo, jstDayOf(after.front().jdUT) + 31);
   }
@@ -157,21 +165,21 @@ std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay,
   for (int a = 0; a < 360; a += 30) chukiLongitudes.push_back(a);
   for (int a = 15; a < 360; a += 30) otherLongitudes.push_back(a);
   std::vector<SunCrossing> sun =
-      sunCrossingsBetween(std::min(spanFrom, firstDay - 6), std::max(spanTo, endDay + 6), chukiLongitudes);
+      sunCrossingsBetween(std::min(spanFrom, firstDay - 6), std::max(spanTo, endDay + 6), chukiLongitudes, deltaT);
   std::vector<ChukiDay> chuki;
   chuki.reserve(sun.size());
   for (const SunCrossing& c : sun) chuki.push_back({c.longitudeDeg, jstDayOf(c.jdUT)});
-  for (const auto& part : {sunCrossingsBetween(firstDay - 6, endDay + 6, otherLongitudes),
-                           sunCrossingsBetween(firstDay - 230, firstDay - 6, {315})})
+  for (const auto& part : {sunCrossingsBetween(firstDay - 6, endDay + 6, otherLongitudes, deltaT),
+                           sunCrossingsBetween(firstDay - 230, firstDay - 6, {315}, deltaT)})
     sun.insert(sun.end(), part.begin(), part.end());
   std::sort(sun.begin(), sun.end(), [](const SunCrossing& a, const SunCrossing& b) { return a.jdUT < b.jdUT; });
 
   // The Moon: new moons over the span, the other phases on the days.
-  const std::vector<MoonPhase> newMoons = phasesOn(spanFrom, spanTo, kNewMoonsOnly);
+  const std::vector<MoonPhase> newMoons = phasesOn(spanFrom, spanTo, kNewMoonsOnly, deltaT);
   std::vector<MoonPhase> phases;
   for (const MoonPhase& p : newMoons)
     if (jstDayOf(p.jdUT) >= firstDay && jstDayOf(p.jdUT) < endDay) phases.push_back(p);
-  for (const MoonPhase& p : phasesOn(firstDay, endDay, kAllQuarters & ~kNewMoonsOnly)) phases.push_back(p);
+  for (const MoonPhase& p : phasesOn(firstDay, endDay, kAllQuarters & ~kNewMoonsOnly, deltaT)) phases.push_back(p);
   std::sort(phases.begin(), phases.end(), [](const MoonPhase& a, const MoonPhase& b) { return a.jdUT < b.jdUT; });
 
   std::vector<LunarMonth> months;

@@ -5,7 +5,8 @@
 // The terms are the instants at which the Sun's apparent geocentric
 // longitude (true equinox of date, with aberration) is a multiple of 15
 // degrees, found by the one root finder of search.h; the phases are those
-// of phases.h. Both with the modern Delta-T. Dates are Japan Standard Time
+// of phases.h. Both with the modern Delta-T, or a fixed one in seconds
+// (`fixedDeltaTSeconds`) where one is given. Dates are Japan Standard Time
 // days counted from 1970-01-01.
 #pragma once
 
@@ -28,19 +29,22 @@ struct SolarTerm {
 };
 
 // Every term whose instant falls on the dates [firstDay, endDay), in order.
-std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay);
+std::vector<SolarTerm> solarTermsBetween(std::int64_t firstDay, std::int64_t endDay,
+                                         std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
 // The Sun's crossings of the given apparent longitudes (degrees, 0 <= x < 360)
 // on the dates [firstDay, endDay), in order of time.
 std::vector<SunCrossing> sunCrossingsBetween(std::int64_t firstDay, std::int64_t endDay,
-                                             const std::vector<int>& longitudesDeg);
+                                             const std::vector<int>& longitudesDeg,
+                                             std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
 // The name of a principal phase (MoonPhase of phases.h): 0 新月, 1 上弦,
 // 2 満月, 3 下弦.
 const char* moonPhaseName(int quarter);
 
 // Every principal phase on the dates [firstDay, endDay), in order.
-std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t endDay);
+std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t endDay,
+                                         std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
 // The first date of the old calendar, 1844-01-01: the rules it follows are
 // those of the calendar used from 1844 on, and say nothing of earlier dates.
@@ -72,7 +76,8 @@ struct KoyomiDay {
 // false leaves out the old calendar's date, 六曜 and 潮名 (and the 行事 that
 // follow from them). Throws std::invalid_argument when `withLunar` is asked
 // for a date before kFirstLunarDay or when endDay <= firstDay.
-std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar = true);
+std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar = true,
+                                     std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
 // The program's own values (phase angle, illuminated fraction, ...) at 12:00
 // Japan Standard Time of a day, with the modern Delta-T of the middle of its

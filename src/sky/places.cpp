@@ -206,6 +206,8 @@ std::span<const PrefecturalCapital> prefecturalCapitals() { return kCapitals; }
 
 Place almanacTokyo() { return Place{"東京", kTokyoLatitudeDeg, kTokyoLongitudeDeg, "tokyo"}; }
 
+std::string cityName(const PrefecturalCapital& capital) { return std::string(strip(capital.capital, {"市", "区"})); }
+
 Place placeOf(const PrefecturalCapital& capital) {
   return Place{capital.prefecture, capital.latitudeDeg, capital.longitudeDeg, capital.capitalRomaji};
 }
@@ -221,11 +223,16 @@ std::optional<Place> findPlace(std::string_view rawName) {
     const std::string_view ownPrefecture = c.prefecture;
     const std::string_view ownCity = c.capital;
     // "北海道" itself ends in 道: the whole name counts as well.
-    if (name == ownPrefecture || prefecture == strip(ownPrefecture, {"都", "道", "府", "県"}) || name == ownCity ||
-        city == strip(ownCity, {"市", "区"}) || lower == c.prefectureRomaji || lower == c.capitalRomaji) {
-      Place place = placeOf(c);
-      return place;
-    }
+    const std::string_view prefectureStem = strip(ownPrefecture, {"都", "道", "府", "県"});
+    const bool byPrefecture =
+        name == ownPrefecture || name == prefectureStem || prefecture == prefectureStem || lower == c.prefectureRomaji;
+    const bool byCity = name == ownCity || city == strip(ownCity, {"市", "区"}) || lower == c.capitalRomaji;
+    if (!byPrefecture && !byCity) continue;
+    Place place = placeOf(c);
+    // A name that is the city's alone shows the city; one the prefecture
+    // shares ("青森", "aomori") keeps the prefecture.
+    if (!byPrefecture) place.name = cityName(c);
+    return place;
   }
   return std::nullopt;
 }

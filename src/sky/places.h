@@ -44,12 +44,17 @@ Place almanacTokyo();
 
 // The place a capital stands for, named after its prefecture ("北海道").
 Place placeOf(const PrefecturalCapital& capital);
+// The capital's name without 市 or 区 ("札幌", "新宿").
+std::string cityName(const PrefecturalCapital& capital);
 
 // A place by name: a prefecture with or without its 都道府県 ("北海道",
 // "青森県", "青森"), its capital with or without 市 ("札幌市", "札幌"), or either
 // in the Latin alphabet in any case ("hokkaido", "Sapporo"). "東京", "東京都"
 // and "tokyo" are the almanac's Tokyo; the prefectural office of Tokyo is
-// "新宿", "新宿区" or "shinjuku".
+// "新宿", "新宿区" or "shinjuku". The place is named as it was asked for: a
+// prefecture by the prefecture ("北海道"), a city by the city ("札幌"); a
+// name both share by the prefecture ("青森県"). The key is the capital's
+// Latin name either way.
 std::optional<Place> findPlace(std::string_view name);
 
 // A place as a command line or a field gives it: a name as `findPlace`

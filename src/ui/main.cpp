@@ -19,11 +19,11 @@
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/language.h"
 #include "ui/main/main_window.h"
+#include "ui/main/window_host.h"
 #include "ui/pads/pads.h"
 #include "ui/platform_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/riseset/riseset_window.h"
-#include "ui/main/window_host.h"
 #include "ui/window_places.h"
 
 namespace {

@@ -27,6 +27,8 @@ offers() {
 }
 
 today=$(date +%F)
+year=$(date +%Y)
+month=$(date +%Y-%m)
 failed=0
 # command line | words offered
 while IFS='|' read -r line expected; do
@@ -41,11 +43,13 @@ korvel-cli |--help --version apsides calc koyomi phases riseset sky table terms
 korvel-cli t|table terms
 korvel-cli k|koyomi
 korvel-cli --|--help --version
-korvel-cli calc --|--age --delta-t --help --json --reference
+korvel-cli calc --|--age --delta-t --format --help --json --reference
+korvel-cli calc now --format |json text
+korvel-cli sky --|--delta-t --format --help --json --place
 korvel-cli table --|--count --delta-t --encoding --format --help --output --past --rebase --reference --step --unit
 korvel-cli phases --|--count --delta-t --format --help --output
-korvel-cli terms --|--format --help --output
-korvel-cli koyomi --|--format --help --no-lunar --output
+korvel-cli terms --|--delta-t --format --help --output
+korvel-cli koyomi --|--delta-t --format --help --no-lunar --output
 korvel-cli koyomi 2027-01-01 --format |csv ics json text
 korvel-cli a|apsides
 korvel-cli apsides --|--delta-t --format --help --output
@@ -59,9 +63,10 @@ korvel-cli table now --count |
 korvel-cli calc |$today now
 korvel-cli calc 2024-01-05 |00:00:00
 korvel-cli phases n|now
+korvel-cli koyomi t|today tomorrow
+korvel-cli terms |$year $month $today now today tomorrow yesterday
 korvel-cli r|riseset
 korvel-cli riseset --|--delta-t --format --help --output --place --sun --twilight
-korvel-cli sky --|--delta-t --help --json --place
 korvel-cli riseset now --format |csv ics json text
 korvel-cli riseset now --place sa|saga saitama sapporo
 korvel-cli sky now --place=os|osaka

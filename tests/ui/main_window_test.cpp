@@ -28,12 +28,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../shown_results.h"
 #include "core/app.h"
 #include "ui/accessibility.h"
 #include "ui/main/main_window.h"
-#include "ui/qt_platform.h"
 #include "ui/main/window_host.h"
-#include "../shown_results.h"
+#include "ui/qt_platform.h"
 
 namespace korvel {
 namespace {
@@ -44,7 +44,7 @@ using ui::contrast;
 class FakePlatform : public core::Platform {
  public:
   core::LocalTime clock{2024, 7, 5, 8, 9, 3};
-  std::deque<bool> answers;  // Yes = true; No once the script runs out
+  std::deque<bool> answers;                                    // Yes = true; No once the script runs out
   std::vector<std::pair<std::string, std::string>> questions;  // text, title
   int beeps = 0;
   int busy = 0;
@@ -117,16 +117,15 @@ class MainWindowTest : public ::testing::Test {
 
 const char* const kResultFields[] = {"Text4",  "Text5",  "Text6",  "Text10", "Text11",
                                      "Text13", "Text14", "Text15", "Text16", "Text20"};
-const char* const kEntryFields[] = {"Text1", "Text2", "Text3", "Text7", "Text8",
-                                    "Text9", "Text12", "Text17", "Text18"};
+const char* const kEntryFields[] = {"Text1", "Text2", "Text3", "Text7", "Text8", "Text9", "Text12", "Text17", "Text18"};
 
 TEST_F(MainWindowTest, OpensShowingTheClockMomentWithFocusOnTheYear) {
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(window().windowTitle(), "Korvel");
   const std::pair<const char*, const char*> expected[] = {
-      {"Text1", "2024"}, {"Text2", "7"},    {"Text3", "5"},  {"Text7", "8"},
-      {"Text8", "9"},    {"Text9", "3"},    {"Text12", "90"}, {"Text4", " 2460496.46565972"},
-      {"Text17", "1"},   {"Text18", "31"},  {"Text13", ""},   {"Text14", ""},
+      {"Text1", "2024"}, {"Text2", "7"},   {"Text3", "5"},   {"Text7", "8"},
+      {"Text8", "9"},    {"Text9", "3"},   {"Text12", "90"}, {"Text4", " 2460496.46565972"},
+      {"Text17", "1"},   {"Text18", "31"}, {"Text13", ""},   {"Text14", ""},
   };
   for (const auto& [name, value] : expected) EXPECT_EQ(text(name), QString::fromUtf8(value)) << name;
   for (const char* name : {"Text5", "Text6", "Text10", "Text11", "Text15", "Text16", "Text20"})
@@ -144,12 +143,12 @@ TEST_F(MainWindowTest, TabFollowsTheLayoutAndUpDownStepTheField) {
   field("Text1")->setFocus();
   // A group of options is one stop, at its selected option.
   const std::vector<std::string> expected = {
-      "Text1",     "Text2",     "Text3",     "Text7",     "Text8",     "Text9",     "Text12",    "Check3",
-      "Command16", "Command1",  "Command17", "Text5",     "Text15",    "Text10",    "Text4",     "Text6",
-      "Text16",    "Text13",    "Check1",    "Text20",    "Text11",    "Text14",    "Command32", "Command33",
-      "Command20", "Command21", "Command34", "Command35", "Option5",   "Text17",    "Option1",   "Option10",
-      "Command19", "Command18", "Check4",    "Check2",    "Text18",    "Check5",    "Command29", "Command23",
-      "Command27", "Command24", "Command28", "Check6",    "Check7",    "Check8",    "Check9",    "Command22",
+      "Text1",     "Text2",     "Text3",     "Text7",     "Text8",   "Text9",  "Text12",    "Check3",
+      "Command16", "Command1",  "Command17", "Text5",     "Text15",  "Text10", "Text4",     "Text6",
+      "Text16",    "Text13",    "Check1",    "Text20",    "Text11",  "Text14", "Command32", "Command33",
+      "Command20", "Command21", "Command34", "Command35", "Option5", "Text17", "Option1",   "Option10",
+      "Command19", "Command18", "Check4",    "Check2",    "Text18",  "Check5", "Command29", "Command23",
+      "Command27", "Command24", "Command28", "Check6",    "Check7",  "Check8", "Check9",    "Command22",
   };
   std::vector<std::string> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -217,10 +216,14 @@ TEST_F(MainWindowTest, MenusNameEveryWindowAndCommand) {
     EXPECT_EQ(bar[i]->text(), QString::fromUtf8(menus[i].second));
   }
   const std::pair<const char*, const char*> items[] = {
-      {"OutputFileItem", "出力ファイル(&O)…"},  {"PrintDataItem", "データ印刷(&P)…"},
-      {"QuitItem", "終了(&X)"},                 {"DataWindowItem", "データフォーム(&D)"},
-      {"GraphWindowItem", "グラフフォーム(&G)"}, {"MoonFaceWindowItem", "月相拡大(&M)"},
-      {"OrbitWindowItem", "軌道表示(&O)"},       {"RiseSetWindowItem", "月の出入り(&R)"},
+      {"OutputFileItem", "出力ファイル(&O)…"},
+      {"PrintDataItem", "データ印刷(&P)…"},
+      {"QuitItem", "終了(&X)"},
+      {"DataWindowItem", "データフォーム(&D)"},
+      {"GraphWindowItem", "グラフフォーム(&G)"},
+      {"MoonFaceWindowItem", "月相拡大(&M)"},
+      {"OrbitWindowItem", "軌道表示(&O)"},
+      {"RiseSetWindowItem", "月の出入り(&R)"},
       {"AboutItem", "バージョン情報(&A)"},
   };
   for (const auto& [name, text] : items) {
@@ -374,8 +377,8 @@ TEST_F(MainWindowTest, EnterInAnInstantFieldCalculates) {
 // A screen reader says what an arrow does and which value a field holds.
 TEST_F(MainWindowTest, ArrowsAndFieldsHaveAccessibleNames) {
   const std::pair<int, const char*> arrows[] = {
-      {2, "年を1増やす"},  {3, "年を1減らす"},  {5, "月を1減らす"},      {6, "日を1増やす"},
-      {9, "時を1減らす"},  {10, "分を1増やす"}, {13, "秒を1減らす"},     {14, "ΔTを1増やす"},
+      {2, "年を1増やす"},      {3, "年を1減らす"},      {5, "月を1減らす"},      {6, "日を1増やす"},
+      {9, "時を1減らす"},      {10, "分を1増やす"},     {13, "秒を1減らす"},     {14, "ΔTを1増やす"},
       {26, "変化分を1減らす"}, {30, "ループを1増やす"}, {31, "ループを1減らす"},
   };
   for (const auto& [n, name] : arrows) EXPECT_EQ(button(n)->accessibleName(), QString::fromUtf8(name)) << n;
@@ -554,12 +557,12 @@ TEST_F(MainWindowTest, DrawsTheLitPartOfTheMoon) {
     Colour left, centre, right;
   };
   const Case cases[] = {
-      {"", "", kBlack, kBlack, kBlack},                                      // before any result: new moon
-      {" 45.000000000000", " 0.146446609407", kBlack, kBlack, kYellow},      // waxing crescent
-      {" 135.000000000000", " 0.853553390593", kBlack, kYellow, kYellow},    // waxing gibbous
-      {" 180.000000000000", " 1.000000000000", kYellow, kYellow, kYellow},   // full
-      {" 315.000000000000", " 0.146446609407", kYellow, kBlack, kBlack},     // waning crescent
-      {" 360.000000000000", " 0.000000000000", kBlack, kBlack, kBlack},      // new moon
+      {"", "", kBlack, kBlack, kBlack},                                     // before any result: new moon
+      {" 45.000000000000", " 0.146446609407", kBlack, kBlack, kYellow},     // waxing crescent
+      {" 135.000000000000", " 0.853553390593", kBlack, kYellow, kYellow},   // waxing gibbous
+      {" 180.000000000000", " 1.000000000000", kYellow, kYellow, kYellow},  // full
+      {" 315.000000000000", " 0.146446609407", kYellow, kBlack, kBlack},    // waning crescent
+      {" 360.000000000000", " 0.000000000000", kBlack, kBlack, kBlack},     // new moon
   };
   // Centre and radius in pixels: (W/2 + 2100, H/2 - 200) and H/6 - 700 twips.
   const double cx = (8184 / 2 + 2100) / 15.0;
@@ -785,7 +788,6 @@ TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
   }
   QApplication::setPalette(before);
 }
-
 
 }  // namespace
 }  // namespace korvel

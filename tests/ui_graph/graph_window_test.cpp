@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include "../shown_results.h"
 #include "recording_surface.h"
 #include "render/drawings.h"
 #include "ui/first_paint.h"
 #include "windows_fixture.h"
-#include "../shown_results.h"
 
 namespace korvel::test {
 namespace {

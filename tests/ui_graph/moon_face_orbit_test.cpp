@@ -14,10 +14,10 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "../shown_results.h"
 #include "recording_surface.h"
 #include "ui/accessibility.h"
 #include "windows_fixture.h"
-#include "../shown_results.h"
 
 namespace korvel::test {
 namespace {
@@ -185,8 +185,8 @@ TEST_F(OrbitTest, MoonStandsAtItsPhaseFromTheSunsDirection) {
     const char* e;
     double turn;  // degrees counter-clockwise from the Sun's direction
   } cases[] = {
-      {"new (0)", " 0.000000000000", 0},      {"new (360)", " 360.000000000000", 0},
-      {"first quarter", " 90.000000000000", 90}, {"full", " 180.000000000000", 180},
+      {"new (0)", " 0.000000000000", 0},          {"new (360)", " 360.000000000000", 0},
+      {"first quarter", " 90.000000000000", 90},  {"full", " 180.000000000000", 180},
       {"last quarter", " 270.000000000000", 270},
   };
   for (double slong : {0.0, 75.0, 200.0, 333.3}) {
@@ -264,9 +264,9 @@ TEST_F(OrbitTest, RepaintDrawsThePictureAgain) {
   rec->forget();
   const QImage shown = orbit->grab().toImage();
   EXPECT_GE(rec->clears, 1);
-  EXPECT_EQ(QColor(shown.pixel(150, 100)).toRgb(), kRed);                     // the Sun
-  EXPECT_EQ(QColor(shown.pixel(150, 100 + 75)).toRgb(), kBlueC);              // the Earth below it
-  EXPECT_EQ(QColor(shown.pixel(150, 100 + 75 + 19)).toRgb(), kYellow);        // full Moon beyond
+  EXPECT_EQ(QColor(shown.pixel(150, 100)).toRgb(), kRed);               // the Sun
+  EXPECT_EQ(QColor(shown.pixel(150, 100 + 75)).toRgb(), kBlueC);        // the Earth below it
+  EXPECT_EQ(QColor(shown.pixel(150, 100 + 75 + 19)).toRgb(), kYellow);  // full Moon beyond
 }
 
 TEST_F(OrbitTest, ClosingByTheFrameStopsTheDrawingUntilShownAgain) {
@@ -535,8 +535,9 @@ TEST_F(WindowsTest, EachWindowIsAWindowToScreenReaders) {
   app->Command27_Click();
   app->Command32_Click();
   app->Command33_Click();
-  const std::pair<QWidget*, const char*> windows[] = {
-      {window<ui::Form4>(), "Korvel - Graph -"}, {window<ui::Form5>(), "MoonFace"}, {window<ui::Form6>(), "Moon Phase"}};
+  const std::pair<QWidget*, const char*> windows[] = {{window<ui::Form4>(), "Korvel - Graph -"},
+                                                      {window<ui::Form5>(), "MoonFace"},
+                                                      {window<ui::Form6>(), "Moon Phase"}};
   for (const auto& [w, caption] : windows) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(caption);

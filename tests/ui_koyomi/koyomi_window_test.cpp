@@ -10,22 +10,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QHelpEvent>
 #include <QToolTip>
 
 #include "core/app.h"
 #include "ui/accessibility.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/main/main_window.h"
-#include "ui/twips.h"
 #include "ui/main/window_host.h"
+#include "ui/twips.h"
 
 namespace korvel {
 namespace {
@@ -96,8 +96,8 @@ TEST_F(KoyomiWindowTest, OpensFromTheViewMenuOnTheMainWindowsMonth) {
 TEST_F(KoyomiWindowTest, NavigatesAndComesBackToToday) {
   ui::KoyomiWindow& w = open();
   const std::pair<const char*, std::pair<int, int>> steps[] = {
-      {"NextMonthButton", {2027, 9}},      {"NextYearButton", {2028, 9}},  {"PreviousMonthButton", {2028, 8}},
-      {"PreviousYearButton", {2027, 8}},   {"PreviousMonthButton", {2027, 7}}, {"TodayButton", {2027, 8}},
+      {"NextMonthButton", {2027, 9}},    {"NextYearButton", {2028, 9}},      {"PreviousMonthButton", {2028, 8}},
+      {"PreviousYearButton", {2027, 8}}, {"PreviousMonthButton", {2027, 7}}, {"TodayButton", {2027, 8}},
   };
   for (const auto& [name, expected] : steps) {
     button(w, name)->click();
@@ -161,7 +161,8 @@ TEST_F(KoyomiWindowTest, DoubleClickSetsTheDateKeepingTheTimeAndCalculates) {
 
 TEST_F(KoyomiWindowTest, AccessibleNamesAndADarkPaletteThatReads) {
   ui::KoyomiWindow& w = open();
-  for (QPushButton* b : w.findChildren<QPushButton*>()) EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
   EXPECT_EQ(w.grid()->accessibleName(), QStringLiteral("2027年8月のこよみ"));
   w.grid()->choose(7);
   EXPECT_TRUE(w.grid()->accessibleDescription().contains(QStringLiteral("旧暦 7月7日")));
@@ -233,8 +234,8 @@ TEST_F(KoyomiWindowTest, DrawnMoonsKeepTheirFaceUnderADarkPalette) {
     const double cy = Grid::kHeadingHeight + (newest / 7) * Grid::kCellHeight + 240;
     const QColor darkPart = sample(cx, cy), ground = sample(cx - 210, cy), page = sample(cx - 600, cy + 450);
     EXPECT_LT(page.lightness(), 80) << "the page is dark";
-    EXPECT_GE(ui::contrast(darkPart, ground), 3.0) << darkPart.name().toStdString() << " on "
-                                                   << ground.name().toStdString();
+    EXPECT_GE(ui::contrast(darkPart, ground), 3.0)
+        << darkPart.name().toStdString() << " on " << ground.name().toStdString();
   }
   {
     // The phase's own small Moon, where the day's lines put it.
@@ -247,8 +248,8 @@ TEST_F(KoyomiWindowTest, DrawnMoonsKeepTheirFaceUnderADarkPalette) {
       const double cx = (phaseDay % 7) * Grid::kCellWidth + line.rect.left() + r;
       const double cy = Grid::kHeadingHeight + (phaseDay / 7) * Grid::kCellHeight + line.rect.center().y();
       const QColor darkPart = sample(cx, cy), ground = sample(cx, cy - r - 30);
-      EXPECT_GE(ui::contrast(darkPart, ground), 3.0) << darkPart.name().toStdString() << " on "
-                                                     << ground.name().toStdString();
+      EXPECT_GE(ui::contrast(darkPart, ground), 3.0)
+          << darkPart.name().toStdString() << " on " << ground.name().toStdString();
     }
   }
 }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
-#include <optional>
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -17,12 +17,12 @@
 
 #include "../ui_captions.h"
 #include "core/app.h"
+#include "recording_device.h"
 #include "ui/app_setup.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/main/window_host.h"
-#include "recording_device.h"
 
 namespace korvel {
 namespace {
@@ -162,8 +162,8 @@ TEST_P(KoyomiInLanguage, EveryNameOfTheBusiestDaysIsDrawnWhole) {
   }));
   test::RecordingDevice page(Grid::kWidth, Grid::kHeight);
   for (const sky::KoyomiDay& d : days) {
-    const std::string what = std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
-                             std::to_string(d.dayOfMonth);
+    const std::string what =
+        std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.dayOfMonth);
     w.showMonth(d.year, d.month);
     page.clear();
     {
@@ -185,11 +185,11 @@ TEST_P(KoyomiInLanguage, EveryNameOfTheBusiestDaysIsDrawnWhole) {
     for (const sky::SolarTerm& t : d.terms) names << QCoreApplication::translate("Koyomi", sky::solarTermName(t.index));
     for (const std::string& z : d.zassetsu) names << QCoreApplication::translate("Koyomi", z.c_str());
     for (const std::string& e : d.events) names << QCoreApplication::translate("Koyomi", e.c_str());
-    for (const QString& n : names) EXPECT_TRUE(drawn.contains(n)) << what << " " << n.toStdString() << " in "
-                                                                   << drawn.toStdString();
+    for (const QString& n : names)
+      EXPECT_TRUE(drawn.contains(n)) << what << " " << n.toStdString() << " in " << drawn.toStdString();
     if (d.phase) {
-      EXPECT_TRUE(drawn.contains(QCoreApplication::translate("Koyomi", sky::moonPhaseName(d.phase->quarter),
-                                                             "in a day's box")))
+      EXPECT_TRUE(
+          drawn.contains(QCoreApplication::translate("Koyomi", sky::moonPhaseName(d.phase->quarter), "in a day's box")))
           << what;
     }
     if (d.lunar) {
@@ -205,7 +205,7 @@ TEST_P(KoyomiInLanguage, OldCalendarDatesAndTitles) {
   ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
   struct Case {
     int y, m, d;
-    const char *japanese, *english;       // in the day's box
+    const char *japanese, *english;        // in the day's box
     const char *japaneseTip, *englishTip;  // in its description
   };
   const Case cases[] = {
@@ -216,20 +216,18 @@ TEST_P(KoyomiInLanguage, OldCalendarDatesAndTitles) {
   };
   for (const Case& c : cases) {
     w.showMonth(c.y, c.m);
-    const ui::KoyomiCell& cell =
-        w.cells()[static_cast<std::size_t>(c.d - 1 + sky::weekday(c.y, c.m, 1))];
+    const ui::KoyomiCell& cell = w.cells()[static_cast<std::size_t>(c.d - 1 + sky::weekday(c.y, c.m, 1))];
     EXPECT_EQ(ui::lunarDateLabel(cell.day), QString::fromUtf8(english ? c.english : c.japanese));
     EXPECT_TRUE(ui::dayDescription(cell.day).contains(QString::fromUtf8(english ? c.englishTip : c.japaneseTip)))
         << ui::dayDescription(cell.day).toStdString();
   }
-  const std::tuple<int, int, const char*, const char*> titles[] = {
-      {2026, 12, "2026年12月", "December 2026"}, {2027, 1, "2027年1月", "January 2027"}};
+  const std::tuple<int, int, const char*, const char*> titles[] = {{2026, 12, "2026年12月", "December 2026"},
+                                                                   {2027, 1, "2027年1月", "January 2027"}};
   for (const auto& [y, m, japanese, inEnglish] : titles) {
     w.showMonth(y, m);
     EXPECT_EQ(w.findChild<QLabel*>("MonthTitle")->text(), QString::fromUtf8(english ? inEnglish : japanese));
   }
-  EXPECT_EQ(w.grid()->accessibleName(),
-            QString::fromUtf8(english ? "Koyomi for January 2027" : "2027年1月のこよみ"));
+  EXPECT_EQ(w.grid()->accessibleName(), QString::fromUtf8(english ? "Koyomi for January 2027" : "2027年1月のこよみ"));
 }
 
 // The tide name is drawn in a quiet day's box, and the day's description

@@ -17,11 +17,12 @@
 
 #include "../ui_captions.h"
 #include "core/app.h"
+#include "sky/places.h"
 #include "ui/app_setup.h"
 #include "ui/language.h"
 #include "ui/main/main_window.h"
-#include "ui/riseset/riseset_window.h"
 #include "ui/main/window_host.h"
+#include "ui/riseset/riseset_window.h"
 
 namespace korvel {
 namespace {
@@ -74,6 +75,11 @@ TEST_P(RiseSetInLanguage, CaptionsFitAndSpeakTheLanguage) {
   const QString day = window->findChild<QLabel*>(QStringLiteral("DayCaption"))->text();
   EXPECT_EQ(day, english ? QStringLiteral("2006-10-15 (JST)  Tokyo")
                          : QString::fromUtf8("2006年10月15日（日本標準時）　東京"));
+  // A place asked for by its city is shown by the city.
+  window->choosePlace(*sky::findPlace("sapporo"));
+  EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("DayCaption"))
+                  ->text()
+                  .endsWith(english ? QStringLiteral("Sapporo") : QString::fromUtf8("札幌")));
   EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MoonriseAzimuth"))->accessibleName(),
             english ? QStringLiteral("Moonrise: Azimuth") : QString::fromUtf8("月の出の方位"));
   // The messages about a typed place fit their line too.

@@ -30,8 +30,8 @@
 #include "render/sky_path.h"
 #include "ui/accessibility.h"
 #include "ui/main/main_window.h"
-#include "ui/riseset/riseset_window.h"
 #include "ui/main/window_host.h"
+#include "ui/riseset/riseset_window.h"
 #include "ui/window_places.h"
 
 namespace korvel {
@@ -351,7 +351,7 @@ TEST_F(RiseSetWindowTest, ABadSettingsFileFallsBackToTokyoAndIsKept) {
   EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("other/kept").toString(), "yes");
   EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("riseset/place").toString(),
             QString::fromStdString(core::placeSetting(*sky::findPlace("naha"))));
-  EXPECT_EQ(ui::loadPlace(settingsFile()).name, "沖縄県");
+  EXPECT_EQ(ui::loadPlace(settingsFile()).name, "那覇");  // asked for by its city
   EXPECT_NEAR(ui::loadPlace(settingsFile()).latitudeDeg, 26.212401, 1e-6);
 }
 
