@@ -11,6 +11,7 @@
 #include "astro/textform.h"
 #include "cli/apsides_format.h"
 #include "cli/args.h"
+#include "cli/eclipses_command.h"
 #include "cli/json.h"
 #include "cli/koyomi_format.h"
 #include "cli/phases_format.h"
@@ -990,6 +991,7 @@ const Command kCommands[] = {
     {"phases", kPhasesHelp, &kPhasesOptions, phases}, {"riseset", kRiseSetHelp, &kRiseSetOptions, riseset},
     {"sky", kSkyHelp, &kSkyOptions, skyCommand},      {"terms", kTermsHelp, &kTermsOptions, terms},
     {"koyomi", kKoyomiHelp, &kKoyomiOptions, koyomi}, {"apsides", kApsidesHelp, &kApsidesOptions, apsides},
+    {"eclipses", kEclipsesHelp, &kEclipsesOptions, eclipsesCommand},
 };
 
 std::string commandHelp(const Command& c) {
