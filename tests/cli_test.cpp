@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,7 +69,6 @@ std::vector<std::string> jsonKeys(const std::string& json) {
   }
   return keys;
 }
-
 
 }  // namespace
 
@@ -201,7 +200,7 @@ TEST(Cli, DayStepsAcrossTheEndOfFebruaryOfACenturyYear) {
 
 TEST(Cli, TableListAndPastSteps) {
   const CliRun r = cli({"table", "2024-01-01", "00:00:00", "--unit", "hour", "--step", "12", "--past", "--count", "2",
-                     "--format", "list"});
+                        "--format", "list"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("Korvel  Ver 1.96\r\n\r\n算出日", 0), 0u);
   EXPECT_NE(r.out.find("\r\n2024/01/01   00:00:00   "), std::string::npos);
@@ -358,9 +357,11 @@ TEST(Cli, NonFiniteNumbersAreRefused) {
 // either way the results are no longer numbers (a negative Sun distance, a
 // Julian day of 300 digits), so such a value is refused with one message.
 TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
-  const std::vector<std::vector<std::string>> commands = {
-      {"calc", "2024-01-01"},    {"table", "2024-01-01", "--count", "2"}, {"phases", "2024-01-01", "--count", "1"},
-      {"riseset", "2024-01-01"}, {"sky", "2024-01-01"}};
+  const std::vector<std::vector<std::string>> commands = {{"calc", "2024-01-01"},
+                                                          {"table", "2024-01-01", "--count", "2"},
+                                                          {"phases", "2024-01-01", "--count", "1"},
+                                                          {"riseset", "2024-01-01"},
+                                                          {"sky", "2024-01-01"}};
   for (const auto& command : commands) {
     for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
       std::vector<std::string> args = command;
@@ -369,8 +370,9 @@ TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
       const CliRun r = cli(args);
       EXPECT_EQ(r.status, 2);
       EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
-                           value + "\"\n");
+      EXPECT_EQ(r.err,
+                std::string("korvel-cli: --delta-t needs a number of seconds from -1000000000 to 1000000000: \"") +
+                    value + "\"\n");
     }
     for (const char* value : {"1e9", "-1e9"}) {
       std::vector<std::string> args = command;
@@ -435,8 +437,8 @@ TEST(Cli, CalcJsonGivesNumbersAtFullPrecisionAndTheTexts) {
   ASSERT_NE(text, std::string::npos);
   // Each number, rounded as the window rounds it, gives the window's text.
   const std::pair<const char*, const char*> forms[] = {
-      {"sun_longitude", " %.12f"}, {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
-      {"phase_angle", " %.12f"},   {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
+      {"sun_longitude", " %.12f"},   {"moon_longitude", " %.12f"},       {"moon_latitude", " %.12f"},
+      {"phase_angle", " %.12f"},     {"illuminated_fraction", " %.12f"}, {"sun_distance", " %.14f"},
       {"moon_distance", " %015.8f"},
   };
   for (const auto& [key, form] : forms) {
@@ -616,14 +618,16 @@ TEST(Cli, PhasesSpanCountAndYear) {
             "2027-01-08 05:24:23  新月\n2027-01-16 05:34:30  上弦\n");
   // The same instant in universal time (the search settles to a millisecond;
   // the Julian day's digits beyond it are where its last step stopped).
-  EXPECT_EQ(cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
-            "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
+  EXPECT_EQ(
+      cli({"phases", "2027-01-07T20:24:23Z", "--count=1", "--format=csv"}).out,
+      "phase,name,time,jd_tt,delta_t\nnew_moon,新月,2027-01-08T05:24:23+09:00,2461413.3510626783,69.01829650307218\n");
   const CliRun year = cli({"phases", "2027-01-01", "--format", "json"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '{'), 49);
   // A fixed Delta-T instead of the year's own.
-  EXPECT_NE(cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
-            std::string::npos);
+  EXPECT_NE(
+      cli({"phases", "2027-01-01", "--delta-t", "0", "--count", "1", "--format", "json"}).out.find("\"delta_t\": 0}"),
+      std::string::npos);
 }
 
 TEST(Cli, PhasesCalendarIsStampedReproducibly) {
@@ -796,8 +800,7 @@ TEST(Cli, KoyomiRowsInEveryForm) {
 TEST(Cli, ListsRoundToTheAlmanacMinuteAlike) {
   // 芒種 1966-06-06 12:49:36, 夏至 1966-06-22 05:33:21, 春分 1927-03-21 23:59:02.
   EXPECT_EQ(cli({"terms", "1966-06-01", "1966-07-01"}).out, "1966-06-06 12:50  芒種  75\n1966-06-22 05:33  夏至  90\n");
-  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out,
-            "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
+  EXPECT_EQ(cli({"terms", "1927-03-01", "1927-04-01"}).out, "1927-03-06 22:50  啓蟄  345\n1927-03-21 23:59  春分  0\n");
   const std::vector<std::string> june = lines(cli({"koyomi", "1966-06-06", "1966-06-23"}).out);
   ASSERT_EQ(june.size(), 17u);
   EXPECT_NE(june.front().find("芒種 12:50"), std::string::npos) << june.front();
@@ -1006,6 +1009,64 @@ TEST(Cli, ApsidesRefusals) {
     EXPECT_EQ(run.status, 2) << joined(r.args);
     EXPECT_TRUE(run.out.empty()) << joined(r.args);
     EXPECT_NE(run.err.find(r.message), std::string::npos) << joined(r.args) << run.err;
+  }
+}
+
+
+// korvel-cli eclipses: one run per row, each form and option, the refusals
+// and the ends of the range. The 2026-03-03 total lunar eclipse and the
+// 2026-08-12 solar eclipse (night in Japan) are the year's cases.
+TEST(Cli, EclipsesRuns) {
+  struct Row {
+    std::vector<std::string> args;
+    int status;
+    std::vector<const char*> inOut;  // pieces of standard output
+    const char* inErr;               // a piece of the message, or ""
+  } const rows[] = {
+      {{"eclipses", "2026-01-01"}, 0, {"皆既月食", "20:04:00", "見えない: the Sun is below the horizon"}, ""},
+      {{"eclipses", "2026-01-01", "--kind", "lunar"}, 0, {"皆既月食", "部分月食"}, ""},
+      {{"eclipses", "2026-03-03", "2026-03-04", "--format", "json"},
+       0,
+       {"\"kind\": \"lunar\"", "\"type\": \"total\"", "\"greatest\": \"2026-03-03T20:33:41+09:00\"",
+        "\"u2\": \"2026-03-03T20:04:00+09:00\"", "\"moon_altitude\": {\"p1\": ", "\"name\": \"東京\""},
+       ""},
+      {{"eclipses", "2026-08-12", "2026-08-14", "--format", "json"},
+       0,
+       {"\"seen\": false", "\"central_begin\": null", "\"not_seen_reason\": \"the Sun is below the horizon\""},
+       ""},
+      {{"eclipses", "2019-12-26", "2019-12-27", "--format", "csv"}, 0, {"kind,type,greatest,seen", ",sunset,"}, ""},
+      {{"eclipses", "2026-01-01", "--format", "ics"},
+       0,
+       {"UID:lunar-eclipse-20260303-tokyo@korvel", "END:VCALENDAR"},
+       ""},
+      {{"eclipses", "2030-06-01", "2030-06-02", "--place", "sapporo", "--kind", "solar"},
+       0,
+       {"金環の始め", "北海道"},
+       ""},
+      {{"eclipses", "2026-04-01", "2026-05-01", "--format", "json"}, 0, {"[]\n"}, ""},
+      {{"eclipses", "2026-04-01", "2026-05-01"}, 0, {"# 東京"}, ""},
+      {{"eclipses", "32767-06-01"}, 1, {}, "the end of the range"},
+      {{"eclipses", "1583-01-01", "1584-01-01", "--format", "json"}, 0, {"\"trusted\": false"}, ""},
+      {{"eclipses"}, 2, {}, "FROM is needed"},
+      {{"eclipses", "2027-01-02", "2027-01-01"}, 2, {}, "TO must come after FROM"},
+      {{"eclipses", "2000-01-01", "3001-01-01"}, 2, {}, "at most 1000 years"},
+      {{"eclipses", "2027-01-01", "--kind", "sun"}, 2, {}, "unknown --kind"},
+      {{"eclipses", "2027-01-01", "--format", "tsv"}, 2, {}, "unknown --format"},
+      {{"eclipses", "2027-01-01", "--place", "atlantis"}, 2, {}, "--place"},
+      {{"eclipses", "2027-01-01", "--delta-t", "inf"}, 2, {}, "--delta-t"},
+      {{"eclipses", "9999-06-01", "--format", "ics"}, 2, {}, "9999"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(joined(r.args));
+    const CliRun run = cli(r.args);
+    EXPECT_EQ(run.status, r.status) << run.err;
+    for (const char* piece : r.inOut) EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
+    if (*r.inErr) {
+      EXPECT_NE(run.err.find(r.inErr), std::string::npos) << run.err;
+    }
+    if (r.status == 2) {
+      EXPECT_TRUE(run.out.empty());
+    }
   }
 }
 

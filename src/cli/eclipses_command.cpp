@@ -116,6 +116,8 @@ std::optional<double> deltaTOf(const CommandLine& line) {
   return v;
 }
 
+std::int64_t dayOf(const LocalTime& t) { return sky::daysFromCivil(t.year, t.month, t.day); }
+
 void spanInstants(const CommandLine& line, EclipseSpan& span) {
   const std::vector<LocalTime> instants = parseInstants(line.operands);
   if (instants.empty()) throw UsageError("an instant FROM is needed (see korvel-cli eclipses --help)");
@@ -123,7 +125,7 @@ void spanInstants(const CommandLine& line, EclipseSpan& span) {
   span.from = instants[0];
   span.to = instants.size() == 2 ? instants[1] : core::oneYearFrom(instants[0]);
   if (secondsOf(span.to) <= secondsOf(span.from)) throw UsageError("TO must come after FROM");
-  if (span.to.year - span.from.year > 1000) throw UsageError("eclipses lists at most 1000 years at a time");
+  if (dayOf(span.to) - dayOf(span.from) > 365243) throw UsageError("eclipses lists at most 1000 years at a time");
   const std::int64_t last = secondsOf(core::lastComputableInstant());
   if (secondsOf(span.to) > last + 1) {
     span.to = readingOf(last + 1);
@@ -153,8 +155,6 @@ std::int64_t calendarStampNow() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
-
-std::int64_t dayOf(const LocalTime& t) { return sky::daysFromCivil(t.year, t.month, t.day); }
 
 // The eclipse at the place, as the writer takes it.
 EclipseAtPlace atPlace(const sky::Eclipse& e, const EclipseSpan& span) {
