@@ -9,7 +9,7 @@ _korvel_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            calc | table | phases | riseset | sky | terms | koyomi | apsides)
+            calc | table | phases | riseset | sky | terms | koyomi | apsides | eclipses)
                 command=${words[i]}
                 break
                 ;;
@@ -23,11 +23,15 @@ _korvel_cli()
             ;;
         --format)
             if [[ $command == phases || $command == riseset || $command == terms || $command == koyomi ||
-                $command == apsides ]]; then
+                $command == apsides || $command == eclipses ]]; then
                 COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur"))
             else
                 COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur"))
             fi
+            return
+            ;;
+        --kind)
+            COMPREPLY=($(compgen -W 'solar lunar' -- "$cur"))
             return
             ;;
         --encoding)
@@ -58,7 +62,7 @@ _korvel_cli()
     $split && return
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi apsides --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi apsides eclipses --help --version' -- "$cur"))
         return
     fi
 
@@ -74,6 +78,7 @@ _korvel_cli()
             terms) options='--format --output --help' ;;
             koyomi) options='--format --no-lunar --output --help' ;;
             apsides) options='--format --delta-t --output --help' ;;
+            eclipses) options='--place --kind --format --delta-t --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
