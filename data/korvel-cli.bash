@@ -9,7 +9,7 @@ _korvel_cli()
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            calc | table | phases | riseset | sky | terms | koyomi | apsides)
+            calc | table | phases | riseset | sky | terms | koyomi | apsides | eclipses)
                 command=${words[i]}
                 break
                 ;;
@@ -27,6 +27,10 @@ _korvel_cli()
                 table) COMPREPLY=($(compgen -W 'csv tsv list json' -- "$cur")) ;;
                 *) COMPREPLY=($(compgen -W 'text csv json ics' -- "$cur")) ;;
             esac
+            return
+            ;;
+        --kind)
+            COMPREPLY=($(compgen -W 'solar lunar' -- "$cur"))
             return
             ;;
         --encoding)
@@ -57,7 +61,7 @@ _korvel_cli()
     $split && return
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi apsides --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'calc table phases riseset sky terms koyomi apsides eclipses --help --version' -- "$cur"))
         return
     fi
 
@@ -73,6 +77,7 @@ _korvel_cli()
             terms) options='--format --delta-t --output --help' ;;
             koyomi) options='--format --no-lunar --delta-t --output --help' ;;
             apsides) options='--format --delta-t --output --help' ;;
+            eclipses) options='--place --kind --format --delta-t --output --help' ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return

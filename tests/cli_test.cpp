@@ -371,7 +371,8 @@ TEST(Cli, DeltaTHasOneBoundForEveryCommand) {
                                                           {"sky", "2024-01-01"},
                                                           {"terms", "2024-01-01", "2024-01-02"},
                                                           {"koyomi", "2024-01-01", "2024-01-02"},
-                                                          {"apsides", "2024-01-01", "2024-01-02"}};
+                                                          {"apsides", "2024-01-01", "2024-01-02"},
+                                                          {"eclipses", "2024-01-01", "2024-01-02"}};
   for (const auto& command : commands) {
     for (const char* value : {"1e15", "-1e15", "1e300", "1000000001", "-1000000001"}) {
       std::vector<std::string> args = command;
@@ -1024,6 +1025,64 @@ TEST(Cli, ApsidesRefusals) {
     EXPECT_EQ(run.status, 2) << joined(r.args);
     EXPECT_TRUE(run.out.empty()) << joined(r.args);
     EXPECT_NE(run.err.find(r.message), std::string::npos) << joined(r.args) << run.err;
+  }
+}
+
+
+// korvel-cli eclipses: one run per row, each form and option, the refusals
+// and the ends of the range. The 2026-03-03 total lunar eclipse and the
+// 2026-08-12 solar eclipse (night in Japan) are the year's cases.
+TEST(Cli, EclipsesRuns) {
+  struct Row {
+    std::vector<std::string> args;
+    int status;
+    std::vector<const char*> inOut;  // pieces of standard output
+    const char* inErr;               // a piece of the message, or ""
+  } const rows[] = {
+      {{"eclipses", "2026-01-01"}, 0, {"皆既月食", "20:04:00", "見えない: the Sun is below the horizon"}, ""},
+      {{"eclipses", "2026-01-01", "--kind", "lunar"}, 0, {"皆既月食", "部分月食"}, ""},
+      {{"eclipses", "2026-03-03", "2026-03-04", "--format", "json"},
+       0,
+       {"\"kind\": \"lunar\"", "\"type\": \"total\"", "\"greatest\": \"2026-03-03T20:33:41+09:00\"",
+        "\"u2\": \"2026-03-03T20:04:00+09:00\"", "\"moon_altitude\": {\"p1\": ", "\"name\": \"東京\""},
+       ""},
+      {{"eclipses", "2026-08-12", "2026-08-14", "--format", "json"},
+       0,
+       {"\"seen\": false", "\"central_begin\": null", "\"not_seen_reason\": \"the Sun is below the horizon\""},
+       ""},
+      {{"eclipses", "2019-12-26", "2019-12-27", "--format", "csv"}, 0, {"kind,type,greatest,seen", ",sunset,"}, ""},
+      {{"eclipses", "2026-01-01", "--format", "ics"},
+       0,
+       {"UID:lunar-eclipse-20260303-tokyo@korvel", "END:VCALENDAR"},
+       ""},
+      {{"eclipses", "2030-06-01", "2030-06-02", "--place", "sapporo", "--kind", "solar"},
+       0,
+       {"金環の始め", "# 札幌 "},
+       ""},
+      {{"eclipses", "2026-04-01", "2026-05-01", "--format", "json"}, 0, {"[]\n"}, ""},
+      {{"eclipses", "2026-04-01", "2026-05-01"}, 0, {"# 東京"}, ""},
+      {{"eclipses", "32767-06-01"}, 1, {}, "the end of the range"},
+      {{"eclipses", "1583-01-01", "1584-01-01", "--format", "json"}, 0, {"\"trusted\": false"}, ""},
+      {{"eclipses"}, 2, {}, "FROM is needed"},
+      {{"eclipses", "2027-01-02", "2027-01-01"}, 2, {}, "TO must come after FROM"},
+      {{"eclipses", "2000-01-01", "3001-01-01"}, 2, {}, "at most 1000 years"},
+      {{"eclipses", "2027-01-01", "--kind", "sun"}, 2, {}, "unknown --kind"},
+      {{"eclipses", "2027-01-01", "--format", "tsv"}, 2, {}, "unknown --format"},
+      {{"eclipses", "2027-01-01", "--place", "atlantis"}, 2, {}, "--place"},
+      {{"eclipses", "2027-01-01", "--delta-t", "inf"}, 2, {}, "--delta-t"},
+      {{"eclipses", "9999-06-01", "--format", "ics"}, 2, {}, "9999"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(joined(r.args));
+    const CliRun run = cli(r.args);
+    EXPECT_EQ(run.status, r.status) << run.err;
+    for (const char* piece : r.inOut) EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
+    if (*r.inErr) {
+      EXPECT_NE(run.err.find(r.inErr), std::string::npos) << run.err;
+    }
+    if (r.status == 2) {
+      EXPECT_TRUE(run.out.empty());
+    }
   }
 }
 

@@ -109,12 +109,13 @@ std::int64_t dayOf(const core::LocalTime& t);
 // possible date) is refused before anything is written, the output is opened
 // before the work, `each(writer, put)` hands each piece to `put` as it is
 // made, and a list cut short by the end of the range ends as the sink ends
-// such a list.
-template <class Writer, class Each>
-void streamList(std::FILE* out, const Request& request, std::int64_t lastDay, Each each) {
+// such a list. A writer made of more than the format and the stamp takes
+// the rest from `more`.
+template <class Writer, class Each, class... More>
+void streamList(std::FILE* out, const Request& request, std::int64_t lastDay, Each each, const More&... more) {
   const PhaseFormat format = *request.listFormat;
   if (format == PhaseFormat::Ics) requireIcsDays(lastDay);
-  Writer writer(format, format == PhaseFormat::Ics ? calendarStamp() : 0);
+  Writer writer(format, format == PhaseFormat::Ics ? calendarStamp() : 0, more...);
   OutputSink sink(out, request.output);
   const auto put = [&sink](const std::string& piece) { sink.write(piece); };
   put(writer.begin());

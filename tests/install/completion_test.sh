@@ -39,7 +39,7 @@ while IFS='|' read -r line expected; do
     failed=1
   fi
 done <<EOT
-korvel-cli |--help --version apsides calc koyomi phases riseset sky table terms
+korvel-cli |--help --version apsides calc eclipses koyomi phases riseset sky table terms
 korvel-cli t|table terms
 korvel-cli k|koyomi
 korvel-cli --|--help --version
@@ -54,6 +54,9 @@ korvel-cli koyomi 2027-01-01 --format |csv ics json text
 korvel-cli a|apsides
 korvel-cli apsides --|--delta-t --format --help --output
 korvel-cli apsides 2026-01-01 --format |csv ics json text
+korvel-cli eclipses --|--delta-t --format --help --kind --output --place
+korvel-cli eclipses 2026-01-01 --kind |lunar solar
+korvel-cli eclipses 2026-01-01 --format |csv ics json text
 korvel-cli table now --unit |day hour minute month second year
 korvel-cli table now --unit m|minute month
 korvel-cli table now --format |csv json list tsv
