@@ -172,20 +172,4 @@ bool searchNewMoon(SearchTrial& trial) {
   return true;
 }
 
-NumericTrial::NumericTrial(const InstantState& from, const std::string& deltaTText, bool automaticDeltaT,
-                           const std::string& julianDayText)
-    : st_(from),
-      at_(engine_.instant()),
-      deltaTText_(deltaTText),
-      automatic_(automaticDeltaT),
-      julianDayText_(julianDayText) {}
-
-void NumericTrial::step(int code, int amount) {
-  at_ = steppedInstant(at_, code, amount);
-  if (automatic_)
-    if (std::optional<std::string> text = automaticDeltaTText(at_.year)) deltaTText_ = *text;
-  if (engine_.read(fieldInstantOf(at_), val(deltaTText_))) julianDayText_ = engine_.takeJulianDay();
-  engine_.takePhase(engine_.evaluate(false));
-}
-
 }  // namespace korvel::core

@@ -109,27 +109,4 @@ class SearchTrial {
 // is then somewhere on the way.
 bool searchNewMoon(SearchTrial& trial);
 
-// The search on numbers, from an instant as an engine last read it:
-// Delta-T is automatic (the field's rule, year by year) or the fixed text.
-class NumericTrial : public SearchTrial {
- public:
-  // `julianDayText` is the Julian day the engine last took, as shown.
-  NumericTrial(const InstantState& from, const std::string& deltaTText, bool automaticDeltaT,
-               const std::string& julianDayText);
-  void step(int code, int amount) override;
-  double phase() const override { return st_.shownPhase; }
-  double fraction() const override { return st_.shownFraction; }
-  // Where the trial stands, and the text of the Julian day last taken.
-  LocalTime instant() const { return engine_.instant(); }
-  const std::string& julianDayText() const { return julianDayText_; }
-
- private:
-  InstantState st_;
-  Engine engine_{st_};
-  LocalTime at_;
-  std::string deltaTText_;
-  bool automatic_;
-  std::string julianDayText_;
-};
-
 }  // namespace korvel::core
