@@ -348,6 +348,10 @@ MIT ライセンスのフリーソフトウェアです。</source>
 Copyright (c) 2026 The Korvel developers
 Free software under the MIT License.</translation>
     </message>
+    <message>
+        <source>月の曲線</source>
+        <translation>Moon curve</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
