@@ -217,9 +217,10 @@ TEST(TwilightTest, OrderAtTokyoAndTheSummerFarNorth) {
   }
 }
 
-// The window's twilight bands: at Tokyo on the equinox, each depth twice
-// (morning and evening), edged by the crossings and sunrise and sunset, in
-// the order of the day; none at 69.65 N at midsummer.
+// The window's daylight and twilight bands: at Tokyo on the equinox, each
+// twilight twice (morning and evening) about the day, edged by the
+// crossings and sunrise and sunset, in the order of the day, one meeting
+// the next; at 69.65 N at midsummer the whole day is daylight.
 TEST(TwilightTest, TheWindowsBandsFollowTheCrossings) {
   using sky::Twilight;
   // The view works out days in blocks: its searches stop within 1 ms of
@@ -228,12 +229,12 @@ TEST(TwilightTest, TheWindowsBandsFollowTheCrossings) {
   core::RiseSetView tokyo(sky::almanacTokyo());
   tokyo.update({2027, 3, 21, 12, 0, 0});
   const auto& bands = tokyo.picture().twilight;
-  ASSERT_EQ(bands.size(), 6u);
-  const int depths[] = {3, 2, 1, 1, 2, 3};
+  ASSERT_EQ(bands.size(), 7u);
+  const int depths[] = {3, 2, 1, 0, 1, 2, 3};
   for (std::size_t i = 0; i < bands.size(); ++i) {
     EXPECT_EQ(bands[i].depth, depths[i]) << i;
     EXPECT_LT(bands[i].fromMinutes, bands[i].toMinutes) << i;
-    if (i > 0 && i != 3) {
+    if (i > 0) {
       EXPECT_NEAR(bands[i].fromMinutes, bands[i - 1].toMinutes, 1e-9) << i;
     }
   }
@@ -243,12 +244,15 @@ TEST(TwilightTest, TheWindowsBandsFollowTheCrossings) {
   auto minute = [&](const SkyEvent* e) { return (e->jdUT - start) * 1440; };
   EXPECT_NEAR(bands[0].fromMinutes, minute(day.twilight.dawn(Twilight::Astronomical)), kSearchMinutes);
   EXPECT_NEAR(bands[2].toMinutes, minute(day.sun.rise()), kSearchMinutes);
-  EXPECT_NEAR(bands[3].fromMinutes, minute(day.sun.set()), kSearchMinutes);
-  EXPECT_NEAR(bands[5].toMinutes, minute(day.twilight.dusk(Twilight::Astronomical)), kSearchMinutes);
+  EXPECT_NEAR(bands[4].fromMinutes, minute(day.sun.set()), kSearchMinutes);
+  EXPECT_NEAR(bands[6].toMinutes, minute(day.twilight.dusk(Twilight::Astronomical)), kSearchMinutes);
 
   core::RiseSetView north(sky::Place{"", 69.65, 18.96, ""});
   north.update({2025, 6, 21, 12, 0, 0});
-  EXPECT_TRUE(north.picture().twilight.empty());
+  ASSERT_EQ(north.picture().twilight.size(), 1u);
+  EXPECT_EQ(north.picture().twilight[0].depth, 0);
+  EXPECT_EQ(north.picture().twilight[0].fromMinutes, 0);
+  EXPECT_EQ(north.picture().twilight[0].toMinutes, 1440);
   // Without astronomical twilight the night never gets darker than 12°
   // to 18° down: that band runs from the nautical dusk to the nautical
   // dawn (local midnight falls at 08:44 of Japan Standard Time there).

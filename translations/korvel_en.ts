@@ -348,6 +348,10 @@ MIT ライセンスのフリーソフトウェアです。</source>
 Copyright (c) 2026 The Korvel developers
 Free software under the MIT License.</translation>
     </message>
+    <message>
+        <source>月の曲線</source>
+        <translation>Moon curve</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -859,6 +863,18 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>%1（潮名: 月の満ち欠けによる呼び名で、潮位の予報ではない）</source>
         <translation>%1 (a tide name after the Moon&apos;s phase, not a tide prediction)</translation>
+    </message>
+    <message>
+        <source>最大の満月</source>
+        <translation>largest full moon</translation>
+    </message>
+    <message>
+        <source>最小の満月</source>
+        <translation>smallest full moon</translation>
+    </message>
+    <message>
+        <source>%1（%2、視直径 %3）</source>
+        <translation>%1 (%2, apparent diameter %3)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/almanac_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace korvel::core {
@@ -18,6 +19,13 @@ std::string almanacDateTimeText(double jdUT) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d ", date.year, date.month, date.day);
   return buf + minuteOfDayText(m.minute);
+}
+
+std::string arcMinutesText(double degrees) {
+  const long long seconds = std::llround(degrees * 3600.0);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%lld′%02lld″", seconds / 60, seconds % 60);
+  return buf;
 }
 
 }  // namespace korvel::core

@@ -17,5 +17,8 @@ std::string almanacTimeText(double jdUT);
 // "2026-01-05 17:23": the date and minute of an instant, Japan Standard
 // Time (years beyond four digits unpadded).
 std::string almanacDateTimeText(double jdUT);
+// "33′29″": an angle (degrees) to the arcsecond, as the almanac gives the
+// Moon's apparent diameter.
+std::string arcMinutesText(double degrees);
 
 }  // namespace korvel::core

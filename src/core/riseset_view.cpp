@@ -65,13 +65,15 @@ Spans without(const Spans& outer, const Spans& inner) {
   return out;
 }
 
-// The day's twilight bands in time order: between the horizon (sunrise and
-// sunset) and 6° below it, 6° and 12°, 12° and 18°.
+// The day's daylight and twilight bands in time order: the Sun up (from
+// sunrise to sunset), between the horizon and 6° below it, 6° and 12°,
+// 12° and 18°.
 std::vector<render::SkyPathPicture::TwilightBand> twilightBands(const sky::SkyDay& day, double startJd) {
   const double atStart = day.sunAltitudeAtStartDeg;
   // Sunrise and sunset are the upper limb at -35′08″: the centre about 0.85° down.
   Spans shallower = aboveSpans(day.sun.rises, day.sun.sets, startJd, atStart > -0.85);
   std::vector<render::SkyPathPicture::TwilightBand> out;
+  for (const auto& [from, to] : shallower) out.push_back({from, to, 0});
   const sky::Twilight levels[] = {sky::Twilight::Civil, sky::Twilight::Nautical, sky::Twilight::Astronomical};
   for (int depth = 1; depth <= 3; ++depth) {
     const sky::Twilight t = levels[depth - 1];

@@ -43,24 +43,45 @@ struct Frame {
   double y(double altitude) const { return h / 2 - altitude / 90.0 * (h / 2); }
 };
 
-// The twilight bands as vertical lines two pixels wide a minute apart:
-// closer than a pixel in a picture under 1440 pixels across, so they fill
-// the band.
-void drawTwilight(Surface& s, const Frame& f, const SkyPathPicture& p) {
-  constexpr Rgb kColours[] = {kTwilightCivil, kTwilightNautical, kTwilightAstronomical};
+// The night over the whole picture, then the day and the twilight bands.
+void drawSky(Surface& s, const Frame& f, const SkyPathPicture& p, const SkyColours& colours) {
+  s.fillRect(0, 0, f.w, f.h, colours.night);
+  for (const SkyPathPicture::TwilightBand& band : p.twilight)
+    s.fillRect(f.x(band.fromMinutes), 0, f.x(band.toMinutes) - f.x(band.fromMinutes), f.h, colours.ofDepth(band.depth));
+}
+
+// A line of the picture over a rim of the night's colour on each side: it
+// reads on the daytime sky as on the night.
+void rimmedLine(Surface& s, double x1, double y1, double x2, double y2, Rgb colour) {
+  s.setLineWidth(4);
+  s.line(x1, y1, x2, y2, kSkyRim);
   s.setLineWidth(2);
-  for (const SkyPathPicture::TwilightBand& band : p.twilight) {
-    const Rgb colour = kColours[std::clamp(band.depth, 1, 3) - 1];
-    for (double m = band.fromMinutes; m < band.toMinutes; m += 1.0) s.line(f.x(m), 0, f.x(m), f.h, colour);
-    s.line(f.x(band.toMinutes), 0, f.x(band.toMinutes), f.h, colour);
-  }
+  s.line(x1, y1, x2, y2, colour);
 }
 
 }  // namespace
 
-void drawSkyPath(Surface& s, const SkyPathPicture& p) {
+Rgb SkyColours::ofDepth(int depth) const {
+  switch (depth) {
+    case 0: return day;
+    case 1: return civil;
+    case 2: return nautical;
+    case 3: return astronomical;
+    default: return night;
+  }
+}
+
+const SkyColours& skyColours(bool dark) {
+  // Blues of one hue, each step darker; under a dark desktop the day stays
+  // a dim blue, so that the picture does not glare beside the window.
+  static const SkyColours kLight{{156, 196, 238}, {98, 128, 196}, {58, 76, 142}, {34, 42, 92}, {16, 20, 48}};
+  static const SkyColours kDark{{70, 94, 150}, {48, 64, 118}, {32, 42, 86}, {20, 26, 58}, {10, 12, 30}};
+  return dark ? kDark : kLight;
+}
+
+void drawSkyPath(Surface& s, const SkyPathPicture& p, const SkyColours& colours) {
   const SurfaceBatch batch(s);
-  drawSkyPathBackground(s, p);
+  drawSkyPathBackground(s, p, colours);
   drawSkyMoon(s, p);
 }
 
@@ -72,19 +93,25 @@ void drawSkyMoon(Surface& s, const SkyPathPicture& p) {
                 p.brightLimbFromZenithDeg);
 }
 
-void drawSkyPathBackground(Surface& s, const SkyPathPicture& p) {
+void drawSkyPathBackground(Surface& s, const SkyPathPicture& p, const SkyColours& colours) {
   const double w = s.scaleWidth(), h = s.scaleHeight();
   const Frame f{w, h};
   const SurfaceBatch batch(s);
   auto xOf = [&](double minutes) { return f.x(minutes); };
   auto yOf = [&](double altitude) { return f.y(altitude); };
   s.clear();
-  drawTwilight(s, f, p);
+  drawSky(s, f, p, colours);
   s.setLineWidth(1);
   for (int hour = 3; hour < 24; hour += 3) s.line(xOf(hour * 60), 0, xOf(hour * 60), h, kSkyGrid);
   for (int altitude : {-60, -30, 30, 60}) s.line(0, yOf(altitude), w, yOf(altitude), kSkyGrid);
+  rimmedLine(s, 0, yOf(0), w, yOf(0), kSkyHorizon);
+  // The path's rim under the whole of it first, so that no rim crosses the
+  // path where it turns.
+  s.setLineWidth(4);
+  for (std::size_t i = 1; i < p.path.size(); ++i)
+    s.line(xOf(p.path[i - 1].minutes), yOf(p.path[i - 1].altitudeDeg), xOf(p.path[i].minutes),
+           yOf(p.path[i].altitudeDeg), kSkyRim);
   s.setLineWidth(2);
-  s.line(0, yOf(0), w, yOf(0), kSkyHorizon);
   for (std::size_t i = 1; i < p.path.size(); ++i) {
     const SkyPathPicture::Point& a = p.path[i - 1];
     const SkyPathPicture::Point& b = p.path[i];

@@ -17,9 +17,11 @@ struct SkyPathPicture {
   };
   std::vector<Point> path;
   std::vector<double> riseMinutes, setMinutes;
-  // The Sun's twilight behind the path, in time order: a stretch of the day whose depth
-  // is 1 while the Sun stands between the horizon and 6° below it (civil),
-  // 2 between 6° and 12° (nautical), 3 between 12° and 18° (astronomical).
+  // The Sun's daylight and twilight behind the path, in time order: a
+  // stretch of the day whose depth is 0 while the Sun is up (between its
+  // rise and set), 1 while it stands between the horizon and 6° below it
+  // (civil), 2 between 6° and 12° (nautical), 3 between 12° and 18°
+  // (astronomical). The rest is night.
   struct TwilightBand {
     double fromMinutes, toMinutes;
     int depth;
@@ -40,18 +42,27 @@ inline constexpr Rgb kPathBelow{105, 105, 140};
 inline constexpr Rgb kRiseSetMark{255, 160, 0};
 inline constexpr Rgb kMoonDark{64, 64, 64};
 inline constexpr Rgb kMoonLit{255, 255, 0};
-// The twilight bands, darker for deeper, all lighter than the night.
-inline constexpr Rgb kTwilightCivil{58, 70, 122};
-inline constexpr Rgb kTwilightNautical{38, 46, 88};
-inline constexpr Rgb kTwilightAstronomical{22, 26, 56};
+// The dark rim under the horizon and the path, which keeps them apart from
+// a light daytime sky.
+inline constexpr Rgb kSkyRim{16, 20, 48};
 
-// The whole picture over the surface (its scale units); the surface's
-// background is the night.
-void drawSkyPath(Surface& s, const SkyPathPicture& picture);
-// Its two layers: the twilight bands, the grid, the horizon, the path and
-// the marks of rise and set (cleared first), which change with the day; and the Moon alone where
-// it stands (nothing else drawn), which changes with the instant.
-void drawSkyPathBackground(Surface& s, const SkyPathPicture& picture);
+// The sky behind the path, from the day (lightest) through the civil,
+// nautical and astronomical twilight to the night (darkest): light under
+// a light desktop, subdued under a dark one.
+struct SkyColours {
+  Rgb day, civil, nautical, astronomical, night;
+  // The colour of a band of the picture's depth (0 day ... 3 astronomical).
+  Rgb ofDepth(int depth) const;
+};
+const SkyColours& skyColours(bool dark);
+
+// The whole picture over the surface (its scale units).
+void drawSkyPath(Surface& s, const SkyPathPicture& picture, const SkyColours& colours = skyColours(false));
+// Its two layers: the sky (night, day and twilight), the grid, the horizon,
+// the path and the marks of rise and set (cleared first), which change with
+// the day; and the Moon alone where it stands (nothing else drawn), which
+// changes with the instant.
+void drawSkyPathBackground(Surface& s, const SkyPathPicture& picture, const SkyColours& colours = skyColours(false));
 void drawSkyMoon(Surface& s, const SkyPathPicture& picture);
 
 // A Moon of radius r at (x, y): a dark disc, the lit part from the limb

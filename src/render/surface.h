@@ -46,6 +46,17 @@ class Surface {
   // with the two radii, filled like an ellipse.
   virtual void halfDisc(double x, double y, double r, Rgb outline, double start, double end) = 0;
   virtual void line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+  // A rectangle filled with a colour, no outline. A surface that does not
+  // fill one itself gets it as upright lines two pixels wide, 1/1440 of its
+  // width apart: a fill on a surface under 1440 pixels across.
+  virtual void fillRect(double x, double y, double w, double h, Rgb colour) {
+    if (!(w > 0 && h > 0)) return;
+    setLineWidth(2);
+    const double step = scaleWidth() / 1440.0;
+    for (double at = x; step > 0 && at < x + w; at += step) line(at, y, at, y + h, colour);
+    line(x + w, y, x + w, y + h, colour);
+    setLineWidth(1);
+  }
   virtual void clear() = 0;
   virtual double scaleWidth() const = 0;
   virtual double scaleHeight() const = 0;

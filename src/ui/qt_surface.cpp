@@ -100,6 +100,15 @@ void QtSurface::line(double x1, double y1, double x2, double y2, render::Rgb col
   finished(QRectF(a, b).normalized());
 }
 
+void QtSurface::fillRect(double x, double y, double w, double h, render::Rgb colour) {
+  if (!(w > 0 && h > 0)) return;
+  // To whole pixels: rectangles side by side meet without a blended seam.
+  const double left = std::round(x * sx_), top = std::round(y * sy_);
+  const QRectF box(left, top, std::round((x + w) * sx_) - left, std::round((y + h) * sy_) - top);
+  painter(colour, false).fillRect(box, toQColor(colour));
+  finished(box);
+}
+
 void QtSurface::clear() {
   // Filled with no painter open on the image; the batch's next operation
   // opens one again.

@@ -55,6 +55,7 @@ class QtSurface : public render::Surface {
   void ellipse(double x, double y, double r, render::Rgb outline, double aspect) override;
   void halfDisc(double x, double y, double r, render::Rgb outline, double start, double end) override;
   void line(double x1, double y1, double x2, double y2, render::Rgb colour) override;
+  void fillRect(double x, double y, double w, double h, render::Rgb colour) override;
   void clear() override;
   double scaleWidth() const override { return scale_.width(); }
   double scaleHeight() const override { return scale_.height(); }

@@ -42,6 +42,9 @@ class RecordedSurface : public render::Surface {
   void line(double x1, double y1, double x2, double y2, render::Rgb colour) override {
     record([=](render::Surface& s) { s.line(x1, y1, x2, y2, colour); });
   }
+  void fillRect(double x, double y, double w, double h, render::Rgb colour) override {
+    record([=](render::Surface& s) { s.fillRect(x, y, w, h, colour); });
+  }
   void clear() override {
     record([](render::Surface& s) { s.clear(); });
   }

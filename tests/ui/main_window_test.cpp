@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include "../shown_results.h"
+#include "../ui_captions.h"
 #include "core/app.h"
 #include "ui/accessibility.h"
 #include "ui/main/main_window.h"
@@ -786,6 +787,52 @@ TEST(DarkThemeTest, FixedTextColoursKeepTheirContrast) {
     EXPECT_EQ(image.pixelColor(centre), QColor(Qt::black));
     EXPECT_GE(contrast(image.pixelColor(centre), image.pixelColor(beside)), 3.0) << "the Moon's dark part";
   }
+  QApplication::setPalette(before);
+}
+
+// The Moon's curve box: "月" in Japanese; in English its one-symbol caption
+// is a crescent as plain to see as its neighbour "Sun" is, under a light
+// and a dark palette, and named in words for a screen reader. Counted: the
+// pixels of each caption that stand out from the face (contrast 3 or more).
+TEST(MoonBoxCaption, ReadsAsPlainlyAsItsNeighbourInBothLanguagesAndPalettes) {
+  const QPalette before = QApplication::palette();
+  const auto ink = [](QWidget* window, QCheckBox* box) {
+    const QImage image = window->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QRect caption = box->rect().adjusted(box->height() + 2, 0, 0, 0);
+    const QRect area(box->mapTo(window, caption.topLeft()) * dpr, caption.size() * dpr);
+    const QColor face = image.pixelColor(area.right() - 1, area.top() + 1);
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) count += contrast(image.pixelColor(x, y), face) >= 3.0;
+    return count;
+  };
+  for (const ui::Language language : {ui::Language::Japanese, ui::Language::English})
+    for (const bool dark : {false, true}) {
+      const test::WindowLanguage shown(language);
+      QPalette palette;
+      palette.setColor(QPalette::Window, dark ? QColor(53, 53, 53) : QColor(240, 240, 240));
+      palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+      palette.setColor(QPalette::Button, dark ? QColor(53, 53, 53) : QColor(240, 240, 240));
+      palette.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
+      QApplication::setPalette(palette);
+      FakePlatform platform;
+      core::App app(platform);
+      ui::WindowHost host(app, nullptr);
+      host.start();
+      ui::Form1& window = host.mainWindow();
+      auto* moon = window.findChild<QCheckBox*>("Check7");
+      auto* sun = window.findChild<QCheckBox*>("Check6");
+      const std::string what = std::string(language == ui::Language::English ? "English" : "Japanese") +
+                               (dark ? ", dark" : ", light");
+      if (language == ui::Language::Japanese) {
+        EXPECT_EQ(moon->text(), QStringLiteral("月")) << what;
+        continue;
+      }
+      EXPECT_TRUE(moon->text().isEmpty()) << what;
+      EXPECT_EQ(moon->accessibleName(), QStringLiteral("Moon curve")) << what;
+      EXPECT_GE(2 * ink(&window, moon), ink(&window, sun)) << what;
+    }
   QApplication::setPalette(before);
 }
 

@@ -33,6 +33,9 @@ class Unbatched : public render::Surface {
   void line(double x1, double y1, double x2, double y2, render::Rgb colour) override {
     t_.line(x1, y1, x2, y2, colour);
   }
+  void fillRect(double x, double y, double w, double h, render::Rgb colour) override {
+    t_.fillRect(x, y, w, h, colour);
+  }
   void clear() override { t_.clear(); }
   double scaleWidth() const override { return t_.scaleWidth(); }
   double scaleHeight() const override { return t_.scaleHeight(); }

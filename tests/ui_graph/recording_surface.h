@@ -15,6 +15,12 @@ struct DrawnLine {
   int width;
 };
 
+struct FilledRect {
+  double x, y, w, h;
+  render::Rgb colour;
+  std::size_t linesBefore;  // how many lines were drawn before it
+};
+
 struct DrawnEllipse {
   double x, y, r, aspect;
   render::Rgb outline;
@@ -28,11 +34,13 @@ class RecordingSurface : public render::Surface {
       : target_(target), width_(width), height_(height) {}
 
   std::vector<DrawnLine> lines;
+  std::vector<FilledRect> rects;
   std::vector<DrawnEllipse> ellipses;
   int clears = 0;
 
   void forget() {
     lines.clear();
+    rects.clear();
     ellipses.clear();
     clears = 0;
   }
@@ -59,6 +67,10 @@ class RecordingSurface : public render::Surface {
   void line(double x1, double y1, double x2, double y2, render::Rgb colour) override {
     lines.push_back({x1, y1, x2, y2, colour, width_px_});
     if (target_) target_->line(x1, y1, x2, y2, colour);
+  }
+  void fillRect(double x, double y, double w, double h, render::Rgb colour) override {
+    rects.push_back({x, y, w, h, colour, lines.size()});
+    if (target_) target_->fillRect(x, y, w, h, colour);
   }
   void clear() override {
     ++clears;

@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include "../ui_captions.h"
+#include "core/almanac_text.h"
 #include "core/app.h"
 #include "recording_device.h"
 #include "ui/app_setup.h"
@@ -23,6 +24,7 @@
 #include "ui/language.h"
 #include "ui/main/main_window.h"
 #include "ui/main/window_host.h"
+#include "ui/twips.h"
 
 namespace korvel {
 namespace {
@@ -252,6 +254,67 @@ TEST_P(KoyomiInLanguage, TideNamesInTheBoxAndTheDescription) {
     EXPECT_TRUE(tip.contains(tide)) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QString::fromUtf8(english ? "not a tide prediction" : "潮位の予報ではない")))
         << tip.toStdString();
+  }
+}
+
+// The year's largest and smallest full moons are marked in their days'
+// boxes, the label drawn whole, and the tooltip gives the time and the
+// apparent diameter; no other day of the page is marked. Published for 2026
+// (国立天文台 暦計算室, 暦象年表 2026 and its announcement of the year's
+// largest and smallest full moons): the largest on 12-24 at 10:28, 33′29″;
+// the smallest on 5-31, 29′25″.
+TEST_P(KoyomiInLanguage, TheYearsLargestAndSmallestFullMoonsAreMarked) {
+  const bool english = GetParam() == ui::Language::English;
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
+  using Grid = ui::KoyomiGrid;
+  struct Case {
+    int month, day;
+    bool largest;
+    const char *japanese, *inEnglish;
+    const char* time;  // nullptr: the page's own time of the full moon
+    const char* diameter;
+  };
+  const Case cases[] = {
+      {12, 24, true, "最大の満月", "largest full moon", "10:28", "33′29″"},
+      {5, 31, false, "最小の満月", "smallest full moon", nullptr, "29′25″"},
+  };
+  test::RecordingDevice page(Grid::kWidth, Grid::kHeight);
+  for (const Case& c : cases) {
+    w.showMonth(2026, c.month);
+    const int index = c.day - 1 + sky::weekday(2026, c.month, 1);
+    const QString label = QString::fromUtf8(english ? c.inEnglish : c.japanese);
+    for (int i = 0; i < 42; ++i) {
+      const ui::KoyomiCell& cell = w.cells()[static_cast<std::size_t>(i)];
+      EXPECT_EQ(cell.fullMoon.has_value(), i == index) << c.month << "/" << cell.day.dayOfMonth;
+    }
+    const ui::KoyomiCell& cell = w.cells()[static_cast<std::size_t>(index)];
+    ASSERT_TRUE(cell.fullMoon && cell.day.phase);
+    EXPECT_EQ(cell.fullMoon->largest, c.largest);
+    EXPECT_EQ(ui::fullMoonLabel(*cell.fullMoon), label);
+
+    page.clear();
+    {
+      QPainter p(&page);
+      w.grid()->paintGrid(p, false);
+    }
+    const QRectF box((index % 7) * Grid::kCellWidth, Grid::kHeadingHeight + (index / 7) * Grid::kCellHeight,
+                     Grid::kCellWidth, Grid::kCellHeight);
+    // A text may come in pieces (a run of each script); the box's pieces
+    // hold the label once, inside the box.
+    QString drawn;
+    for (const test::DrawnText& t : page.texts()) {
+      if (!box.contains(t.at)) continue;
+      drawn += t.text;
+      EXPECT_LE(t.at.x() + t.width, box.right()) << c.month << " \"" << t.text.toStdString() << "\"";
+    }
+    EXPECT_EQ(drawn.count(label), 1) << c.month << ": " << drawn.toStdString();
+
+    const QString time =
+        c.time ? QString::fromUtf8(c.time) : QString::fromStdString(core::almanacTimeText(cell.day.phase->jdUT));
+    const QString tip = w.grid()->toolTipAt(QPoint(ui::px(box.center().x()), ui::px(box.center().y())));
+    const QString expected =
+        english ? QStringLiteral("%1 (%2, apparent diameter %3)") : QStringLiteral("%1（%2、視直径 %3）");
+    EXPECT_TRUE(tip.contains(expected.arg(label, time, QString::fromUtf8(c.diameter)))) << tip.toStdString();
   }
 }
 

@@ -422,19 +422,14 @@ TEST_F(RiseSetWindowTest, ThePictureIsDrawnThroughTheSurface) {
   calculate(2006, 10, 15, 21, 0);  // a waning Moon, low in the east
   const render::SkyPathPicture& picture = window->view().picture();
   ASSERT_TRUE(picture.showMoon);
-  int horizon = 0, lit = 0, twilight = 0;
-  std::size_t lastTwilight = 0, firstHorizon = 0;
+  int horizon = 0, lit = 0;
+  std::size_t firstHorizon = 0;
   double sx = 0, sy = 0;
   const double moonX = picture.moon.minutes / 1440 * ui::RiseSetWindow::kPictureWidth;
   const double moonY = ui::RiseSetWindow::kPictureHeight / 2.0 * (1 - picture.moon.altitudeDeg / 90);
   for (const test::DrawnLine& l : recorder.lines) {
     const std::size_t at = static_cast<std::size_t>(&l - recorder.lines.data());
     if (l.colour == render::kSkyHorizon && horizon++ == 0) firstHorizon = at;
-    if (l.colour == render::kTwilightCivil || l.colour == render::kTwilightNautical ||
-        l.colour == render::kTwilightAstronomical) {
-      ++twilight;
-      lastTwilight = at;
-    }
     if (l.colour == render::kMoonLit) {
       ++lit;
       sx += l.x2 - moonX;
@@ -443,9 +438,16 @@ TEST_F(RiseSetWindowTest, ThePictureIsDrawnThroughTheSurface) {
   }
   EXPECT_EQ(recorder.clears, 1);
   EXPECT_EQ(horizon, 1);
-  // The twilight behind the rest: its bands drawn before the horizon.
-  EXPECT_GT(twilight, 100);
-  EXPECT_LT(lastTwilight, firstHorizon);
+  // The sky behind the rest: the night over the whole picture, then the
+  // day and the twilight (three depths, morning and evening), all drawn
+  // before the horizon.
+  const render::SkyColours& sky = render::skyColours(false);
+  ASSERT_EQ(recorder.rects.size(), 1 + picture.twilight.size());
+  EXPECT_EQ(recorder.rects[0].colour, sky.night);
+  EXPECT_EQ(recorder.rects[0].w, ui::RiseSetWindow::kPictureWidth);
+  EXPECT_EQ(recorder.rects[0].h, ui::RiseSetWindow::kPictureHeight);
+  EXPECT_EQ(picture.twilight.size(), 7u);
+  for (const test::FilledRect& r : recorder.rects) EXPECT_LE(r.linesBefore, firstHorizon);
   EXPECT_GT(lit, 10);
   // The lit ends lie towards the bright limb, turned from the zenith.
   const double t = picture.brightLimbFromZenithDeg * M_PI / 180;
@@ -458,6 +460,44 @@ TEST_F(RiseSetWindowTest, ThePictureIsDrawnThroughTheSurface) {
   calculate(2006, 10, 15, 22, 0);
   EXPECT_EQ(recorder.clears, 0);
   EXPECT_GT(recorder.lines.size(), 10u);
+}
+
+// The sky reads as a sky under a light and a dark palette: lightest by day,
+// darker through the civil, nautical and astronomical twilight, darkest at
+// night, in the colours of the palette's kind; a new palette draws it
+// again. Sampled in the picture's pixels near its top, at the middle of
+// each band of the morning of the equinox at Tokyo, and at 00:30.
+TEST_F(RiseSetWindowTest, TheSkyIsLightestByDayAndDarkestAtNight) {
+  window->show();
+  calculate(2027, 3, 21, 12, 0);
+  const auto& bands = window->view().picture().twilight;
+  ASSERT_EQ(bands.size(), 7u);
+  const double minutes[] = {(bands[3].fromMinutes + bands[3].toMinutes) / 2,  // day
+                            (bands[2].fromMinutes + bands[2].toMinutes) / 2,  // civil
+                            (bands[1].fromMinutes + bands[1].toMinutes) / 2,  // nautical
+                            (bands[0].fromMinutes + bands[0].toMinutes) / 2,  // astronomical
+                            30};                                              // night
+  for (const bool dark : {false, true}) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor(0x30, 0x30, 0x30) : QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    window->setPalette(palette);
+    QApplication::processEvents();
+    const QImage image = window->pathSurface().image();
+    const render::SkyColours& sky = render::skyColours(dark);
+    const render::Rgb expected[] = {sky.day, sky.civil, sky.nautical, sky.astronomical, sky.night};
+    int lastLightness = 256;
+    for (std::size_t i = 0; i < 5; ++i) {
+      const int x = static_cast<int>(minutes[i] / 1440 * image.width());
+      const QColor pixel = image.pixelColor(x, 3);
+      EXPECT_EQ(pixel, QColor(expected[i].r, expected[i].g, expected[i].b)) << dark << " " << i;
+      EXPECT_LT(pixel.lightness(), lastLightness) << dark << " " << i;
+      lastLightness = pixel.lightness();
+    }
+  }
+  // The dark palette's day is dimmer than the light one's.
+  const auto lightness = [](render::Rgb c) { return QColor(c.r, c.g, c.b).lightness(); };
+  EXPECT_LT(lightness(render::skyColours(true).day), lightness(render::skyColours(false).day));
 }
 
 }  // namespace

@@ -93,13 +93,18 @@ const QColor kMoonRim(0x80, 0x80, 0x80);
 // The colours of a page.
 struct Colours {
   QColor background, outside, text, faint, grid, sunday, saturday, term, event, today;
+  QColor fullMoon;  // the mark and the name of the year's largest or smallest full moon
 };
+
+// The full moon's mark: a pale gold disc, large or small, with a rim of
+// the mark's colour, that reads on a light or a dark page.
+const QColor kFullMoonDisc(0xff, 0xdc, 0x5a);
 
 Colours coloursFor(bool dark) {
   if (dark)
     return {QColor(0x20, 0x22, 0x26), QColor(0x2c, 0x2e, 0x33), QColor(0xee, 0xee, 0xee), QColor(0x9a, 0x9a, 0x9a),
             QColor(0x60, 0x63, 0x6a), QColor(0xff, 0x7a, 0x7a), QColor(0x80, 0xb4, 0xff), QColor(0x7c, 0xd9, 0x8a),
-            QColor(0xf0, 0xb0, 0xf0), QColor(0x5a, 0x50, 0x20)};
+            QColor(0xf0, 0xb0, 0xf0), QColor(0x5a, 0x50, 0x20), QColor(0xff, 0xc8, 0x60)};
   return {Qt::white,
           QColor(0xf2, 0xf2, 0xf2),
           Qt::black,
@@ -109,7 +114,8 @@ Colours coloursFor(bool dark) {
           QColor(0x00, 0x3c, 0xc8),
           QColor(0x00, 0x6e, 0x1e),
           QColor(0x8c, 0x00, 0x8c),
-          QColor(0xff, 0xf4, 0xc0)};
+          QColor(0xff, 0xf4, 0xc0),
+          QColor(0x96, 0x5a, 0x00)};
 }
 
 // A render surface on a painter whose coordinates are twips.
@@ -172,6 +178,25 @@ void drawMoon(QPainter& p, QPointF centre, double r, double e, double k) {
   p.setPen(QPen(kMoonRim, 0));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(centre, r, r);
+  p.restore();
+}
+
+// The mark of the year's largest (a disc as high as most of the line) or
+// smallest (a small disc inside the same ring) full moon, at the start of
+// its line.
+void drawFullMoonMark(QPainter& p, const BoxLine& line, bool largest, const QColor& colour) {
+  const double outer = 0.36 * line.rect.height();
+  const QPointF centre(line.rect.left() + outer, line.rect.center().y());
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(colour, 15));
+  p.setBrush(largest ? QBrush(kFullMoonDisc) : Qt::NoBrush);
+  p.drawEllipse(centre, outer, outer);
+  if (!largest) {
+    const double inner = 0.5 * outer;
+    p.setBrush(kFullMoonDisc);
+    p.drawEllipse(centre, inner, inner);
+  }
   p.restore();
 }
 
@@ -251,7 +276,25 @@ QString dayDescription(const sky::KoyomiDay& day) {
   return parts.join(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、")));
 }
 
-std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
+QString fullMoonLabel(const FullMoonMark& mark) {
+  return mark.largest ? tx(QT_TRANSLATE_NOOP("KoyomiWindow", "最大の満月"))
+                      : tx(QT_TRANSLATE_NOOP("KoyomiWindow", "最小の満月"));
+}
+
+QString fullMoonDescription(const FullMoonMark& mark) {
+  return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1（%2、視直径 %3）"))
+      .arg(fullMoonLabel(mark), minuteText(mark.size.jdUT),
+           QString::fromStdString(core::arcMinutesText(mark.size.apparentDiameterDeg)));
+}
+
+QString dayDescription(const KoyomiCell& cell) {
+  QString text = dayDescription(cell.day);
+  if (cell.fullMoon) text += tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、")) + fullMoonDescription(*cell.fullMoon);
+  return text;
+}
+
+std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area,
+                               const std::optional<FullMoonMark>& fullMoon) {
   const QString lunar = lunarDateLabel(day);
   const QString rokuyo = day.rokuyo ? name(sky::rokuyoName(*day.rokuyo)) : QString();
   const QString tide = day.tide ? name(sky::tideName(*day.tide)) : QString();
@@ -308,6 +351,14 @@ std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
       const QString text = QStringLiteral("%1 %2").arg(phaseInBox(day.phase->quarter), minuteText(day.phase->jdUT));
       add(BoxLine::Phase, text, QString(), true, 0.9 * height);
     }
+    // The year's largest or smallest full moon: its mark, and its name
+    // whole on the line (or a smaller face).
+    bool markFits = true;
+    if (fullMoon) {
+      const QString label = fullMoonLabel(*fullMoon);
+      add(BoxLine::FullMoon, label, QString(), true, 0.9 * height);
+      markFits = 0.9 * height + bold.horizontalAdvance(label) <= width;
+    }
     // The names, as many to a line as fit; a name longer than a line is
     // broken between its words, or its characters where it has no spaces.
     QString line;
@@ -340,7 +391,7 @@ std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area) {
       }
     }
     flush();
-    return std::make_pair(lines, static_cast<double>(lines.size()) * height <= area.height());
+    return std::make_pair(lines, markFits && static_cast<double>(lines.size()) * height <= area.height());
   };
   // The face and the line's height, from the usual ones to the smallest
   // that still reads (nine pixels on screen, about 8.5 points on paper).
@@ -457,6 +508,7 @@ void KoyomiWindow::rebuild() {
     const sky::ProgramValues v = sky::noonValues(d);
     c.phaseAngleDeg = v.phaseAngleDeg;
     c.illuminatedFraction = v.illuminatedFraction;
+    if (d.phase && d.phase->quarter == 2) c.fullMoon = fullMoonMarkOf(d);
     cells_.push_back(std::move(c));
   }
   title_->setText(monthTitle(year_, month_));
@@ -466,6 +518,22 @@ void KoyomiWindow::rebuild() {
   grid_->setAccessibleName(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1のこよみ")).arg(monthTitle(year_, month_)));
   grid_->choose(static_cast<int>(first - start));
   grid_->update();
+}
+
+const sky::YearsFullMoons& KoyomiWindow::fullMoonsOf(int year) {
+  // A page holds days of two years at most; paging on keeps a few more.
+  if (fullMoonYears_.size() > 8 && !fullMoonYears_.contains(year)) fullMoonYears_.clear();
+  const auto known = fullMoonYears_.find(year);
+  if (known != fullMoonYears_.end()) return known->second;
+  return fullMoonYears_.emplace(year, sky::fullMoonExtremesOfYear(year)).first->second;
+}
+
+std::optional<FullMoonMark> KoyomiWindow::fullMoonMarkOf(const sky::KoyomiDay& day) {
+  const sky::YearsFullMoons& year = fullMoonsOf(day.year);
+  // On the date of Japan Standard Time it falls on, as the day's phase.
+  for (const FullMoonMark mark : {FullMoonMark{true, year.largest}, FullMoonMark{false, year.smallest}})
+    if (sky::jstDayOf(mark.size.jdUT) == day.day) return mark;
+  return std::nullopt;
 }
 
 void KoyomiWindow::showToday() {
@@ -590,10 +658,16 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
     // that drawing assumes: its dark part is black whatever the page.
     drawMoon(p, QPointF(x + kCellWidth - 270, y + 240), 180, cell.phaseAngleDeg, cell.illuminatedFraction);
 
-    for (const BoxLine& line : layOutDay(d, QRectF(x + kTextMargin, y + kTextTop, kCellWidth - 2 * kTextMargin,
-                                                   kCellHeight - kTextTop - kTextBottom))) {
+    for (const BoxLine& line : layOutDay(
+             d,
+             QRectF(x + kTextMargin, y + kTextTop, kCellWidth - 2 * kTextMargin, kCellHeight - kTextTop - kTextBottom),
+             cell.fullMoon)) {
       QColor colour = ink;
       if (line.kind == BoxLine::Notes) colour = cell.inMonth ? (d.events.empty() ? c.term : c.event) : c.faint;
+      if (line.kind == BoxLine::FullMoon) {
+        colour = cell.inMonth ? c.fullMoon : c.faint;
+        drawFullMoonMark(p, line, cell.fullMoon->largest, colour);
+      }
       if (line.kind == BoxLine::Phase) {
         // The phase's own small Moon before its name and time.
         const double e = 90.0 * d.phase->quarter;
@@ -635,7 +709,7 @@ int KoyomiGrid::cellAt(QPoint pixel) const {
 void KoyomiGrid::choose(int index) {
   if (index < 0 || index >= static_cast<int>(window_.cells().size())) return;
   chosen_ = index;
-  const QString text = dayDescription(window_.cells()[static_cast<std::size_t>(index)].day);
+  const QString text = dayDescription(window_.cells()[static_cast<std::size_t>(index)]);
   // The chosen day for screen readers; the tooltip tells of the day under
   // the pointer (toolTipAt).
   setAccessibleDescription(text);
@@ -678,7 +752,7 @@ void KoyomiGrid::keyPressEvent(QKeyEvent* event) {
 QString KoyomiGrid::toolTipAt(QPoint pixel) const {
   const int index = cellAt(pixel);
   if (index < 0 || index >= static_cast<int>(window_.cells().size())) return {};
-  return dayDescription(window_.cells()[static_cast<std::size_t>(index)].day);
+  return dayDescription(window_.cells()[static_cast<std::size_t>(index)]);
 }
 
 bool KoyomiGrid::event(QEvent* event) {

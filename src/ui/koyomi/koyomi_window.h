@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "sky/apsides.h"
 #include "sky/koyomi.h"
 
 class QLabel;
@@ -28,12 +31,20 @@ namespace korvel::ui {
 
 class KoyomiGrid;
 
+// The year's largest or smallest full moon (the nearest or farthest of
+// its calendar year, see sky/apsides.h), on the day it falls.
+struct FullMoonMark {
+  bool largest = true;  // false: the smallest
+  sky::FullMoonSize size;
+};
+
 // One day of the page, as it is drawn.
 struct KoyomiCell {
   sky::KoyomiDay day;
   bool inMonth = false;
   double phaseAngleDeg = 0;        // the program's phase angle at noon
   double illuminatedFraction = 0;  // and its illuminated fraction
+  std::optional<FullMoonMark> fullMoon;
 };
 
 class KoyomiWindow : public QWidget {
@@ -77,6 +88,10 @@ class KoyomiWindow : public QWidget {
  private:
   void rebuild();
   void buildControls();
+  // The year's largest and smallest full moons, worked out once a year.
+  const sky::YearsFullMoons& fullMoonsOf(int year);
+  // The mark of a day, if the year's largest or smallest full moon falls on it.
+  std::optional<FullMoonMark> fullMoonMarkOf(const sky::KoyomiDay& day);
   // Prints on the default printer (an empty path) or into a PDF file.
   bool printOn(const QString& pdfPath, std::string& reason);
 
@@ -86,6 +101,7 @@ class KoyomiWindow : public QWidget {
   int year_ = 2000;
   int month_ = 1;
   std::vector<KoyomiCell> cells_;
+  std::map<int, sky::YearsFullMoons> fullMoonYears_;
   QLabel* title_ = nullptr;
   QLabel* note_ = nullptr;
   KoyomiGrid* grid_ = nullptr;
@@ -135,23 +151,25 @@ class KoyomiGrid : public QWidget {
 // A line of a day's texts as the grid draws it, in twips: `left` at the
 // line's start (after `indent`), `right` at its end.
 struct BoxLine {
-  enum Kind { Lunar, Age, Tide, Phase, Notes };
+  enum Kind { Lunar, Age, Tide, Phase, FullMoon, Notes };
   Kind kind = Lunar;
   QRectF rect;
   QString left, right;
   int fontTwips = 180;
   bool bold = false;
-  double indent = 0;  // room for the phase's small Moon
+  double indent = 0;  // room for the phase's small Moon or the full moon's mark
 };
 
 // The lines of a day's texts below its date and Moon, inside `area`: the
 // old calendar's date and 六曜 (a gap between them, or a line each), the
 // noon age and the tide name (潮名; beside it, or a line of its own), the
-// principal phase, and every name of a term, 雑節 or 行事
+// principal phase, the mark of the year's largest or smallest full moon,
+// and every name of a term, 雑節 or 行事
 // whole, wrapped between names. When they do not fit, the face and the
 // lines become smaller (to 135 twips, nine pixels); then the age and the tide
 // name, which the day's tooltip also gives, make room for the names.
-std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area);
+std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area,
+                               const std::optional<FullMoonMark>& fullMoon = std::nullopt);
 
 // Opens (or raises) the こよみ window over the main window.
 KoyomiWindow& openKoyomiWindow(core::Calculation& calculation, core::Platform& platform, QWidget& mainWindow);
@@ -161,5 +179,9 @@ QString lunarDateLabel(const sky::KoyomiDay& day);  // "閏6月1日" at a month'
 QString monthTitle(int year, int month);            // "2026年12月"
 QString dayNotes(const sky::KoyomiDay& day);        // the terms, 雑節 and 行事, "・" between
 QString dayDescription(const sky::KoyomiDay& day);  // every item of the day in a sentence
+QString dayDescription(const KoyomiCell& cell);     // the same, with the full moon's mark
+QString fullMoonLabel(const FullMoonMark& mark);    // "最大の満月"
+// "最大の満月（10:28、視直径 33′29″）"
+QString fullMoonDescription(const FullMoonMark& mark);
 
 }  // namespace korvel::ui

@@ -20,6 +20,7 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -470,7 +471,8 @@ void Form1::buildControls() {
   QGroupBox* frame4 = addFrame(4, QT_TR_NOOP("ｸﾞﾗﾌ選択"), {3360, 5820, 3132, 552});
   addCheck(a.Check6, 6, QT_TR_NOOP("太陽"), frame4, {120, 180, 732, 252});
   // The Moon's curve; "月" is the month elsewhere in this window.
-  addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252})->setText(tr("月", "the Moon"));
+  moonBox_ = addCheck(a.Check7, 7, "月", frame4, {960, 180, 492, 252});
+  showMoonBoxCaption();
   addCheck(a.Check8, 8, QT_TR_NOOP("輝面"), frame4, {1560, 180, 732, 252});
   latitudeBox_ = addCheck(a.Check9, 9, QT_TR_NOOP("黄緯"), frame4, {2340, 180, 612, 252});
   showLatitudeBoxColour();
@@ -684,6 +686,7 @@ void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) app_.form1.setMinimizedFromView(isMinimized());
   if (event->type() == QEvent::PaletteChange && latitudeBox_) showLatitudeBoxColour();
+  if (event->type() == QEvent::PaletteChange && moonBox_) showMoonBoxCaption();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -775,6 +778,38 @@ void Form1::showLatitudeBoxColour() {
   } else {
     latitudeBox_->setPalette(QPalette());
   }
+}
+
+// The Moon's caption: "月" in Japanese. A caption of one symbol (English's
+// "☾", where a word would not fit beside its neighbours) most fonts draw as
+// a hairline that reads faint: the box shows it as a crescent filled with
+// the colour of the other boxes' captions, and names it in words.
+void Form1::showMoonBoxCaption() {
+  const QString caption = tr("月", "the Moon");
+  if (caption.size() != 1 || caption.at(0).isLetterOrNumber()) {
+    moonBox_->setText(caption);
+    return;
+  }
+  const int side = moonBox_->fontMetrics().height();
+  const qreal dpr = devicePixelRatioF();
+  QPixmap crescent(QSize(side, side) * dpr);
+  crescent.setDevicePixelRatio(dpr);
+  crescent.fill(Qt::transparent);
+  {
+    QPainter p(&crescent);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(moonBox_->palette().color(QPalette::WindowText));
+    const QRectF disc(side * 0.12, side * 0.12, side * 0.76, side * 0.76);
+    p.drawEllipse(disc);
+    // The shadow's disc, towards the right: a waning crescent, as "☾".
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawEllipse(disc.translated(side * 0.3, -side * 0.08));
+  }
+  moonBox_->setText(QString());
+  moonBox_->setIcon(QIcon(crescent));
+  moonBox_->setIconSize(QSize(side, side));
+  moonBox_->setAccessibleName(tr("月の曲線"));
 }
 
 QRect Form1::moonBackdrop() {

@@ -120,6 +120,7 @@ class Form1 : public QWidget {
   void surfaceChanged(const QRect& area);
   void drawDecorations(QPainter& p);
   void showLatitudeBoxColour();
+  void showMoonBoxCaption();
   static int upArrowOf(int code);
   // The light face behind the Moon picture, logical pixels.
   static QRect moonBackdrop();
@@ -143,6 +144,7 @@ class Form1 : public QWidget {
   QRect pendingMoon_;                 // drawn into the picture, not yet on screen
   QRect moonArea_;                    // where the Moon picture has been drawn
   QCheckBox* latitudeBox_ = nullptr;  // Check9, with a caption colour of its own
+  QCheckBox* moonBox_ = nullptr;      // Check7, whose caption may be a drawn crescent
   bool painting_ = false;             // inside paintEvent: the picture is being refreshed
   bool asking_ = false;               // the quit question is on the screen
   bool closed_ = false;               // the user confirmed the end

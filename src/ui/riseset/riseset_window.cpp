@@ -417,7 +417,7 @@ bool RiseSetWindow::fitSurfaceDensity() {
 void RiseSetWindow::redraw() {
   fitSurfaceDensity();
   if (drawnDay_ != view_.dayVersion()) {
-    render::drawSkyPathBackground(target_ ? *target_ : pathSurface_, view_.picture());
+    render::drawSkyPathBackground(target_ ? *target_ : pathSurface_, view_.picture(), skyColours());
     drawnDay_ = view_.dayVersion();
   }
   if (!target_) moonSurface_.clear();
@@ -427,12 +427,25 @@ void RiseSetWindow::redraw() {
 
 void RiseSetWindow::paintPicture(QPainter& p, const QRect& area) {
   if (fitSurfaceDensity()) {
-    render::drawSkyPathBackground(pathSurface_, view_.picture());
+    render::drawSkyPathBackground(pathSurface_, view_.picture(), skyColours());
     render::drawSkyMoon(moonSurface_, view_.picture());
     drawnDay_ = view_.dayVersion();
   }
   p.drawImage(area, pathSurface_.image());
   p.drawImage(area, moonSurface_.image());
+}
+
+const render::SkyColours& RiseSetWindow::skyColours() const {
+  return render::skyColours(palette().color(QPalette::Window).lightness() < 128);
+}
+
+// A new palette (the desktop turning light or dark) draws the sky again in
+// its colours.
+void RiseSetWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  drawnDay_ = -1;
+  if (isVisible()) redraw();
 }
 
 void RiseSetWindow::showEvent(QShowEvent* event) {

@@ -57,6 +57,7 @@ class RiseSetWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class SkyPicture;
@@ -70,6 +71,8 @@ class RiseSetWindow : public QWidget {
   void redraw();
   bool fitSurfaceDensity();
   void paintPicture(QPainter& p, const QRect& area);
+  // The sky's colours for the window's palette: light or dark.
+  const render::SkyColours& skyColours() const;
   void rememberPlace();
   void tellSettingsState();
 
