@@ -876,6 +876,34 @@ Save it as a PDF file instead?</translation>
         <source>%1（%2、視直径 %3）</source>
         <translation>%1 (%2, apparent diameter %3)</translation>
     </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>total solar eclipse</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>annular solar eclipse</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>partial solar eclipse</translation>
+    </message>
+    <message>
+        <source>皆既月食</source>
+        <translation>total lunar eclipse</translation>
+    </message>
+    <message>
+        <source>部分月食</source>
+        <translation>partial lunar eclipse</translation>
+    </message>
+    <message>
+        <source>半影月食</source>
+        <translation>penumbral lunar eclipse</translation>
+    </message>
+    <message>
+        <source>%1（食の最大 %2、食分 %3）</source>
+        <translation>%1 (greatest at %2, magnitude %3)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -216,7 +216,10 @@ int main(int argc, char* argv[]) {
   host.mainWindow().onRiseSetWindow = korvel::ui::riseSetWindowOpener(app.calculation(), host.mainWindow());
   host.mainWindow().onFieldDoubleClick = korvel::ui::attachTenKeyPad(app, host.mainWindow());
   host.mainWindow().onKoyomiWindow = [&app, &host] {
-    korvel::ui::openKoyomiWindow(app.calculation(), app.platform(), host.mainWindow());
+    korvel::ui::KoyomiWindow& koyomi =
+        korvel::ui::openKoyomiWindow(app.calculation(), app.platform(), host.mainWindow());
+    // The eclipses it marks are those seen from the place of 月の出入り.
+    koyomi.setPlace([] { return korvel::ui::loadPlace(korvel::ui::placeSettingsFile()); });
   };
   // 月の出入り and こよみ open beside the other windows, or where the user
   // last put them.

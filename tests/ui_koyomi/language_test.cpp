@@ -19,6 +19,7 @@
 #include "core/almanac_text.h"
 #include "core/app.h"
 #include "recording_device.h"
+#include "sky/places.h"
 #include "ui/app_setup.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/language.h"
@@ -316,6 +317,58 @@ TEST_P(KoyomiInLanguage, TheYearsLargestAndSmallestFullMoonsAreMarked) {
         english ? QStringLiteral("%1 (%2, apparent diameter %3)") : QStringLiteral("%1（%2、視直径 %3）");
     EXPECT_TRUE(tip.contains(expected.arg(label, time, QString::fromUtf8(c.diameter)))) << tip.toStdString();
   }
+}
+
+// The days of the eclipses seen from the page's place are marked, with the
+// maximum there and the 食分 in the tooltip; one the place does not see is
+// not (2026-08-13: the Sun below Japan's horizon).
+TEST_P(KoyomiInLanguage, EclipsesSeenFromThePlaceAreMarked) {
+  const bool english = GetParam() == ui::Language::English;
+  ui::KoyomiWindow& w = ui::openKoyomiWindow(app->calculation(), app->platform(), host->mainWindow());
+  struct Case {
+    const char* place;
+    int year, month, day;  // 0: no eclipse marked on the page
+    const char *japanese, *inEnglish;
+    int alsoMarked = 0;  // another day of the page with an eclipse seen
+  };
+  // Published: the total lunar eclipse of 2026-03-03 (国立天文台 暦計算室:
+  // greatest 20:33–20:34 JST); the annular eclipse of 2030-06-01 over
+  // Hokkaido (国立天文台 暦象年表).
+  const Case cases[] = {
+      {"tokyo", 2026, 3, 3, "皆既月食", "total lunar eclipse"},
+      {"tokyo", 2026, 8, 0, nullptr, nullptr},
+      // The partial lunar eclipse of 2030-06-15 UT is seen before dawn of the 16th.
+      {"sapporo", 2030, 6, 1, "金環日食", "annular solar eclipse", 16},
+      {"tokyo", 2030, 6, 1, "部分日食", "partial solar eclipse", 16},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.place) + " " + std::to_string(c.year) + "-" + std::to_string(c.month);
+    w.setPlace([&c] { return *sky::parsePlace(c.place); });
+    w.showMonth(c.year, c.month);
+    const int first = sky::weekday(c.year, c.month, 1);
+    const int index = c.day == 0 ? -1 : c.day - 1 + first;
+    const int other = c.alsoMarked == 0 ? -1 : c.alsoMarked - 1 + first;
+    for (int i = 0; i < 42; ++i)
+      EXPECT_EQ(w.cells()[static_cast<std::size_t>(i)].eclipse.has_value(), i == index || i == other)
+          << where << " cell " << i;
+    if (index < 0) continue;
+    const ui::KoyomiCell& cell = w.cells()[static_cast<std::size_t>(index)];
+    const QString label = QString::fromUtf8(english ? c.inEnglish : c.japanese);
+    EXPECT_EQ(ui::eclipseLabel(*cell.eclipse), label) << where;
+    using Grid = ui::KoyomiGrid;
+    const QRectF box((index % 7) * Grid::kCellWidth, Grid::kHeadingHeight + (index / 7) * Grid::kCellHeight,
+                     Grid::kCellWidth, Grid::kCellHeight);
+    const QString tip = w.grid()->toolTipAt(QPoint(ui::px(box.center().x()), ui::px(box.center().y())));
+    EXPECT_TRUE(tip.contains(ui::eclipseDescription(*cell.eclipse))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QString::number(cell.eclipse->magnitude, 'f', 3))) << tip.toStdString();
+  }
+  // The lunar eclipse's maximum, to the minute the almanac prints.
+  w.setPlace([] { return sky::almanacTokyo(); });
+  w.showMonth(2026, 3);
+  const ui::KoyomiCell& march3 = w.cells()[static_cast<std::size_t>(2 + sky::weekday(2026, 3, 1))];
+  ASSERT_TRUE(march3.eclipse);
+  const std::string maximum = core::almanacTimeText(march3.eclipse->maximumJdUT);
+  EXPECT_TRUE(maximum == "20:33" || maximum == "20:34") << maximum;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KoyomiInLanguage,

@@ -287,14 +287,32 @@ QString fullMoonDescription(const FullMoonMark& mark) {
            QString::fromStdString(core::arcMinutesText(mark.size.apparentDiameterDeg)));
 }
 
+QString eclipseLabel(const EclipseMark& mark) {
+  if (mark.body == sky::EclipseBody::Sun) {
+    if (mark.type == sky::EclipseType::Total) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "皆既日食"));
+    if (mark.type == sky::EclipseType::Annular) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "金環日食"));
+    return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "部分日食"));
+  }
+  if (mark.type == sky::EclipseType::Total) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "皆既月食"));
+  if (mark.type == sky::EclipseType::Partial) return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "部分月食"));
+  return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "半影月食"));
+}
+
+QString eclipseDescription(const EclipseMark& mark) {
+  return tx(QT_TRANSLATE_NOOP("KoyomiWindow", "%1（食の最大 %2、食分 %3）"))
+      .arg(eclipseLabel(mark), minuteText(mark.maximumJdUT), QString::number(mark.magnitude, 'f', 3));
+}
+
 QString dayDescription(const KoyomiCell& cell) {
   QString text = dayDescription(cell.day);
-  if (cell.fullMoon) text += tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、")) + fullMoonDescription(*cell.fullMoon);
+  const QString separator = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "、"));
+  if (cell.fullMoon) text += separator + fullMoonDescription(*cell.fullMoon);
+  if (cell.eclipse) text += separator + eclipseDescription(*cell.eclipse);
   return text;
 }
 
 std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area,
-                               const std::optional<FullMoonMark>& fullMoon) {
+                               const std::optional<FullMoonMark>& fullMoon, const std::optional<EclipseMark>& eclipse) {
   const QString lunar = lunarDateLabel(day);
   const QString rokuyo = day.rokuyo ? name(sky::rokuyoName(*day.rokuyo)) : QString();
   const QString tide = day.tide ? name(sky::tideName(*day.tide)) : QString();
@@ -358,6 +376,12 @@ std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area,
       const QString label = fullMoonLabel(*fullMoon);
       add(BoxLine::FullMoon, label, QString(), true, 0.9 * height);
       markFits = 0.9 * height + bold.horizontalAdvance(label) <= width;
+    }
+    // An eclipse seen here: its name whole on the line.
+    if (eclipse) {
+      const QString label = eclipseLabel(*eclipse);
+      add(BoxLine::Eclipse, label, QString(), true);
+      markFits = markFits && bold.horizontalAdvance(label) <= width;
     }
     // The names, as many to a line as fit; a name longer than a line is
     // broken between its words, or its characters where it has no spaces.
@@ -500,6 +524,7 @@ void KoyomiWindow::rebuild() {
   } else {
     days = sky::koyomiBetween(start, end, true);
   }
+  askPlace();
   cells_.clear();
   for (const sky::KoyomiDay& d : days) {
     KoyomiCell c;
@@ -509,6 +534,7 @@ void KoyomiWindow::rebuild() {
     c.phaseAngleDeg = v.phaseAngleDeg;
     c.illuminatedFraction = v.illuminatedFraction;
     if (d.phase && d.phase->quarter == 2) c.fullMoon = fullMoonMarkOf(d);
+    c.eclipse = eclipseMarkOf(d);
     cells_.push_back(std::move(c));
   }
   title_->setText(monthTitle(year_, month_));
@@ -533,6 +559,55 @@ std::optional<FullMoonMark> KoyomiWindow::fullMoonMarkOf(const sky::KoyomiDay& d
   // On the date of Japan Standard Time it falls on, as the day's phase.
   for (const FullMoonMark mark : {FullMoonMark{true, year.largest}, FullMoonMark{false, year.smallest}})
     if (sky::jstDayOf(mark.size.jdUT) == day.day) return mark;
+  return std::nullopt;
+}
+
+void KoyomiWindow::setPlace(std::function<sky::Place()> place) {
+  place_ = std::move(place);
+  eclipseYears_.clear();
+  rebuild();
+}
+
+void KoyomiWindow::askPlace() {
+  sky::Place place = place_ ? place_() : sky::almanacTokyo();
+  if (place.key != eclipsePlace_.key || place.latitudeDeg != eclipsePlace_.latitudeDeg ||
+      place.longitudeDeg != eclipsePlace_.longitudeDeg)
+    eclipseYears_.clear();
+  eclipsePlace_ = std::move(place);
+}
+
+const std::vector<EclipseMark>& KoyomiWindow::eclipsesOf(int year) {
+  const sky::Place& place = eclipsePlace_;
+  if (eclipseYears_.size() > 8 && !eclipseYears_.contains(year)) eclipseYears_.clear();
+  const auto known = eclipseYears_.find(year);
+  if (known != eclipseYears_.end()) return known->second;
+  // The year of Japan Standard Time, and a day each side for a maximum near
+  // its ends; the day of each is chosen by its date below.
+  const double from = sky::jdUTOfJstNoon(sky::daysFromCivil(year, 1, 1)) - 1.5;
+  const double to = sky::jdUTOfJstNoon(sky::daysFromCivil(year + 1, 1, 1)) + 0.5;
+  const sky::Observer here{place.latitudeDeg, place.longitudeDeg, 0};
+  std::vector<EclipseMark> marks;
+  for (const sky::Eclipse& e : sky::eclipsesBetween(from, to)) {
+    if (e.body == sky::EclipseBody::Sun) {
+      const sky::LocalSolarEclipse local = sky::localSolarEclipse(e, here);
+      if (!local.seen || !local.maximum) continue;
+      const sky::EclipseType type = !local.centralBegin ? sky::EclipseType::Partial
+                                    : local.total       ? sky::EclipseType::Total
+                                                        : sky::EclipseType::Annular;
+      marks.push_back({e.body, type, local.maximum->jdUT, local.magnitude});
+    } else {
+      const sky::LocalLunarEclipse local = sky::localLunarEclipse(e, here);
+      if (!local.seen || !local.maximum) continue;
+      marks.push_back({e.body, e.type, local.maximum->jdUT,
+                       e.type == sky::EclipseType::Penumbral ? local.penumbralMagnitude : local.umbralMagnitude});
+    }
+  }
+  return eclipseYears_.emplace(year, std::move(marks)).first->second;
+}
+
+std::optional<EclipseMark> KoyomiWindow::eclipseMarkOf(const sky::KoyomiDay& day) {
+  for (const EclipseMark& mark : eclipsesOf(day.year))
+    if (sky::jstDayOf(mark.maximumJdUT) == day.day) return mark;
   return std::nullopt;
 }
 
@@ -661,8 +736,9 @@ void KoyomiGrid::paintGrid(QPainter& p, bool dark) const {
     for (const BoxLine& line : layOutDay(
              d,
              QRectF(x + kTextMargin, y + kTextTop, kCellWidth - 2 * kTextMargin, kCellHeight - kTextTop - kTextBottom),
-             cell.fullMoon)) {
+             cell.fullMoon, cell.eclipse)) {
       QColor colour = ink;
+      if (line.kind == BoxLine::Eclipse) colour = cell.inMonth ? c.event : c.faint;
       if (line.kind == BoxLine::Notes) colour = cell.inMonth ? (d.events.empty() ? c.term : c.event) : c.faint;
       if (line.kind == BoxLine::FullMoon) {
         colour = cell.inMonth ? c.fullMoon : c.faint;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,7 +18,9 @@
 #include <QWidget>
 
 #include "sky/apsides.h"
+#include "sky/eclipses.h"
 #include "sky/koyomi.h"
+#include "sky/places.h"
 
 class QLabel;
 class QPushButton;
@@ -38,6 +41,16 @@ struct FullMoonMark {
   sky::FullMoonSize size;
 };
 
+// An eclipse seen from the page's place, on the day of its maximum there.
+struct EclipseMark {
+  sky::EclipseBody body = sky::EclipseBody::Sun;
+  // As seen here: a solar eclipse is total or annular only where the
+  // Moon's shadow passes; a lunar one is what the whole Earth sees.
+  sky::EclipseType type = sky::EclipseType::Partial;
+  double maximumJdUT = 0;
+  double magnitude = 0;  // 食分 (the umbral one for the Moon)
+};
+
 // One day of the page, as it is drawn.
 struct KoyomiCell {
   sky::KoyomiDay day;
@@ -45,6 +58,7 @@ struct KoyomiCell {
   double phaseAngleDeg = 0;        // the program's phase angle at noon
   double illuminatedFraction = 0;  // and its illuminated fraction
   std::optional<FullMoonMark> fullMoon;
+  std::optional<EclipseMark> eclipse;
 };
 
 class KoyomiWindow : public QWidget {
@@ -64,6 +78,10 @@ class KoyomiWindow : public QWidget {
   void showToday();
   // The month of the calculation's instant, its day chosen.
   void followCalculation();
+
+  // The place whose eclipses the page marks (the almanac's Tokyo until
+  // one is given): asked each time a year's eclipses are worked out.
+  void setPlace(std::function<sky::Place()> place);
 
   // Makes a date the calculation's, keeping its time: the main window
   // takes it into its fields and calculates, as "推　算" does.
@@ -102,6 +120,14 @@ class KoyomiWindow : public QWidget {
   int month_ = 1;
   std::vector<KoyomiCell> cells_;
   std::map<int, sky::YearsFullMoons> fullMoonYears_;
+  // The eclipses seen from the place, by year, and the place they are of.
+  const std::vector<EclipseMark>& eclipsesOf(int year);
+  std::optional<EclipseMark> eclipseMarkOf(const sky::KoyomiDay& day);
+  // Asks the place once a page; another place forgets the eclipses kept.
+  void askPlace();
+  std::function<sky::Place()> place_;
+  sky::Place eclipsePlace_;
+  std::map<int, std::vector<EclipseMark>> eclipseYears_;
   QLabel* title_ = nullptr;
   QLabel* note_ = nullptr;
   KoyomiGrid* grid_ = nullptr;
@@ -151,7 +177,7 @@ class KoyomiGrid : public QWidget {
 // A line of a day's texts as the grid draws it, in twips: `left` at the
 // line's start (after `indent`), `right` at its end.
 struct BoxLine {
-  enum Kind { Lunar, Age, Tide, Phase, FullMoon, Notes };
+  enum Kind { Lunar, Age, Tide, Phase, FullMoon, Eclipse, Notes };
   Kind kind = Lunar;
   QRectF rect;
   QString left, right;
@@ -169,7 +195,8 @@ struct BoxLine {
 // lines become smaller (to 135 twips, nine pixels); then the age and the tide
 // name, which the day's tooltip also gives, make room for the names.
 std::vector<BoxLine> layOutDay(const sky::KoyomiDay& day, const QRectF& area,
-                               const std::optional<FullMoonMark>& fullMoon = std::nullopt);
+                               const std::optional<FullMoonMark>& fullMoon = std::nullopt,
+                               const std::optional<EclipseMark>& eclipse = std::nullopt);
 
 // Opens (or raises) the こよみ window over the main window.
 KoyomiWindow& openKoyomiWindow(core::Calculation& calculation, core::Platform& platform, QWidget& mainWindow);
@@ -183,5 +210,8 @@ QString dayDescription(const KoyomiCell& cell);     // the same, with the full m
 QString fullMoonLabel(const FullMoonMark& mark);    // "最大の満月"
 // "最大の満月（10:28、視直径 33′29″）"
 QString fullMoonDescription(const FullMoonMark& mark);
+QString eclipseLabel(const EclipseMark& mark);  // "皆既月食"
+// "皆既月食（食の最大 20:34、食分 1.156）"
+QString eclipseDescription(const EclipseMark& mark);
 
 }  // namespace korvel::ui
