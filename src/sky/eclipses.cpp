@@ -9,6 +9,7 @@
 #include "astro/angles.h"
 #include "sky/delta_t.h"
 #include "sky/ephemeris.h"
+#include "sky/lagrange.h"
 #include "sky/riseset.h"
 #include "sky/search.h"
 
@@ -114,23 +115,11 @@ class Track {
   };
 
   State at(double jdUT) const {
-    const double x = (jdUT - first_) / kStepDays;
-    auto i = static_cast<std::ptrdiff_t>(std::floor(x)) - (kPoints / 2 - 1);
-    i = std::clamp<std::ptrdiff_t>(i, 0, static_cast<std::ptrdiff_t>(nodes_.size()) - kPoints);
-    const double u = x - static_cast<double>(i);
-    std::array<double, kPoints> w;
-    for (int j = 0; j < kPoints; ++j) {
-      double num = 1, den = 1;
-      for (int k = 0; k < kPoints; ++k) {
-        if (k == j) continue;
-        num *= u - k;
-        den *= j - k;
-      }
-      w[static_cast<std::size_t>(j)] = num / den;
-    }
+    const LagrangeWindow<kPoints> window = lagrangeWindow<kPoints>((jdUT - first_) / kStepDays, nodes_.size());
+    const std::array<double, kPoints>& w = window.weights;
     State s{};
     for (std::size_t j = 0; j < kPoints; ++j) {
-      const Node& n = nodes_[static_cast<std::size_t>(i) + j];
+      const Node& n = nodes_[window.first + j];
       for (std::size_t c = 0; c < 3; ++c) {
         s.sun[c] += w[j] * n.sun[c];
         s.moon[c] += w[j] * n.moon[c];

@@ -8,6 +8,7 @@
 
 #include "astro/angles.h"
 #include "sky/delta_t.h"
+#include "sky/lagrange.h"
 #include "sky/search.h"
 
 namespace korvel::sky {
@@ -62,24 +63,10 @@ class Track {
 
   // The one body's place and the sidereal time.
   State at(double jdUT, Body body) const {
-    const double x = (jdUT - first_) / kStepDays;
     // The nodes around the instant: three before the interval, four after it.
-    auto i = static_cast<std::ptrdiff_t>(std::floor(x)) - (kNodesBefore - 1);
-    i = std::max<std::ptrdiff_t>(0, std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(nodes_.size()) - kPoints));
-    const double u = x - static_cast<double>(i);
-    // Lagrange weights for the nodes at 0 .. kPoints-1: the product of
-    // (u - k) over all k but j, over the product of (j - k).
-    std::array<double, kPoints> w;
-    for (int j = 0; j < kPoints; ++j) {
-      double num = 1, den = 1;
-      for (int k = 0; k < kPoints; ++k) {
-        if (k == j) continue;
-        num *= u - k;
-        den *= j - k;
-      }
-      w[static_cast<std::size_t>(j)] = num / den;
-    }
-    const Node* n = &nodes_[static_cast<std::size_t>(i)];
+    const LagrangeWindow<kPoints> window = lagrangeWindow<kPoints>((jdUT - first_) / kStepDays, nodes_.size());
+    const std::array<double, kPoints>& w = window.weights;
+    const Node* n = &nodes_[window.first];
     const std::array<double, 3> Node::*member = body == Body::Moon ? &Node::moon : &Node::sun;
     std::array<double, 3> v{};
     double g = 0;
