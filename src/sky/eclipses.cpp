@@ -509,4 +509,54 @@ LocalLunarEclipse localLunarEclipse(const Eclipse& eclipse, const Observer& plac
   return out;
 }
 
+std::vector<SolarEclipseView> solarEclipseViews(const Eclipse& eclipse, const Observer& place,
+                                                const std::vector<double>& jdUTs,
+                                                std::optional<double> fixedDeltaTSeconds) {
+  std::vector<SolarEclipseView> out;
+  if (eclipse.body != EclipseBody::Sun || jdUTs.empty()) return out;
+  const Track track(eclipse.greatestJdUT, fixedDeltaTSeconds);
+  out.reserve(jdUTs.size());
+  for (const double jd : jdUTs) {
+    const SolarView v = solarViewAt(track, place, jd);
+    const SolarContact c = solarContactAt(track, place, jd, false);
+    SolarEclipseView w;
+    w.jdUT = jd;
+    w.sunSemiDiameterDeg = v.sunSemiDiameter / kRad;
+    w.moonSemiDiameterDeg = v.moonSemiDiameter / kRad;
+    w.separationDeg = v.distance / kRad;
+    w.positionAngleFromNorthDeg = c.positionAngleFromNorthDeg;
+    w.positionAngleFromZenithDeg = c.positionAngleFromZenithDeg;
+    w.sunAltitudeDeg = v.sun.altitudeDeg;
+    w.magnitude = v.magnitude();
+    w.obscuration = coveredFraction(v.sunSemiDiameter, v.moonSemiDiameter, v.distance);
+    out.push_back(w);
+  }
+  return out;
+}
+
+std::vector<LunarEclipseView> lunarEclipseViews(const Eclipse& eclipse, const std::vector<double>& jdUTs,
+                                                std::optional<double> fixedDeltaTSeconds) {
+  std::vector<LunarEclipseView> out;
+  if (eclipse.body != EclipseBody::Moon || jdUTs.empty()) return out;
+  const Track track(eclipse.greatestJdUT, fixedDeltaTSeconds);
+  out.reserve(jdUTs.size());
+  for (const double jd : jdUTs) {
+    const Track::State s = track.at(jd);
+    const Umbra u = umbraAt(s);
+    const BodyOfDate moon = bodyOf(s.moon);
+    const BodyOfDate shadow = bodyOf({-s.sun[0], -s.sun[1], -s.sun[2]});
+    const double pa = eraPas(shadow.rightAscensionHours * 15 * kRad, shadow.declinationDeg * kRad,
+                             moon.rightAscensionHours * 15 * kRad, moon.declinationDeg * kRad);
+    LunarEclipseView w;
+    w.jdUT = jd;
+    w.moonNorthDeg = u.distance * std::cos(pa) / kRad;
+    w.moonEastDeg = u.distance * std::sin(pa) / kRad;
+    w.moonSemiDiameterDeg = u.moonSemiDiameter / kRad;
+    w.umbraRadiusDeg = u.umbra / kRad;
+    w.penumbraRadiusDeg = u.penumbra / kRad;
+    out.push_back(w);
+  }
+  return out;
+}
+
 }  // namespace korvel::sky
