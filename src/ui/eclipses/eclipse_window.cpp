@@ -19,6 +19,7 @@
 #include "sky/time.h"
 #include "ui/app_setup.h"
 #include "ui/data/print_text.h"
+#include "ui/language.h"
 #include "ui/riseset/riseset_window.h"
 #include "ui/twips.h"
 
@@ -28,6 +29,11 @@ namespace {
 
 QString text(const char* source) { return QCoreApplication::translate("EclipseWindow", source); }
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
+// Two texts side by side: a full-width space between them in Japanese, two
+// spaces in English.
+QString beside(const QString& a, const QString& b) {
+  return text(QT_TRANSLATE_NOOP("EclipseWindow", "%1　%2")).arg(a, b);
+}
 
 // The columns of the contacts' table; the last the Sun's alone.
 const char* const kColumns[] = {QT_TRANSLATE_NOOP("EclipseWindow", "食の経過"),
@@ -50,11 +56,12 @@ QLabel* labelAt(QWidget* parent, const char* name, QRect twips) {
 QStringList contactLines(const core::EclipseTexts& t, bool sun) {
   QStringList lines;
   for (const core::EclipseContactTexts& c : t.contacts) {
-    QString line = utf8(c.name).leftJustified(8, QChar(0x3000)) + QStringLiteral("  ") + utf8(c.time) +
-                   QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("EclipseWindow", "高度")) + QLatin1Char(' ') +
-                   utf8(c.altitude).rightJustified(7) + QStringLiteral("  ") +
-                   text(QT_TRANSLATE_NOOP("EclipseWindow", "方位")) + QLatin1Char(' ') +
-                   utf8(c.azimuth).rightJustified(6);
+    QString line =
+        utf8(c.name).leftJustified(windowLanguage() == Language::English ? 18 : 8,
+                                   windowLanguage() == Language::English ? QLatin1Char(' ') : QChar(0x3000)) +
+        QStringLiteral("  ") + utf8(c.time) + QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("EclipseWindow", "高度")) +
+        QLatin1Char(' ') + utf8(c.altitude).rightJustified(7) + QStringLiteral("  ") +
+        text(QT_TRANSLATE_NOOP("EclipseWindow", "方位")) + QLatin1Char(' ') + utf8(c.azimuth).rightJustified(6);
     if (sun)
       line += QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("EclipseWindow", "天頂方向角")) + QLatin1Char(' ') +
               utf8(c.positionAngle).rightJustified(6);
@@ -182,7 +189,7 @@ void EclipseWindow::showList() {
   list_->clear();
   const QColor dim = palette().color(QPalette::Disabled, QPalette::Text);
   for (const core::EclipseEntry& e : view_.entries()) {
-    auto* item = new QListWidgetItem(utf8(e.texts.date) + QChar(0x3000) + utf8(e.texts.kind), list_);
+    auto* item = new QListWidgetItem(beside(utf8(e.texts.date), utf8(e.texts.kind)), list_);
     item->setToolTip(utf8(e.texts.seen));
     // The eclipses not seen from the place are listed greyed.
     if (!e.seen()) item->setForeground(dim);
@@ -202,8 +209,7 @@ void EclipseWindow::showChosen() {
   }
   const bool any = view_.chosen() >= 0;
   const core::EclipseEntry* e = any ? &view_.entries()[static_cast<std::size_t>(view_.chosen())] : nullptr;
-  heading_->setText(e ? utf8(e->texts.date) + QChar(0x3000) + utf8(e->texts.kind) + QChar(0x3000) + utf8(e->texts.seen)
-                      : QString());
+  heading_->setText(e ? beside(beside(utf8(e->texts.date), utf8(e->texts.kind)), utf8(e->texts.seen)) : QString());
   contacts_->setRowCount(e ? static_cast<int>(e->texts.contacts.size()) : 0);
   contacts_->setColumnHidden(kColumnCount - 1, !(e && e->solar));
   for (int row = 0; e && row < contacts_->rowCount(); ++row) {
@@ -217,8 +223,8 @@ void EclipseWindow::showChosen() {
   }
   QString figures;
   if (e && !e->texts.magnitude.empty())
-    figures = utf8(e->texts.magnitudeCaption) + QLatin1Char(' ') + utf8(e->texts.magnitude) + QChar(0x3000) +
-              utf8(e->texts.obscurationCaption) + QLatin1Char(' ') + utf8(e->texts.obscuration);
+    figures = beside(utf8(e->texts.magnitudeCaption) + QLatin1Char(' ') + utf8(e->texts.magnitude),
+                     utf8(e->texts.obscurationCaption) + QLatin1Char(' ') + utf8(e->texts.obscuration));
   figures_->setText(figures);
   const int frames = static_cast<int>(view_.solarFrames().size());
   {
@@ -308,7 +314,7 @@ bool EclipseWindow::printOn(const QString& pdfPath, std::string& reason) {
     return false;
   }
   const core::EclipseEntry& e = view_.entries()[static_cast<std::size_t>(view_.chosen())];
-  const QString title = utf8(e.texts.date) + QChar(0x3000) + utf8(e.texts.kind);
+  const QString title = beside(utf8(e.texts.date), utf8(e.texts.kind));
   QStringList lines;
   lines << placeText() + text(QT_TRANSLATE_NOOP("EclipseWindow", "（時刻は日本標準時）")) << utf8(e.texts.seen)
         << QString() << contactLines(e.texts, e.solar.has_value()) << QString() << figures_->text();
