@@ -14,12 +14,14 @@ const SolarColours kSolarLight{{150, 196, 236}, {255, 214, 64}, {232, 150, 24}, 
 const SolarColours kSolarDark{{16, 20, 48}, {255, 208, 56}, {240, 150, 32}, {36, 38, 52}, {140, 150, 200}};
 // The Sun under the horizon: its disc greyed.
 const Rgb kSunBelow{170, 160, 120};
+// The corona around the Sun while the Moon covers it whole.
+const Rgb kCorona{236, 236, 250};
 
 struct LunarColours {
   Rgb face, penumbra, umbra, rim, path, moon, moonEclipsed;
 };
 const LunarColours kLunarLight{{240, 240, 240}, {205, 205, 212}, {120, 120, 132}, {90, 90, 100},
-                               {0, 0, 255},     {255, 255, 210}, {190, 70, 40}};
+                               {0, 0, 255},     {150, 100, 0},   {190, 70, 40}};
 const LunarColours kLunarDark{{16, 20, 48},    {48, 52, 78},    {14, 14, 22}, {120, 124, 160},
                               {120, 170, 255}, {255, 244, 190}, {200, 80, 48}};
 
@@ -57,6 +59,9 @@ void drawSolarEclipse(Surface& s, const SolarEclipsePicture& picture, bool dark)
   // The zenith's direction: a short mark above the picture's centre.
   const double top = f.centreY - picture.sunRadiusDeg * f.unitsPerDeg * 2.3;
   s.line(f.centreX, top, f.centreX, top - s.scaleHeight() * 0.06, c.zenith);
+  const double apart = std::hypot(picture.moonUpDeg, picture.moonRightDeg);
+  if (apart + picture.sunRadiusDeg <= picture.moonRadiusDeg)
+    disc(s, f.centreX, f.centreY, picture.sunRadiusDeg * f.unitsPerDeg * 1.5, kCorona, kCorona);
   const Rgb sun = picture.sunBelowHorizon ? kSunBelow : c.sun;
   s.setLineWidth(2);
   disc(s, f.centreX, f.centreY, picture.sunRadiusDeg * f.unitsPerDeg, sun, c.sunRim);

@@ -187,18 +187,21 @@ TEST_F(EclipseWindowTest, SolarPictureFollowsTheSlider) {
   EXPECT_EQ(slider->maximum(), frames - 1);
   EXPECT_EQ(slider->value(), window->view().maximumFrame());
   const auto discs = [&] {
-    // The sky, the Sun, the Moon.
-    EXPECT_EQ(recorder.ellipses.size(), 3U);
-    return std::make_pair(recorder.ellipses[1], recorder.ellipses[2]);
+    // The sky, the corona while the Sun is covered whole, the Sun, the Moon.
+    EXPECT_GE(recorder.ellipses.size(), 3U);
+    const auto n = recorder.ellipses.size();
+    return std::make_pair(recorder.ellipses[n - 2], recorder.ellipses[n - 1]);
   };
   window->showFrame(window->view().maximumFrame());
   auto [sun, moon] = discs();
   EXPECT_GE(moon.r, sun.r) << "total: the Moon the larger";
   EXPECT_LT(std::hypot(moon.x - sun.x, moon.y - sun.y), 0.05 * sun.r);
+  EXPECT_EQ(recorder.ellipses.size(), 4U) << "the corona of the total phase";
   EXPECT_TRUE(shown("FrameText").contains(QString::fromUtf8("食分 1.003"))) << shown("FrameText").toStdString();
   recorder.forget();
   slider->setValue(0);
   std::tie(sun, moon) = discs();
+  EXPECT_EQ(recorder.ellipses.size(), 3U);
   EXPECT_NEAR(std::hypot(moon.x - sun.x, moon.y - sun.y), sun.r + moon.r, 0.01 * sun.r);
   EXPECT_TRUE(shown("FrameText").startsWith(table().item(0, 1)->text()));
 }
