@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>天頂方向角</source>
-        <translation>From zenith</translation>
+        <translation>Zenith PA</translation>
     </message>
     <message>
         <source>Korvel - 日食・月食 -</source>
@@ -1484,7 +1484,7 @@ Save it as a PDF file instead?</translation>
     </message>
     <message>
         <source>金環の始め</source>
-        <translation>Annularity begins</translation>
+        <translation>Annular begins</translation>
     </message>
     <message>
         <source>食の最大</source>
@@ -1496,7 +1496,7 @@ Save it as a PDF file instead?</translation>
     </message>
     <message>
         <source>金環の終り</source>
-        <translation>Annularity ends</translation>
+        <translation>Annular ends</translation>
     </message>
     <message>
         <source>食の終り</source>

@@ -41,7 +41,7 @@ const char* const kColumns[] = {QT_TRANSLATE_NOOP("EclipseWindow", "食の経過
                                 QT_TRANSLATE_NOOP("EclipseWindow", "方位"),
                                 QT_TRANSLATE_NOOP("EclipseWindow", "天頂方向角")};
 constexpr int kColumnCount = 5;
-const int kColumnTwips[kColumnCount] = {1740, 1080, 900, 900, 1020};
+const int kColumnTwips[kColumnCount] = {1800, 1020, 840, 780, 1020};
 
 bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
