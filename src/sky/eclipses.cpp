@@ -92,7 +92,7 @@ class Track {
   static constexpr int kPoints = 8;
 
   Track(double centreJdUT, std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {
-    const double reach = kHalfWindowDays + kPoints / 2 * kStepDays;
+    const double reach = kHalfWindowDays + 0.5 * kPoints * kStepDays;
     first_ = centreJdUT - reach;
     const auto count = static_cast<std::size_t>(std::ceil(2 * reach / kStepDays)) + 1;
     nodes_.reserve(count);
