@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>EclipseWindow</name>
+    <message>
+        <source>食の経過</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>方位</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>天頂方向角</source>
+        <translation>Zenith PA</translation>
+    </message>
+    <message>
+        <source>Korvel - 日食・月食 -</source>
+        <translation>Korvel - Eclipses -</translation>
+    </message>
+    <message>
+        <source>日食・月食の一覧</source>
+        <translation>List of eclipses</translation>
+    </message>
+    <message>
+        <source>印刷...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>選んだ食を A4 に印刷</source>
+        <translation>Print the chosen eclipse on A4</translation>
+    </message>
+    <message>
+        <source>食の経過の時刻と位置</source>
+        <translation>Times and positions of the eclipse</translation>
+    </message>
+    <message>
+        <source>食の始めから終りまでの時刻</source>
+        <translation>Time from the beginning to the end of the eclipse</translation>
+    </message>
+    <message>
+        <source>%1の日食・月食（日本標準時）&#x3000;%2</source>
+        <translation>Eclipses %1 (JST)  %2</translation>
+    </message>
+    <message>
+        <source>天頂</source>
+        <translation>Zenith</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>○ 各接触の月&#x3000;● 食の最大</source>
+        <translation>○ Moon at each contact  ● greatest eclipse</translation>
+    </message>
+    <message>
+        <source>この地点では食になりません</source>
+        <translation>No eclipse at this place</translation>
+    </message>
+    <message>
+        <source>印刷する食がありません。</source>
+        <translation>There is no eclipse to print.</translation>
+    </message>
+    <message>
+        <source>（時刻は日本標準時）</source>
+        <translation> (times in JST)</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。
+%1
+
+かわりに PDF ファイルとして保存しますか ?</source>
+        <translation>Could not print.
+%1
+
+Save it as a PDF file instead?</translation>
+    </message>
+    <message>
+        <source>日食・月食 - PDF 保存 -</source>
+        <translation>Eclipses - Save as PDF -</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF ファイル「%1」に保存できませんでした。
+%2</source>
+        <translation>Could not save the PDF file “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>年</source>
@@ -351,6 +458,10 @@ Free software under the MIT License.</translation>
     <message>
         <source>月の曲線</source>
         <translation>Moon curve</translation>
+    </message>
+    <message>
+        <source>日食・月食(&amp;E)</source>
+        <translation>&amp;Eclipses</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1517,142 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>Moon Phase</source>
         <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>食の始め</source>
+        <translation>Eclipse begins</translation>
+    </message>
+    <message>
+        <source>皆既の始め</source>
+        <translation>Totality begins</translation>
+    </message>
+    <message>
+        <source>金環の始め</source>
+        <translation>Annular begins</translation>
+    </message>
+    <message>
+        <source>食の最大</source>
+        <translation>Greatest eclipse</translation>
+    </message>
+    <message>
+        <source>皆既の終り</source>
+        <translation>Totality ends</translation>
+    </message>
+    <message>
+        <source>金環の終り</source>
+        <translation>Annular ends</translation>
+    </message>
+    <message>
+        <source>食の終り</source>
+        <translation>Eclipse ends</translation>
+    </message>
+    <message>
+        <source>食分</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>面積比</source>
+        <translation>Obscuration</translation>
+    </message>
+    <message>
+        <source>半影食の始め</source>
+        <translation>Penumbral begins</translation>
+    </message>
+    <message>
+        <source>部分食の始め</source>
+        <translation>Partial begins</translation>
+    </message>
+    <message>
+        <source>皆既食の始め</source>
+        <translation>Total begins</translation>
+    </message>
+    <message>
+        <source>皆既食の終り</source>
+        <translation>Total ends</translation>
+    </message>
+    <message>
+        <source>部分食の終り</source>
+        <translation>Partial ends</translation>
+    </message>
+    <message>
+        <source>半影食の終り</source>
+        <translation>Penumbral ends</translation>
+    </message>
+    <message>
+        <source>本影食分</source>
+        <translation>Umbral magnitude</translation>
+    </message>
+    <message>
+        <source>半影食分</source>
+        <translation>Penumbral magnitude</translation>
+    </message>
+    <message>
+        <source>見えない（この地点では食にならない）</source>
+        <translation>Not seen (no eclipse at this place)</translation>
+    </message>
+    <message>
+        <source>見えない（太陽が地平線の下）</source>
+        <translation>Not seen (the Sun is below the horizon)</translation>
+    </message>
+    <message>
+        <source>見えない（月が地平線の下）</source>
+        <translation>Not seen (the Moon is below the horizon)</translation>
+    </message>
+    <message>
+        <source>見える</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>見える（日出帯食）</source>
+        <translation>Seen (eclipsed at sunrise)</translation>
+    </message>
+    <message>
+        <source>見える（日入帯食）</source>
+        <translation>Seen (eclipsed at sunset)</translation>
+    </message>
+    <message>
+        <source>見える（月出帯食）</source>
+        <translation>Seen (eclipsed at moonrise)</translation>
+    </message>
+    <message>
+        <source>見える（月入帯食）</source>
+        <translation>Seen (eclipsed at moonset)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;食分 %2&#x3000;面積比 %3&#x3000;太陽高度 %4</source>
+        <translation>%1  mag. %2  obsc. %3  Sun alt. %4</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Total solar eclipse</translation>
+    </message>
+    <message>
+        <source>皆既月食</source>
+        <translation>Total lunar eclipse</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Annular solar eclipse</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Hybrid solar eclipse</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Partial solar eclipse</translation>
+    </message>
+    <message>
+        <source>部分月食</source>
+        <translation>Partial lunar eclipse</translation>
+    </message>
+    <message>
+        <source>半影月食</source>
+        <translation>Penumbral lunar eclipse</translation>
+    </message>
+    <message>
+        <source>%1年～%2年</source>
+        <translation>%1-%2</translation>
     </message>
 </context>
 </TS>

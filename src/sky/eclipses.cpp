@@ -93,7 +93,7 @@ class Track {
   static constexpr int kPoints = 8;
 
   Track(double centreJdUT, std::optional<double> fixedDeltaT) : fixed_(fixedDeltaT) {
-    const double reach = kHalfWindowDays + kPoints / 2 * kStepDays;
+    const double reach = kHalfWindowDays + 0.5 * kPoints * kStepDays;
     first_ = centreJdUT - reach;
     const auto count = static_cast<std::size_t>(std::ceil(2 * reach / kStepDays)) + 1;
     nodes_.reserve(count);
@@ -495,6 +495,56 @@ LocalLunarEclipse localLunarEclipse(const Eclipse& eclipse, const Observer& plac
   const Visibility vis = visibilityBetween(up, first ? first->jdUT : peak, last ? last->jdUT : peak);
   out.seen = vis.seen;
   out.horizon = vis.horizon;
+  return out;
+}
+
+std::vector<SolarEclipseView> solarEclipseViews(const Eclipse& eclipse, const Observer& place,
+                                                const std::vector<double>& jdUTs,
+                                                std::optional<double> fixedDeltaTSeconds) {
+  std::vector<SolarEclipseView> out;
+  if (eclipse.body != EclipseBody::Sun || jdUTs.empty()) return out;
+  const Track track(eclipse.greatestJdUT, fixedDeltaTSeconds);
+  out.reserve(jdUTs.size());
+  for (const double jd : jdUTs) {
+    const SolarView v = solarViewAt(track, place, jd);
+    const SolarContact c = solarContactAt(track, place, jd, false);
+    SolarEclipseView w;
+    w.jdUT = jd;
+    w.sunSemiDiameterDeg = v.sunSemiDiameter / kRad;
+    w.moonSemiDiameterDeg = v.moonSemiDiameter / kRad;
+    w.separationDeg = v.distance / kRad;
+    w.positionAngleFromNorthDeg = c.positionAngleFromNorthDeg;
+    w.positionAngleFromZenithDeg = c.positionAngleFromZenithDeg;
+    w.sunAltitudeDeg = v.sun.altitudeDeg;
+    w.magnitude = v.magnitude();
+    w.obscuration = coveredFraction(v.sunSemiDiameter, v.moonSemiDiameter, v.distance);
+    out.push_back(w);
+  }
+  return out;
+}
+
+std::vector<LunarEclipseView> lunarEclipseViews(const Eclipse& eclipse, const std::vector<double>& jdUTs,
+                                                std::optional<double> fixedDeltaTSeconds) {
+  std::vector<LunarEclipseView> out;
+  if (eclipse.body != EclipseBody::Moon || jdUTs.empty()) return out;
+  const Track track(eclipse.greatestJdUT, fixedDeltaTSeconds);
+  out.reserve(jdUTs.size());
+  for (const double jd : jdUTs) {
+    const Track::State s = track.at(jd);
+    const Umbra u = umbraAt(s);
+    const BodyOfDate moon = bodyOf(s.moon);
+    const BodyOfDate shadow = bodyOf({-s.sun[0], -s.sun[1], -s.sun[2]});
+    const double pa = eraPas(shadow.rightAscensionHours * 15 * kRad, shadow.declinationDeg * kRad,
+                             moon.rightAscensionHours * 15 * kRad, moon.declinationDeg * kRad);
+    LunarEclipseView w;
+    w.jdUT = jd;
+    w.moonNorthDeg = u.distance * std::cos(pa) / kRad;
+    w.moonEastDeg = u.distance * std::sin(pa) / kRad;
+    w.moonSemiDiameterDeg = u.moonSemiDiameter / kRad;
+    w.umbraRadiusDeg = u.umbra / kRad;
+    w.penumbraRadiusDeg = u.penumbra / kRad;
+    out.push_back(w);
+  }
   return out;
 }
 

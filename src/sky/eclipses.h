@@ -167,6 +167,40 @@ struct LocalLunarEclipse {
 LocalLunarEclipse localLunarEclipse(const Eclipse& eclipse, const Observer& place,
                                     std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
+// The Sun's eclipse seen from a place at one instant, for drawing it: the
+// two discs' semi-diameters and the distance of their centres, the
+// direction of the Moon's centre from the Sun's, from the celestial north
+// and from the zenith through east (0 <= x < 360), all in degrees; the
+// Sun's airless altitude, the 食分 and the 面積比 at that instant.
+struct SolarEclipseView {
+  double jdUT = 0;
+  double sunSemiDiameterDeg = 0, moonSemiDiameterDeg = 0, separationDeg = 0;
+  double positionAngleFromNorthDeg = 0, positionAngleFromZenithDeg = 0;
+  double sunAltitudeDeg = 0;
+  double magnitude = 0;  // negative while the discs are apart
+  double obscuration = 0;
+};
+
+// The views at each of `jdUTs`, which lie within half a day of the
+// eclipse's greatest instant (the places are prepared once for them all).
+std::vector<SolarEclipseView> solarEclipseViews(const Eclipse& eclipse, const Observer& place,
+                                                const std::vector<double>& jdUTs,
+                                                std::optional<double> fixedDeltaTSeconds = std::nullopt);
+
+// The Moon in the Earth's shadow at one instant, the same from everywhere:
+// the Moon's centre from the shadow's towards the celestial north and the
+// east, the Moon's semi-diameter and the radii of the umbra and the
+// penumbra, degrees.
+struct LunarEclipseView {
+  double jdUT = 0;
+  double moonNorthDeg = 0, moonEastDeg = 0;
+  double moonSemiDiameterDeg = 0, umbraRadiusDeg = 0, penumbraRadiusDeg = 0;
+};
+
+// The views at each of `jdUTs`, within half a day of the greatest instant.
+std::vector<LunarEclipseView> lunarEclipseViews(const Eclipse& eclipse, const std::vector<double>& jdUTs,
+                                                std::optional<double> fixedDeltaTSeconds = std::nullopt);
+
 // The part of a disc of radius `r1` covered by one of radius `r2` whose
 // centre stands `d` away (any one unit), 0 to 1.
 double coveredFraction(double r1, double r2, double d);

@@ -14,6 +14,7 @@
 #include "ui/app_setup.h"
 #include "ui/data/data_window.h"
 #include "ui/data/print_text.h"
+#include "ui/eclipses/eclipse_window.h"
 #include "ui/fonts.h"
 #include "ui/graph/graph_windows.h"
 #include "ui/koyomi/koyomi_window.h"
@@ -221,7 +222,9 @@ int main(int argc, char* argv[]) {
     // The eclipses it marks are those seen from the place of 月の出入り.
     koyomi.setPlace([] { return korvel::ui::loadPlace(korvel::ui::placeSettingsFile()); });
   };
-  // 月の出入り and こよみ open beside the other windows, or where the user
+  host.mainWindow().onEclipseWindow =
+      korvel::ui::eclipseWindowOpener(app.calculation(), app.platform(), host.mainWindow());
+  // 月の出入り, こよみ and 日食・月食 open beside the other windows, or where the user
   // last put them.
   korvel::ui::WindowPlaces places(host.mainWindow());
   host.start();

@@ -49,6 +49,7 @@ WindowPlaces::~WindowPlaces() { save(); }
 QString WindowPlaces::keyOf(const QString& objectName) {
   if (objectName == QLatin1String("RiseSetWindow")) return QStringLiteral("windows/riseset");
   if (objectName == QLatin1String("KoyomiWindow")) return QStringLiteral("windows/koyomi");
+  if (objectName == QLatin1String("EclipseWindow")) return QStringLiteral("windows/eclipses");
   return QString();
 }
 

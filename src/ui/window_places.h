@@ -1,5 +1,5 @@
-// The windows the main window opens beyond its original ones (月の出入り and
-// こよみ): each opens where the user last put it, while that place can still
+// The windows the main window opens beyond its original ones (月の出入り,
+// こよみ and 日食・月食): each opens where the user last put it, while that place can still
 // be reached on a screen, else beside the windows on the screen where it
 // covers none of them (see core::placeBesideOpenWindows). Where the user
 // puts one is remembered in the settings file, group "windows".

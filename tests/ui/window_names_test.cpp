@@ -13,11 +13,12 @@
 #include "core/app.h"
 #include "core/platform.h"
 #include "ui/data/data_window.h"
+#include "ui/eclipses/eclipse_window.h"
 #include "ui/graph/graph_windows.h"
 #include "ui/koyomi/koyomi_window.h"
 #include "ui/main/main_window.h"
-#include "ui/riseset/riseset_window.h"
 #include "ui/main/window_host.h"
+#include "ui/riseset/riseset_window.h"
 
 namespace korvel {
 namespace {
@@ -46,7 +47,10 @@ TEST(EnglishWindowNames, EachViewItemNamesTheWindowItOpensAsItsTitleDoes) {
     ui::attachOrbitWindow(app);
     ui::WindowHost host(app, nullptr);
     host.mainWindow().onRiseSetWindow = ui::riseSetWindowOpener(app.calculation(), host.mainWindow());
-    host.mainWindow().onKoyomiWindow = [&] { ui::openKoyomiWindow(app.calculation(), app.platform(), host.mainWindow()); };
+    host.mainWindow().onKoyomiWindow = [&] {
+      ui::openKoyomiWindow(app.calculation(), app.platform(), host.mainWindow());
+    };
+    host.mainWindow().onEclipseWindow = ui::eclipseWindowOpener(app.calculation(), app.platform(), host.mainWindow());
     host.start();
 
     int items = 0;
@@ -68,7 +72,7 @@ TEST(EnglishWindowNames, EachViewItemNamesTheWindowItOpensAsItsTitleDoes) {
           << "menu \"" << name.toStdString() << "\", title \"" << title.toStdString() << "\"";
       EXPECT_FALSE(test::hasJapanese(title)) << title.toStdString();
     }
-    EXPECT_EQ(items, 6);
+    EXPECT_EQ(items, 7);
   }
   if (saved.isNull())
     qunsetenv("XDG_CONFIG_HOME");

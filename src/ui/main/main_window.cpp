@@ -320,6 +320,9 @@ void Form1::buildMenus() {
   koyomiAction_ = addItem(viewMenu_, "KoyomiWindowItem", QT_TRANSLATE_NOOP("Form1", "こよみ(&K)"), [this] {
     if (onKoyomiWindow) onKoyomiWindow();
   });
+  eclipseAction_ = addItem(viewMenu_, "EclipseWindowItem", QT_TRANSLATE_NOOP("Form1", "日食・月食(&E)"), [this] {
+    if (onEclipseWindow) onEclipseWindow();
+  });
 
   helpMenu_ = addMenu("HelpMenu", QT_TRANSLATE_NOOP("Form1", "ヘルプ(&H)"));
   addItem(helpMenu_, "AboutItem", QT_TRANSLATE_NOOP("Form1", "バージョン情報(&A)"), [this] { showAbout(); });

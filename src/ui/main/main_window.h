@@ -69,6 +69,9 @@ class Form1 : public QWidget {
   // "こよみ" under 表示: runs `onKoyomiWindow` when one is given.
   QAction* koyomiAction() const { return koyomiAction_; }
   std::function<void()> onKoyomiWindow;
+  // "日食・月食" under 表示: runs `onEclipseWindow` when one is given.
+  QAction* eclipseAction() const { return eclipseAction_; }
+  std::function<void()> onEclipseWindow;
 
   // A double-click on an entry field (by field number); without a handler
   // the model only notes the field for the ten-key pad.
@@ -136,6 +139,7 @@ class Form1 : public QWidget {
   QMenu* helpMenu_ = nullptr;
   QAction* riseSetAction_ = nullptr;
   QAction* koyomiAction_ = nullptr;
+  QAction* eclipseAction_ = nullptr;
   QLabel* label19_ = nullptr;
   std::vector<FieldBinding> fields_;
   std::vector<CheckBinding> checks_;

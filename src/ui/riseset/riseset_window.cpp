@@ -39,17 +39,6 @@ QString capitalLabel(const sky::PrefecturalCapital& c) {
       .arg(placeWord(c.prefecture, c.prefectureRomaji), placeWord(c.capital, c.capitalRomaji));
 }
 
-// The name of a chosen place ("東京", "北海道", "札幌") for the windows'
-// language; a name the table does not hold as it was given.
-QString placeName(const std::string& name) {
-  if (name == sky::almanacTokyo().name) return placeWord(name.c_str(), "tokyo");
-  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals()) {
-    if (name == c.prefecture) return placeWord(c.prefecture, c.prefectureRomaji);
-    if (name == sky::cityName(c)) return placeWord(name.c_str(), c.capitalRomaji);
-  }
-  return utf8(name);
-}
-
 const QColor kResultText(0, 0, 255);
 const QColor kResultBackground(255, 255, 255);
 const QColor kNight(16, 20, 48);
@@ -143,6 +132,15 @@ class SkyPicture : public QWidget {
  private:
   RiseSetWindow* window_;
 };
+
+QString placeName(const std::string& name) {
+  if (name == sky::almanacTokyo().name) return placeWord(name.c_str(), "tokyo");
+  for (const sky::PrefecturalCapital& c : sky::prefecturalCapitals()) {
+    if (name == c.prefecture) return placeWord(c.prefecture, c.prefectureRomaji);
+    if (name == sky::cityName(c)) return placeWord(name.c_str(), c.capitalRomaji);
+  }
+  return utf8(name);
+}
 
 QString placeSettingsFile() { return settingsFilePath(); }
 

@@ -96,6 +96,10 @@ class RiseSetWindow : public QWidget {
   QWidget* picture_ = nullptr;
 };
 
+// The name of a chosen place ("東京", "北海道", "札幌") for the windows'
+// language; a name the table does not hold as it was given.
+QString placeName(const std::string& name);
+
 // The file that remembers the place: Korvel's configuration file in the
 // user's configuration folder ($XDG_CONFIG_HOME/korvel/korvel.conf, by
 // default ~/.config/korvel/korvel.conf).
