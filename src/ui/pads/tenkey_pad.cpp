@@ -15,8 +15,8 @@
 
 #include "core/app.h"
 #include "ui/app_setup.h"
-#include "ui/form_binding.h"
 #include "ui/entry_fields.h"
+#include "ui/form_binding.h"
 #include "ui/pads/pads.h"
 #include "ui/secondary_window.h"
 #include "ui/twips.h"
