@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/place_forms.h"
 #include "core/almanac_text.h"
 #include "core/calendar.h"
 #include "sky/time.h"
@@ -44,22 +45,6 @@ std::string kmText(double km) {
   return out;
 }
 
-// "33′29″": an angle to the arcsecond.
-std::string arcText(double deg) {
-  const long long seconds = std::llround(deg * 3600.0);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%lld′%02lld″", seconds / 60, seconds % 60);
-  return buf;
-}
-
-// "20261224": the JST date of an instant, in a UID.
-std::string uidDate(double jdUT) {
-  const sky::LocalTime t = sky::jstFromJdUT(jdUT);
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.year, t.month, t.day);
-  return buf;
-}
-
 }  // namespace
 
 const char* apsisKey(ApsisKind kind) {
@@ -94,7 +79,7 @@ std::string ApsisWriter::event(const ApsisEvent& e) {
       char distance[32];
       std::snprintf(distance, sizeof distance, "%7s km", kmText(e.distanceKm).c_str());
       line += distance;
-      if (e.apparentDiameterDeg) line += "  " + arcText(*e.apparentDiameterDeg);
+      if (e.apparentDiameterDeg) line += "  " + core::arcMinutesText(*e.apparentDiameterDeg);
       return line + "\n";
     }
     case PhaseFormat::Csv:
@@ -113,8 +98,8 @@ std::string ApsisWriter::event(const ApsisEvent& e) {
       for (char& c : uid)
         if (c == '_') c = '-';
       std::string description = "地心距離 " + kmText(e.distanceKm) + " km";
-      if (e.apparentDiameterDeg) description += ", 視直径 " + arcText(*e.apparentDiameterDeg);
-      return ics_->event({uid + "-" + uidDate(e.jdUT),
+      if (e.apparentDiameterDeg) description += ", 視直径 " + core::arcMinutesText(*e.apparentDiameterDeg);
+      return ics_->event({uid + "-" + uidDate(sky::jstDayOf(e.jdUT)),
                           sky::jstSecondsFromJdUT(e.jdUT) - core::kJapanStandardTimeOffsetSeconds, std::nullopt,
                           std::string(nameJa(e.kind)) + " " + nameEn(e.kind), description});
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cli/place_forms.h"
 #include "core/almanac_text.h"
 #include "core/calendar.h"
 #include "sky/time.h"
@@ -52,12 +53,6 @@ std::vector<Contact> contactsOf(const EclipseAtPlace& e) {
 
 std::string isoOf(double jdUT) { return core::isoText(sky::jstFromJdUT(jdUT)); }
 
-std::string fixed(double v, int decimals) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
-}
-
 const char* typeJa(const sky::Eclipse& e) {
   const bool sun = e.body == EclipseBody::Sun;
   switch (e.type) {
@@ -86,26 +81,6 @@ sky::EclipseHorizon horizonOf(const EclipseAtPlace& e) {
   return e.solar ? e.solar->horizon : e.lunar ? e.lunar->horizon : sky::EclipseHorizon::None;
 }
 
-std::string placeText(const sky::Place& p) {
-  const std::string where = std::string(p.latitudeDeg < 0 ? "S " : "N ") + fixed(std::fabs(p.latitudeDeg), 4) + ", " +
-                            (p.longitudeDeg < 0 ? "W " : "E ") + fixed(std::fabs(p.longitudeDeg), 4);
-  return p.name.empty() ? where : p.name + " (" + where + ")";
-}
-
-std::string jsonPlaceOf(const sky::Place& p) {
-  std::string o = "{\"name\": ";
-  o += p.name.empty() ? std::string("null") : jsonString(p.name);
-  o += ", \"latitude\": " + jsonNumber(p.latitudeDeg) + ", \"longitude\": " + jsonNumber(p.longitudeDeg) + "}";
-  return o;
-}
-
-std::string uidPlaceOf(const sky::Place& p) {
-  if (!p.key.empty()) return p.key;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5f_%.5f", p.latitudeDeg, p.longitudeDeg);
-  return buf;
-}
-
 std::string jsonTime(const std::optional<double>& jdUT) { return jdUT ? jsonString(isoOf(*jdUT)) : "null"; }
 std::string jsonOptional(const char* text) { return text ? jsonString(text) : "null"; }
 
@@ -125,14 +100,14 @@ std::string textBlock(const EclipseAtPlace& e) {
     out += "  ";
     out += name;
     out += "  ";
-    out += isoOf(*c.jdUT).substr(11, 8);
+    out += core::secondTimeText(*c.jdUT);
     out += figures;
   }
   if (e.solar && e.solar->eclipsed)
-    out += "  食分 " + fixed(e.solar->magnitude, 3) + "  面積比 " + fixed(e.solar->obscuration, 3) + "\n";
+    out += "  食分 " + fixedText(e.solar->magnitude, 3) + "  面積比 " + fixedText(e.solar->obscuration, 3) + "\n";
   if (e.lunar)
-    out += "  本影食分 " + fixed(e.lunar->umbralMagnitude, 3) + "  半影食分 " + fixed(e.lunar->penumbralMagnitude, 3) +
-           "\n";
+    out += "  本影食分 " + fixedText(e.lunar->umbralMagnitude, 3) + "  半影食分 " +
+           fixedText(e.lunar->penumbralMagnitude, 3) + "\n";
   if (const auto why = notSeenReason(e)) {
     out += "  見えない: " + *why + "\n";
   } else {
@@ -239,22 +214,15 @@ std::string jsonObject(const EclipseAtPlace& e, const std::string& place) {
 
 // ---- iCalendar ----------------------------------------------------------------------
 
-std::string uidDate(double jdUT) {
-  const sky::LocalTime t = sky::jstFromJdUT(jdUT);
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.year, t.month, t.day);
-  return buf;
-}
-
 std::string icsDescription(const EclipseAtPlace& e) {
   std::string d;
   for (const Contact& c : contactsOf(e)) {
     if (!c.jdUT) continue;
     if (!d.empty()) d += "\n";
-    d += std::string(c.nameJa) + " " + isoOf(*c.jdUT).substr(11, 8);
+    d += std::string(c.nameJa) + " " + core::secondTimeText(*c.jdUT);
   }
-  if (e.solar) d += "\n食分 " + fixed(e.solar->magnitude, 3);
-  if (e.lunar) d += "\n本影食分 " + fixed(e.lunar->umbralMagnitude, 3);
+  if (e.solar) d += "\n食分 " + fixedText(e.solar->magnitude, 3);
+  if (e.lunar) d += "\n本影食分 " + fixedText(e.lunar->umbralMagnitude, 3);
   return d;
 }
 
@@ -282,12 +250,12 @@ std::optional<std::string> notSeenReason(const EclipseAtPlace& e) {
 EclipseWriter::EclipseWriter(PhaseFormat format, std::int64_t stampUnixSeconds, const sky::Place& place)
     : format_(format), place_(place) {
   if (format == PhaseFormat::Ics)
-    ics_.emplace("eclipses", "日食・月食 " + placeText(place) + " (Korvel)", stampUnixSeconds);
+    ics_.emplace("eclipses", "日食・月食 " + placeHeading(place) + " (Korvel)", stampUnixSeconds);
 }
 
 std::string EclipseWriter::begin() const {
   switch (format_) {
-    case PhaseFormat::Text: return "# " + placeText(place_) + ", Japan Standard Time\n";
+    case PhaseFormat::Text: return "# " + placeHeading(place_) + ", Japan Standard Time\n";
     case PhaseFormat::Csv: return kCsvHeading;
     case PhaseFormat::Ics: return ics_->begin();
     default: return {};
@@ -298,14 +266,14 @@ std::string EclipseWriter::eclipse(const EclipseAtPlace& e) {
   switch (format_) {
     case PhaseFormat::Text: return "\n" + textBlock(e);
     case PhaseFormat::Csv: return csvRow(e, place_);
-    case PhaseFormat::Json: return json_.value(jsonObject(e, jsonPlaceOf(place_)));
+    case PhaseFormat::Json: return json_.value(jsonObject(e, placeJson(place_)));
     case PhaseFormat::Ics: {
       if (!eclipseSeen(e)) return {};
       const std::vector<Contact> contacts = contactsOf(e);
       const Contact& first = e.solar ? contacts[0] : (e.lunar->u1 ? contacts[1] : contacts[0]);
       const double start = first.jdUT.value_or(e.eclipse.greatestJdUT);
       std::string uid = e.eclipse.body == EclipseBody::Sun ? "solar-eclipse-" : "lunar-eclipse-";
-      uid += uidDate(e.eclipse.greatestJdUT) + "-" + uidPlaceOf(place_);
+      uid += uidDate(sky::jstDayOf(e.eclipse.greatestJdUT)) + "-" + placeUid(place_);
       return ics_->event({uid, sky::jstSecondsFromJdUT(start) - core::kJapanStandardTimeOffsetSeconds, std::nullopt,
                           std::string(typeJa(e.eclipse)) + " " + eclipseTypeKey(e.eclipse.type) +
                               (e.eclipse.body == EclipseBody::Sun ? " solar eclipse" : " lunar eclipse"),

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "cli/place_forms.h"
 #include "core/almanac_text.h"
 #include "core/calendar.h"
 #include "sky/time.h"
@@ -82,14 +83,6 @@ const char* zassetsuKey(const std::string& name) {
   };
   const auto it = kKeys.find(name);
   return it == kKeys.end() ? "day" : it->second;
-}
-
-// "20270808": the date in a UID.
-std::string uidDate(std::int64_t day) {
-  const sky::LocalTime t = sky::civilFromDays(day);
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.year, t.month, t.day);
-  return buf;
 }
 
 // A term as an all-day event, named by its date and longitude.

@@ -7,6 +7,7 @@
 #include "cli/ics.h"
 #include "cli/json.h"
 #include "cli/phases_format.h"
+#include "cli/place_forms.h"
 #include "core/almanac_text.h"
 #include "core/calendar.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 using sky::DayEvents;
 using sky::SkyEvent;
-
-std::string fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
-}
 
 std::string dateText(const sky::LocalTime& d) {
   char buf[32];
@@ -51,25 +46,6 @@ constexpr Column kSunColumns[] = {
     {"sun_transit", "sun_transit_altitude", &DayEvents::transits},
     {"sunset", "sunset_azimuth", &DayEvents::sets},
 };
-
-std::string placeHeading(const sky::Place& p) {
-  const std::string where = std::string(p.latitudeDeg < 0 ? "S " : "N ") + fixed(std::fabs(p.latitudeDeg), 4) + ", " +
-                            (p.longitudeDeg < 0 ? "W " : "E ") + fixed(std::fabs(p.longitudeDeg), 4);
-  return p.name.empty() ? where : p.name + " (" + where + ")";
-}
-
-std::string jsonPlace(const sky::Place& p) {
-  return "{\"name\": " + (p.name.empty() ? std::string("null") : jsonString(p.name)) +
-         ", \"latitude\": " + jsonNumber(p.latitudeDeg) + ", \"longitude\": " + jsonNumber(p.longitudeDeg) + "}";
-}
-
-// The place in a UID: its key, or for a place made elsewhere its degrees.
-std::string uidPlace(const sky::Place& p) {
-  if (!p.key.empty()) return p.key;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5f_%.5f", p.latitudeDeg, p.longitudeDeg);
-  return buf;
-}
 
 std::int64_t unixSecondsOf(double jdUT) { return std::llround((jdUT - sky::kUnixEpochJd) * 86400.0); }
 
@@ -191,7 +167,7 @@ std::string twilightJson(const sky::TwilightDay& day) {
 // CSV: the first event of each kind of the columns (`later` false) or the
 // further ones, ";" between two: times, then angles.
 std::string csvCells(const DayEvents& day, const Column (&columns)[3], bool later) {
-  const auto angle = [](const SkyEvent& e) { return fixed(angleOf(e), 2); };
+  const auto angle = [](const SkyEvent& e) { return fixedText(angleOf(e), 2); };
   std::string s;
   for (const Column& c : columns) s += csvCell(day.*c.events, later, kIso);
   for (const Column& c : columns) s += csvCell(day.*c.events, later, angle);
@@ -203,7 +179,7 @@ std::string textCells(const DayEvents& day, const Column (&columns)[3]) {
   const auto event = [](const SkyEvent& e) {
     const double a = angleOf(e);
     return core::almanacTimeText(e.jdUT) + " (" + (e.kind == sky::EventKind::Transit && a >= 0 ? "+" : "") +
-           fixed(a, 1) + ")";
+           fixedText(a, 1) + ")";
   };
   std::string s;
   for (const Column& c : columns) s += textCell(day.*c.events, 14, event);
@@ -261,7 +237,7 @@ std::string icsEvents(const IcsWriter& ics, const DayEvents& day, const IcsKind&
     const IcsKind& k = group == &day.rises ? rise : set;
     for (std::size_t i = 0; i < group->size(); ++i) {
       const SkyEvent& e = (*group)[i];
-      const std::string azimuth = fixed(e.azimuthDeg, 1);
+      const std::string azimuth = fixedText(e.azimuthDeg, 1);
       out += ics.event(
           {uidOf(k.key, day.date, i, uidPlace), unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
            std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) + " 日本標準時、方位 " + azimuth +
@@ -300,8 +276,8 @@ RiseSetWriter::RiseSetWriter(PhaseFormat format, const sky::Place& place, bool w
       // Years of five digits widen the date: every column moves with it.
       dateWidth_(std::max<std::size_t>(10, dateText(lastDate).size())),
       csvPlace_(csvField(place.name) + "," + shortestText(place.latitudeDeg) + "," + shortestText(place.longitudeDeg)),
-      jsonPlace_(jsonPlace(place)),
-      uidPlace_(uidPlace(place)) {
+      jsonPlace_(placeJson(place)),
+      uidPlace_(placeUid(place)) {
   if (format == PhaseFormat::Ics)
     ics_.emplace("rise and set", "月の出入り " + placeHeading(place) + " (Korvel)", stampUnixSeconds);
 }
@@ -413,10 +389,10 @@ std::string skyText(const sky::Place& place, const sky::SkyView& view) {
     const double values[] = {f.altitude, f.refracted, f.azimuth, f.ra, f.dec, f.distance};
     const int decimals[] = {4, 4, 4, 6, 4, moon ? 1 : 8};
     for (int i = 0; i < 6; ++i)
-      out += std::string(moon ? "moon_" : "sun_") + kBodyKeys[i] + "\t" + fixed(values[i], decimals[i]) + "\n";
+      out += std::string(moon ? "moon_" : "sun_") + kBodyKeys[i] + "\t" + fixedText(values[i], decimals[i]) + "\n";
     if (moon) {
-      out += "moon_parallactic_angle\t" + fixed(view.moonParallacticAngleDeg, 4) + "\n";
-      out += "moon_bright_limb_angle\t" + fixed(view.moonBrightLimbAngleDeg, 4) + "\n";
+      out += "moon_parallactic_angle\t" + fixedText(view.moonParallacticAngleDeg, 4) + "\n";
+      out += "moon_bright_limb_angle\t" + fixedText(view.moonBrightLimbAngleDeg, 4) + "\n";
     }
   }
   return out;
@@ -434,7 +410,7 @@ std::string skyJson(const sky::Place& place, const sky::SkyView& view) {
     return s + "}";
   };
   return "{\"instant\": " + jsonString(core::isoText(sky::jstFromJdUT(view.at.jdUT))) +
-         ", \"delta_t\": " + jsonNumber(view.at.deltaTSeconds) + ", \"place\": " + jsonPlace(place) +
+         ", \"delta_t\": " + jsonNumber(view.at.deltaTSeconds) + ", \"place\": " + placeJson(place) +
          ", \"moon\": " + body(view.moon, true, view) + ", \"sun\": " + body(view.sun, false, view) + "}\n";
 }
 

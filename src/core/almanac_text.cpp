@@ -21,6 +21,13 @@ std::string almanacDateTimeText(double jdUT) {
   return buf + minuteOfDayText(m.minute);
 }
 
+std::string secondTimeText(double jdUT) {
+  const sky::LocalTime t = sky::jstFromJdUT(jdUT);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+  return buf;
+}
+
 std::string arcMinutesText(double degrees) {
   const long long seconds = std::llround(degrees * 3600.0);
   char buf[48];

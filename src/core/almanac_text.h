@@ -14,6 +14,9 @@ namespace korvel::core {
 std::string minuteOfDayText(int minute);
 // "17:23": the minute of an instant, on its own date of Japan Standard Time.
 std::string almanacTimeText(double jdUT);
+// "17:23:05": the clock time of an instant to the second (sky::jstFromJdUT
+// rounds it), Japan Standard Time, as the eclipses' contacts are given.
+std::string secondTimeText(double jdUT);
 // "2026-01-05 17:23": the date and minute of an instant, Japan Standard
 // Time (years beyond four digits unpadded).
 std::string almanacDateTimeText(double jdUT);

@@ -105,8 +105,6 @@ SolarFrame frameOf(const sky::SolarEclipseView& v) {
 
 }  // namespace
 
-std::string secondTimeText(double jdUT) { return isoText(sky::jstFromJdUT(jdUT)).substr(11, 8); }
-
 std::string eclipseKindText(const sky::Eclipse& e) {
   const bool sun = e.body == EclipseBody::Sun;
   switch (e.type) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/almanac_text.h"
 #include "core/calendar.h"
 #include "render/eclipse_drawing.h"
 #include "sky/eclipses.h"
@@ -108,7 +109,5 @@ EclipseTexts eclipseTexts(const sky::Eclipse& eclipse, const std::optional<sky::
                           const std::optional<sky::LocalLunarEclipse>& lunar);
 // "皆既日食", "金環日食", "金環皆既日食", "部分日食", "皆既月食", "部分月食", "半影月食".
 std::string eclipseKindText(const sky::Eclipse& eclipse);
-// "10:21:36": an instant in Japan Standard Time, rounded to the second.
-std::string secondTimeText(double jdUT);
 
 }  // namespace korvel::core
