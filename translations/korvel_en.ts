@@ -80,28 +80,8 @@
         <translation> (times in JST)</translation>
     </message>
     <message>
-        <source>印刷できませんでした。
-%1
-
-かわりに PDF ファイルとして保存しますか ?</source>
-        <translation>Could not print.
-%1
-
-Save it as a PDF file instead?</translation>
-    </message>
-    <message>
         <source>日食・月食 - PDF 保存 -</source>
         <translation>Eclipses - Save as PDF -</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PDF ファイル「%1」に保存できませんでした。
-%2</source>
-        <translation>Could not save the PDF file “%1”.
-%2</translation>
     </message>
     <message>
         <source>%1&#x3000;%2</source>
@@ -832,28 +812,8 @@ Free software under the MIT License.</translation>
         <translation>Times in JST; Moon pictures and ages at noon</translation>
     </message>
     <message>
-        <source>印刷できませんでした。
-%1
-
-かわりに PDF ファイルとして保存しますか ?</source>
-        <translation>Could not print.
-%1
-
-Save it as a PDF file instead?</translation>
-    </message>
-    <message>
         <source>こよみ - PDF 保存 -</source>
         <translation>Koyomi - Save as PDF -</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PDF ファイル「%1」に保存できませんでした。
-%2</source>
-        <translation>Could not save the PDF file “%1”.
-%2</translation>
     </message>
     <message>
         <source>日</source>
@@ -1014,6 +974,29 @@ Save it as a PDF file instead?</translation>
     <message>
         <source>%1（食の最大 %2、食分 %3）</source>
         <translation>%1 (greatest at %2, magnitude %3)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>印刷できませんでした。
+%1
+
+かわりに PDF ファイルとして保存しますか ?</source>
+        <translation>Could not print.
+%1
+
+Save it as a PDF file instead?</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF ファイル「%1」に保存できませんでした。
+%2</source>
+        <translation>Could not save the PDF file “%1”.
+%2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "core/platform.h"
 #include "ui/data/data_window.h"
 #include "ui/qt_platform.h"
 
@@ -140,6 +141,34 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
     }
     return ok;
   });
+}
+
+void printOrOfferPdf(core::Platform& platform, const QString& windowTitle, const QString& dialogTitle,
+                     const QString& initialName, const PrintJob& print) {
+  std::string reason;
+  if (print(QString(), reason)) return;
+  const auto say = [](const char* text) { return QCoreApplication::translate("PrintText", text); };
+  // Without a printer the page can still be kept: as a PDF file.
+  if (!platform.askYesNo(
+          say(QT_TRANSLATE_NOOP("PrintText", "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
+              .arg(QString::fromStdString(reason))
+              .toStdString(),
+          windowTitle.toStdString()))
+    return;
+  core::SaveFileRequest request;
+  request.title = dialogTitle.toStdString();
+  request.initialName = initialName.toStdString();
+  request.filters = {{say(QT_TRANSLATE_NOOP("PrintText", "PDF ファイル (*.pdf)")).toStdString(), "*.pdf"}};
+  std::optional<std::string> path = platform.chooseSaveFile(request);
+  if (!path || path->empty()) return;
+  // A name given without a type gets the PDF one.
+  const auto slash = path->rfind('/');
+  if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
+  if (!print(QString::fromStdString(*path), reason))
+    platform.showError(say(QT_TRANSLATE_NOOP("PrintText", "PDF ファイル「%1」に保存できませんでした。\n%2"))
+                           .arg(QString::fromStdString(*path), QString::fromStdString(reason))
+                           .toStdString(),
+                       windowTitle.toStdString());
 }
 
 }  // namespace korvel::ui

@@ -10,6 +10,10 @@
 class QPainter;
 class QPrinter;
 
+namespace korvel::core {
+class Platform;
+}  // namespace korvel::core
+
 namespace korvel::ui {
 
 class QtPlatform;
@@ -29,6 +33,17 @@ bool printPlainText(const std::string& title, const std::string& text, std::stri
 // False with a Japanese `reason` as printPlainText.
 bool printPages(const std::string& title, std::string& reason, const QString& pdfPath,
                 QPageLayout::Orientation orientation, const std::function<bool(QPainter&, QPrinter&)>& paint);
+
+// What a window prints: on the default printer (an empty path) or into
+// the PDF file `pdfPath`; false with a Japanese `reason`.
+using PrintJob = std::function<bool(const QString& pdfPath, std::string& reason)>;
+
+// Prints on the default printer; when that fails, asks (in the window
+// `windowTitle`) whether to keep it as a PDF file instead, offers
+// `initialName` in the save dialog titled `dialogTitle`, gives a name
+// without a type the PDF one, and tells when the file cannot be written.
+void printOrOfferPdf(core::Platform& platform, const QString& windowTitle, const QString& dialogTitle,
+                     const QString& initialName, const PrintJob& print);
 
 // Lets the desktop platform print through printPlainText: on the default
 // printer, and into a PDF file when the user asks for one instead.

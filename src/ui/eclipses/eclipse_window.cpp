@@ -350,35 +350,15 @@ bool EclipseWindow::printOn(const QString& pdfPath, std::string& reason) {
 }
 
 void EclipseWindow::printEclipse() {
-  std::string reason;
-  if (printOn(QString(), reason)) return;
   if (view_.chosen() < 0) return;
-  if (!platform_.askYesNo(
-          text(QT_TRANSLATE_NOOP("EclipseWindow",
-                                 "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
-              .arg(utf8(reason))
-              .toStdString(),
-          windowTitle().toStdString()))
-    return;
-  core::SaveFileRequest request;
-  request.title = text(QT_TRANSLATE_NOOP("EclipseWindow", "日食・月食 - PDF 保存 -")).toStdString();
   const sky::LocalTime day =
       sky::jstFromJdUT(view_.entries()[static_cast<std::size_t>(view_.chosen())].eclipse.greatestJdUT);
-  request.initialName = QStringLiteral("eclipse-%1-%2-%3.pdf")
-                            .arg(day.year)
-                            .arg(day.month, 2, 10, QLatin1Char('0'))
-                            .arg(day.day, 2, 10, QLatin1Char('0'))
-                            .toStdString();
-  request.filters = {{text(QT_TRANSLATE_NOOP("EclipseWindow", "PDF ファイル (*.pdf)")).toStdString(), "*.pdf"}};
-  std::optional<std::string> path = platform_.chooseSaveFile(request);
-  if (!path || path->empty()) return;
-  const auto slash = path->rfind('/');
-  if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
-  if (!printOn(QString::fromStdString(*path), reason))
-    platform_.showError(text(QT_TRANSLATE_NOOP("EclipseWindow", "PDF ファイル「%1」に保存できませんでした。\n%2"))
-                            .arg(QString::fromStdString(*path), utf8(reason))
-                            .toStdString(),
-                        windowTitle().toStdString());
+  printOrOfferPdf(platform_, windowTitle(), text(QT_TRANSLATE_NOOP("EclipseWindow", "日食・月食 - PDF 保存 -")),
+                  QStringLiteral("eclipse-%1-%2-%3.pdf")
+                      .arg(day.year)
+                      .arg(day.month, 2, 10, QLatin1Char('0'))
+                      .arg(day.day, 2, 10, QLatin1Char('0')),
+                  [this](const QString& pdfPath, std::string& reason) { return printOn(pdfPath, reason); });
 }
 
 std::function<void()> eclipseWindowOpener(core::Calculation& calculation, core::Platform& platform,

@@ -659,32 +659,9 @@ bool KoyomiWindow::printOn(const QString& pdfPath, std::string& reason) {
 }
 
 void KoyomiWindow::printMonth() {
-  std::string reason;
-  if (printOn(QString(), reason)) return;
-  // Without a printer the month can still be kept: as a PDF file.
-  core::Platform& platform = platform_;
-  if (!platform.askYesNo(
-          tx(QT_TRANSLATE_NOOP("KoyomiWindow",
-                               "印刷できませんでした。\n%1\n\nかわりに PDF ファイルとして保存しますか ?"))
-              .arg(QString::fromStdString(reason))
-              .toStdString(),
-          windowTitle().toStdString()))
-    return;
-  core::SaveFileRequest request;
-  request.title = tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ - PDF 保存 -")).toStdString();
-  request.initialName =
-      QStringLiteral("koyomi-%1-%2.pdf").arg(year_).arg(month_, 2, 10, QLatin1Char('0')).toStdString();
-  request.filters = {{tx(QT_TRANSLATE_NOOP("KoyomiWindow", "PDF ファイル (*.pdf)")).toStdString(), "*.pdf"}};
-  std::optional<std::string> path = platform.chooseSaveFile(request);
-  if (!path || path->empty()) return;
-  // A name given without a type gets the PDF one.
-  const auto slash = path->rfind('/');
-  if (path->find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) *path += ".pdf";
-  if (!printOn(QString::fromStdString(*path), reason))
-    platform.showError(tx(QT_TRANSLATE_NOOP("KoyomiWindow", "PDF ファイル「%1」に保存できませんでした。\n%2"))
-                           .arg(QString::fromStdString(*path), QString::fromStdString(reason))
-                           .toStdString(),
-                       windowTitle().toStdString());
+  printOrOfferPdf(platform_, windowTitle(), tx(QT_TRANSLATE_NOOP("KoyomiWindow", "こよみ - PDF 保存 -")),
+                  QStringLiteral("koyomi-%1-%2.pdf").arg(year_).arg(month_, 2, 10, QLatin1Char('0')),
+                  [this](const QString& pdfPath, std::string& reason) { return printOn(pdfPath, reason); });
 }
 
 void KoyomiWindow::changeEvent(QEvent* event) {
