@@ -22,6 +22,8 @@
 #include "core/jst_clock.h"
 #include "core/phases.h"
 #include "nova_support.h"
+#include "sky/apsides.h"
+#include "sky/delta_t.h"
 #include "sky/ephemeris.h"
 #include "sky/moon_table.h"
 
@@ -205,8 +207,7 @@ TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
     if (p.jdTT >= 2433282.5 && p.jdTT < 2469807.5) central.add(d);  // 1950-2050
   }
   std::printf("principal phases against libnova's apparent elongation (max / RMS):\n");
-  std::printf("  %d phases 1900-2100: %.3f s (at JD %.3f TT) / %.3f s\n", fitted.n, fitted.max, worstJd,
-              fitted.rms());
+  std::printf("  %d phases 1900-2100: %.3f s (at JD %.3f TT) / %.3f s\n", fitted.n, fitted.max, worstJd, fitted.rms());
   std::printf("  %d phases 1950-2050: %.3f s / %.3f s\n", central.n, central.max, central.rms());
   std::printf("  %d phases of 2100, past the Earth series' fit: %.3f s / %.3f s\n", after.n, after.max, after.rms());
 
@@ -217,3 +218,67 @@ TEST(Accuracy, PhaseInstantsAgainstLibnova1900To2100) {
 }
 
 }  // namespace
+
+namespace {
+
+// libnova's geocentric distance of the Moon (its full ELP 2000-82B
+// series, km) at a dynamical time, and its least or greatest value near
+// `jdTT`, found by the test's own golden-section search. (libnova's
+// ln_get_lunar_earth_dist is a shorter series, some 6 km and up to 15
+// minutes of an apsis away from the full one.)
+struct NovaExtreme {
+  double jdTT, distanceKm;
+};
+
+double novaMoonDistanceKm(double jdTT) {
+  ln_rect_posn p{};
+  ln_get_lunar_geo_posn(jdTT, &p, 0);
+  return std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z);
+}
+
+NovaExtreme novaApsisNear(double jdTT, bool perigee) {
+  const auto f = [perigee](double jd) {
+    const double d = novaMoonDistanceKm(jd);
+    return perigee ? d : -d;
+  };
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  double a = jdTT - 1.0, b = jdTT + 1.0;
+  double c = b - g * (b - a), d = a + g * (b - a);
+  while (b - a > 1e-6) {
+    if (f(c) < f(d)) {
+      b = d;
+    } else {
+      a = c;
+    }
+    c = b - g * (b - a);
+    d = a + g * (b - a);
+  }
+  const double at = (a + b) / 2;
+  return {at, novaMoonDistanceKm(at)};
+}
+
+}  // namespace
+
+// Every perigee and apogee of 1900-2100 against an independent computation:
+// the extreme of libnova's lunar distance near it. The extreme is flat, so
+// its instant is loose: the goal is 10 minutes and 20 km.
+TEST(Accuracy, ApsidesAgainstLibnova1900To2100) {
+  double worstMinutes = 0, worstKm = 0;
+  std::size_t count = 0;
+  for (int year = 1900; year < 2100; year += 4) {
+    const double from = 2451544.5 + 365.25 * (year - 2000);
+    for (const korvel::sky::Apsis& a : korvel::sky::apsidesBetween(from, from + 365.25)) {
+      const double jdTT = a.jdUT + korvel::sky::instantAt(a.jdUT).deltaTSeconds / 86400.0;
+      const NovaExtreme nova = novaApsisNear(jdTT, a.perigee);
+      const double minutes = std::fabs(nova.jdTT - jdTT) * 1440.0;
+      const double km = std::fabs(nova.distanceKm - a.distanceKm);
+      EXPECT_LT(minutes, 10.0) << year << (a.perigee ? " perigee " : " apogee ") << a.jdUT;
+      EXPECT_LT(km, 20.0) << year << (a.perigee ? " perigee " : " apogee ") << a.jdUT;
+      worstMinutes = std::max(worstMinutes, minutes);
+      worstKm = std::max(worstKm, km);
+      ++count;
+    }
+  }
+  EXPECT_GT(count, 1300u);
+  std::printf("apsides against libnova: %zu, largest differences %.2f min, %.2f km\n", count, worstMinutes, worstKm);
+}
