@@ -23,6 +23,7 @@
 
 #include "cli/args.h"
 #include "cli/cli.h"
+#include "core/jst_clock.h"
 
 namespace {
 
@@ -89,9 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> args(1);
   for (std::size_t i = 0; i < size; ++i) {
     const char c = static_cast<char>(data[i]);
-    if (c == '\n') args.emplace_back();
-    else if (c == '\0') return -1;  // no argument of a real command line holds one
-    else args.back().push_back(c == '/' ? '_' : c);
+    if (c == '\n')
+      args.emplace_back();
+    else if (c == '\0')
+      return -1;  // no argument of a real command line holds one
+    else
+      args.back().push_back(c == '/' ? '_' : c);
   }
   if (size == 0) args.clear();
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -123,18 +127,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // same code runs on shorter ones (a count is capped above). Any two words
   // that read as instants, wherever they stand, count as the span, whatever
   // options the command takes; without a TO the span is a year at most.
-  if (!args.empty() && (args[0] == "phases" || args[0] == "riseset" || args[0] == "koyomi" || args[0] == "terms")) {
+  if (!args.empty() && (args[0] == "phases" || args[0] == "riseset" || args[0] == "koyomi" || args[0] == "terms" ||
+                        args[0] == "apsides" || args[0] == "eclipses")) {
     long long first = 0, last = 0;
     bool any = false;
+    // A period (2027, 2027-01, today) reaches from its start to its end.
+    const korvel::core::LocalTime now = korvel::core::japanStandardTimeNow();
     for (std::size_t i = 1; i < args.size(); ++i) {
       try {
         std::size_t next = i;
-        const long long s = korvel::cli::secondsOf(korvel::cli::parseInstant(args, next));
-        first = any ? std::min(first, s) : s;
-        last = any ? std::max(last, s) : s;
-        any = true;
+        const korvel::cli::Moment m = korvel::cli::parseMoment(args, next, now);
+        for (const long long s : {korvel::cli::secondsOf(m.start), korvel::cli::secondsOf(m.end)}) {
+          first = any ? std::min(first, s) : s;
+          last = any ? std::max(last, s) : s;
+          any = true;
+        }
       } catch (const std::exception&) {
-        // Not an instant, or one the command refuses with its message.
+        // Not an instant or a period, or one the command refuses with its message.
       }
     }
     if (any && last - first > 400LL * 86400) return -1;
