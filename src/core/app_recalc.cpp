@@ -59,12 +59,13 @@ void App::recalc() {
   showReading();
   // 朔月自動基準化: past the next new moon, or before the reference: search again.
   if (Check1.checked() && calculation_.referenceIsStale()) agecalc();
-  if (Check4.value() == 1) listline();
-  if (Check2.checked()) graphstep();
-  if (Check5.checked()) fileline();
-  moondraw();
-  if (st.faceopen == 1) facedraw();
-  if (st.orbitopen == 1) orbitdraw();
+  // The fields were just entered: the outputs take them as they stand.
+  if (Check4.value() == 1) outputs_.listline();
+  if (Check2.checked()) outputs_.graphstep();
+  if (Check5.checked()) outputs_.fileline();
+  outputs_.moondraw();
+  if (st.faceopen == 1) outputs_.facedraw();
+  if (st.orbitopen == 1) outputs_.orbitdraw();
 }
 
 void App::takeInstant() {

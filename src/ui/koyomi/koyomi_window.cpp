@@ -524,7 +524,6 @@ void KoyomiWindow::rebuild() {
   } else {
     days = sky::koyomiBetween(start, end, true);
   }
-  askPlace();
   cells_.clear();
   for (const sky::KoyomiDay& d : days) {
     KoyomiCell c;
@@ -564,16 +563,17 @@ std::optional<FullMoonMark> KoyomiWindow::fullMoonMarkOf(const sky::KoyomiDay& d
 
 void KoyomiWindow::setPlace(std::function<sky::Place()> place) {
   place_ = std::move(place);
-  eclipseYears_.clear();
-  rebuild();
+  if (askPlace()) rebuild();
 }
 
-void KoyomiWindow::askPlace() {
+bool KoyomiWindow::askPlace() {
   sky::Place place = place_ ? place_() : sky::almanacTokyo();
-  if (place.key != eclipsePlace_.key || place.latitudeDeg != eclipsePlace_.latitudeDeg ||
-      place.longitudeDeg != eclipsePlace_.longitudeDeg)
-    eclipseYears_.clear();
+  if (place.key == eclipsePlace_.key && place.latitudeDeg == eclipsePlace_.latitudeDeg &&
+      place.longitudeDeg == eclipsePlace_.longitudeDeg)
+    return false;
+  eclipseYears_.clear();
   eclipsePlace_ = std::move(place);
+  return true;
 }
 
 const std::vector<EclipseMark>& KoyomiWindow::eclipsesOf(int year) {
@@ -666,6 +666,8 @@ void KoyomiWindow::printMonth() {
 
 void KoyomiWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) grid_->update();
+  // Coming back to the window: 月の出入り may have another place by now.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && askPlace()) rebuild();
   QWidget::changeEvent(event);
 }
 

@@ -123,10 +123,12 @@ class KoyomiWindow : public QWidget {
   // The eclipses seen from the place, by year, and the place they are of.
   const std::vector<EclipseMark>& eclipsesOf(int year);
   std::optional<EclipseMark> eclipseMarkOf(const sky::KoyomiDay& day);
-  // Asks the place once a page; another place forgets the eclipses kept.
-  void askPlace();
+  // Asks the place (when it is given and when the window comes back to the
+  // front, not each page); true, and the eclipses kept forgotten, when it
+  // is another one.
+  bool askPlace();
   std::function<sky::Place()> place_;
-  sky::Place eclipsePlace_;
+  sky::Place eclipsePlace_ = sky::almanacTokyo();
   std::map<int, std::vector<EclipseMark>> eclipseYears_;
   QLabel* title_ = nullptr;
   QLabel* note_ = nullptr;
