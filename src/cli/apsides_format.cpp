@@ -32,8 +32,6 @@ const char* nameEn(ApsisKind kind) {
   return "";
 }
 
-std::string isoOf(double jdUT) { return core::isoText(sky::jstFromJdUT(jdUT)); }
-
 // "356,740": kilometres to the whole, thousands apart.
 std::string kmText(double km) {
   const std::string digits = std::to_string(std::llround(km));
@@ -99,8 +97,7 @@ std::string ApsisWriter::event(const ApsisEvent& e) {
         if (c == '_') c = '-';
       std::string description = "地心距離 " + kmText(e.distanceKm) + " km";
       if (e.apparentDiameterDeg) description += ", 視直径 " + core::arcMinutesText(*e.apparentDiameterDeg);
-      return ics_->event({uid + "-" + uidDate(sky::jstDayOf(e.jdUT)),
-                          sky::jstSecondsFromJdUT(e.jdUT) - core::kJapanStandardTimeOffsetSeconds, std::nullopt,
+      return ics_->event({uid + "-" + uidDate(sky::jstDayOf(e.jdUT)), icsStartOf(e.jdUT), std::nullopt,
                           std::string(nameJa(e.kind)) + " " + nameEn(e.kind), description});
     }
   }

@@ -157,7 +157,7 @@ Request readRequest(const Command& command, const CommandLine& line, const Local
     r.listFormat = phaseFormatNamed(r.format);
   }
   if (auto v = line.value("--delta-t")) r.deltaT = deltaTOption(*v);
-  r.place = command.takesPlace ? placeOption(line) : sky::almanacTokyo();
+  r.place = placeOption(line);
   r.output = line.value("--output").value_or("-");
   if (r.output.empty()) throw UsageError("--output needs a file name or -");
   return r;

@@ -7,6 +7,7 @@
 #include "cli/place_forms.h"
 #include "core/almanac_text.h"
 #include "core/calendar.h"
+#include "core/eclipse_view.h"
 #include "sky/time.h"
 
 namespace korvel::cli {
@@ -51,20 +52,6 @@ std::vector<Contact> contactsOf(const EclipseAtPlace& e) {
   return {};
 }
 
-std::string isoOf(double jdUT) { return core::isoText(sky::jstFromJdUT(jdUT)); }
-
-const char* typeJa(const sky::Eclipse& e) {
-  const bool sun = e.body == EclipseBody::Sun;
-  switch (e.type) {
-    case EclipseType::Total: return sun ? "皆既日食" : "皆既月食";
-    case EclipseType::Annular: return "金環日食";
-    case EclipseType::Hybrid: return "金環皆既日食";
-    case EclipseType::Partial: return sun ? "部分日食" : "部分月食";
-    case EclipseType::Penumbral: return "半影月食";
-  }
-  return "";
-}
-
 const char* horizonKey(sky::EclipseHorizon h, bool sun) {
   if (h == sky::EclipseHorizon::None) return nullptr;
   if (sun) return h == sky::EclipseHorizon::Rise ? "sunrise" : "sunset";
@@ -88,7 +75,7 @@ std::string jsonOptional(const char* text) { return text ? jsonString(text) : "n
 
 std::string textBlock(const EclipseAtPlace& e) {
   const bool sun = e.eclipse.body == EclipseBody::Sun;
-  std::string out = core::almanacDateTimeText(e.eclipse.greatestJdUT) + "  " + typeJa(e.eclipse) + "\n";
+  std::string out = core::almanacDateTimeText(e.eclipse.greatestJdUT) + "  " + core::eclipseKindText(e.eclipse) + "\n";
   for (const Contact& c : contactsOf(e)) {
     if (!c.jdUT) continue;
     // The names are 4 to 6 characters of two columns each: the times line up.
@@ -274,8 +261,8 @@ std::string EclipseWriter::eclipse(const EclipseAtPlace& e) {
       const double start = first.jdUT.value_or(e.eclipse.greatestJdUT);
       std::string uid = e.eclipse.body == EclipseBody::Sun ? "solar-eclipse-" : "lunar-eclipse-";
       uid += uidDate(sky::jstDayOf(e.eclipse.greatestJdUT)) + "-" + placeUid(place_);
-      return ics_->event({uid, sky::jstSecondsFromJdUT(start) - core::kJapanStandardTimeOffsetSeconds, std::nullopt,
-                          std::string(typeJa(e.eclipse)) + " " + eclipseTypeKey(e.eclipse.type) +
+      return ics_->event({uid, icsStartOf(start), std::nullopt,
+                          core::eclipseKindText(e.eclipse) + " " + eclipseTypeKey(e.eclipse.type) +
                               (e.eclipse.body == EclipseBody::Sun ? " solar eclipse" : " lunar eclipse"),
                           icsDescription(e)});
     }

@@ -17,7 +17,6 @@ using sky::KoyomiDay;
 using sky::SolarTerm;
 
 // The instant of a crossing, Japan Standard Time to the second, ISO 8601.
-std::string isoOf(double jdUT) { return core::isoText(sky::jstFromJdUT(jdUT)); }
 
 std::string dateText(const KoyomiDay& d) {
   char buf[32];

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/json.h"
+#include "core/calendar.h"
 #include "sky/time.h"
 
 namespace korvel::cli {
@@ -35,6 +36,10 @@ std::string placeUid(const sky::Place& p) {
   std::snprintf(buf, sizeof buf, "%.5f_%.5f", p.latitudeDeg, p.longitudeDeg);
   return buf;
 }
+
+std::string isoOf(double jdUT) { return core::isoText(sky::jstFromJdUT(jdUT)); }
+
+std::int64_t icsStartOf(double jdUT) { return sky::jstSecondsFromJdUT(jdUT) - sky::kJstOffsetSeconds; }
 
 std::string uidDate(std::int64_t day) {
   const sky::LocalTime t = sky::civilFromDays(day);

@@ -25,7 +25,6 @@ std::string dateText(const sky::LocalTime& d) {
 }
 
 // The event's clock reading of Japan Standard Time to the second, ISO 8601.
-std::string isoOf(const SkyEvent& e) { return core::isoText(sky::jstFromJdUT(e.jdUT)); }
 
 // The angle that goes with an event: the azimuth of a rise or set, the
 // altitude of a transit.
@@ -47,18 +46,9 @@ constexpr Column kSunColumns[] = {
     {"sunset", "sunset_azimuth", &DayEvents::sets},
 };
 
-std::int64_t unixSecondsOf(double jdUT) { return std::llround((jdUT - sky::kUnixEpochJd) * 86400.0); }
-
-// "20270505": the date in a UID.
-std::string uidDate(const sky::LocalTime& d) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
-  return buf;
-}
-
 // "civil_dawn-20270505-tokyo", "-2" after the date for a second that day.
 std::string uidOf(const char* kind, const sky::LocalTime& date, std::size_t ordinal, const std::string& uidPlace) {
-  std::string uid = std::string(kind) + "-" + uidDate(date);
+  std::string uid = std::string(kind) + "-" + uidDate(sky::daysFromCivil(date.year, date.month, date.day));
   if (ordinal > 0) {
     uid += '-';
     uid += std::to_string(ordinal + 1);
@@ -128,7 +118,7 @@ std::string textCell(const std::vector<SkyEvent>& list, std::size_t width, Text 
   return "  " + cell + std::string(cell.size() < width ? width - cell.size() : 0, ' ');
 }
 
-const auto kIso = [](const SkyEvent& e) { return isoOf(e); };
+const auto kIso = [](const SkyEvent& e) { return isoOf(e.jdUT); };
 const auto kMinute = [](const SkyEvent& e) { return core::almanacTimeText(e.jdUT); };
 
 // CSV: the first crossing of each kind, then (`later`) the further ones, ";"
@@ -159,7 +149,7 @@ std::string twilightJson(const sky::TwilightDay& day) {
   std::string s;
   for (const TwilightColumn& c : kTwilightColumns) {
     const std::vector<SkyEvent>& list = crossingsOf(day, c);
-    s += std::string(", \"") + c.key + "\": " + (list.empty() ? "null" : jsonString(isoOf(list.front())));
+    s += std::string(", \"") + c.key + "\": " + (list.empty() ? "null" : jsonString(isoOf(list.front().jdUT)));
   }
   return s;
 }
@@ -191,7 +181,7 @@ std::string jsonMembers(const DayEvents& day, const Column (&columns)[3]) {
   std::string s;
   for (const Column& c : columns) {
     const std::vector<SkyEvent>& list = day.*c.events;
-    s += std::string(", \"") + c.timeKey + "\": " + (list.empty() ? "null" : jsonString(isoOf(list.front())));
+    s += std::string(", \"") + c.timeKey + "\": " + (list.empty() ? "null" : jsonString(isoOf(list.front().jdUT)));
   }
   for (const Column& c : columns) {
     const std::vector<SkyEvent>& list = day.*c.events;
@@ -221,7 +211,7 @@ std::string jsonEvents(const DayEvents& moon, const DayEvents* sun, const sky::T
   std::string o = "[";
   for (std::size_t i = 0; i < all.size(); ++i) {
     const SkyEvent& e = *all[i].event;
-    o += std::string(i ? ", " : "") + "{\"kind\": \"" + all[i].kind + "\", \"time\": " + jsonString(isoOf(e)) +
+    o += std::string(i ? ", " : "") + "{\"kind\": \"" + all[i].kind + "\", \"time\": " + jsonString(isoOf(e.jdUT)) +
          (e.kind == sky::EventKind::Transit ? ", \"altitude\": " : ", \"azimuth\": ") + jsonNumber(angleOf(e)) + "}";
   }
   return o + "]";
@@ -239,7 +229,7 @@ std::string icsEvents(const IcsWriter& ics, const DayEvents& day, const IcsKind&
       const SkyEvent& e = (*group)[i];
       const std::string azimuth = fixedText(e.azimuthDeg, 1);
       out += ics.event(
-          {uidOf(k.key, day.date, i, uidPlace), unixSecondsOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
+          {uidOf(k.key, day.date, i, uidPlace), icsStartOf(e.jdUT), std::nullopt, std::string(k.ja) + " " + k.en,
            std::string(k.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) + " 日本標準時、方位 " + azimuth +
                "° (" + heading + ") / " + k.en + ", azimuth " + azimuth + "° from north through east"});
     }
@@ -255,7 +245,7 @@ std::string icsTwilight(const IcsWriter& ics, const sky::TwilightDay& day, const
     const std::vector<SkyEvent>& list = crossingsOf(day, c);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const SkyEvent& e = list[i];
-      out += ics.event({uidOf(c.key, day.date, i, uidPlace), unixSecondsOf(e.jdUT), std::nullopt,
+      out += ics.event({uidOf(c.key, day.date, i, uidPlace), icsStartOf(e.jdUT), std::nullopt,
                         std::string(c.ja) + " " + c.en,
                         std::string(c.ja) + " " + core::instantText(sky::jstFromJdUT(e.jdUT)) +
                             " 日本標準時、太陽の中心が地平線下 " + c.depression + " (" + heading + ") / " + c.en +

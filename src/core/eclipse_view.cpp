@@ -152,7 +152,7 @@ void EclipseView::update(const LocalTime& instant) {
 void EclipseView::work(int year) {
   year_ = year;
   entries_.clear();
-  const sky::Observer where{place_.latitudeDeg, place_.longitudeDeg, 0};
+  const sky::Observer where = sky::observerOf(place_);
   const double from = sky::jdUTFromJst({year, 1, 1, 0, 0, 0});
   const double to = sky::jdUTFromJst({year + kYears, 1, 1, 0, 0, 0});
   for (const sky::Eclipse& e : sky::eclipsesBetween(from, to)) {
@@ -180,7 +180,7 @@ void EclipseView::prepareChosen() {
   lunar_ = {};
   if (chosen_ < 0) return;
   const EclipseEntry& e = entries_[static_cast<std::size_t>(chosen_)];
-  const sky::Observer where{place_.latitudeDeg, place_.longitudeDeg, 0};
+  const sky::Observer where = sky::observerOf(place_);
   if (e.solar && e.solar->eclipsed && e.solar->begin && e.solar->end) {
     std::vector<double> instants;
     for (double jd = e.solar->begin->jdUT; jd < e.solar->end->jdUT; jd += kMinuteDays) instants.push_back(jd);

@@ -103,7 +103,7 @@ void RiseSetView::setPlace(const sky::Place& place) {
 }
 
 void RiseSetView::update(const LocalTime& instant) {
-  const sky::Observer where{place_.latitudeDeg, place_.longitudeDeg, 0};
+  const sky::Observer where = sky::observerOf(place_);
   LocalTime day = instant;
   day.hour = day.minute = day.second = 0;
   if (!day_ || !sameDay(*day_, day)) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "sky/observer.h"
+
 namespace korvel::sky {
 
 // A place: geodetic latitude (north positive) and longitude (east positive)
@@ -22,6 +24,9 @@ struct Place {
   // by them ("35.6581_139.7414"); empty for a place made elsewhere.
   std::string key;
 };
+
+// The place as an observer of the almanac: on the ellipsoid at height 0 m.
+inline Observer observerOf(const Place& place) { return {place.latitudeDeg, place.longitudeDeg, 0}; }
 
 // One prefectural capital: the prefecture, its capital city, their names
 // in the Latin alphabet (Hepburn, long vowels unmarked) and the position of

@@ -77,7 +77,7 @@ unsigned kindsOf(const CommandLine& line) {
 
 // The eclipse at the place, as the writer takes it.
 EclipseAtPlace atPlace(const sky::Eclipse& e, const Request& r) {
-  const sky::Observer where{r.place.latitudeDeg, r.place.longitudeDeg, 0};
+  const sky::Observer where = sky::observerOf(r.place);
   EclipseAtPlace out{e, std::nullopt, std::nullopt};
   if (e.body == sky::EclipseBody::Sun)
     out.solar = sky::localSolarEclipse(e, where, r.deltaT);

@@ -75,11 +75,9 @@ constexpr long long kMaxRiseSetDays = 36600;
 // memory than a year.
 constexpr long long kRiseSetBlockDays = 366;
 
-sky::Observer observerAt(const sky::Place& place) { return {place.latitudeDeg, place.longitudeDeg, 0}; }
-
 // Computes the days a block at a time and hands each to the writer.
 void writeDays(const Request& r, RiseSetWriter& writer, OutputSink& sink, bool withSun, bool withTwilight) {
-  const sky::Observer where = observerAt(r.place);
+  const sky::Observer where = sky::observerOf(r.place);
   const std::int64_t first = r.span.firstDay();
   const long long days = r.span.endDay() - first;
   for (long long done = 0; done < days; done += kRiseSetBlockDays) {

@@ -37,7 +37,7 @@ constexpr const char* kSkyHelp =
     "\n";
 
 int skyCommandRun(const Request& r, std::FILE* out) {
-  const sky::Observer where{r.place.latitudeDeg, r.place.longitudeDeg, 0};
+  const sky::Observer where = sky::observerOf(r.place);
   const sky::SkyView view = sky::skyAt(where, sky::instantAt(sky::jdUTFromJst(r.instant), r.deltaT));
   print(out, r.format == "json" ? skyJson(r.place, view) : skyText(r.place, view));
   return kExitDone;

@@ -585,7 +585,7 @@ const std::vector<EclipseMark>& KoyomiWindow::eclipsesOf(int year) {
   // its ends; the day of each is chosen by its date below.
   const double from = sky::jdUTOfJstNoon(sky::daysFromCivil(year, 1, 1)) - 1.5;
   const double to = sky::jdUTOfJstNoon(sky::daysFromCivil(year + 1, 1, 1)) + 0.5;
-  const sky::Observer here{place.latitudeDeg, place.longitudeDeg, 0};
+  const sky::Observer here = sky::observerOf(place);
   std::vector<EclipseMark> marks;
   for (const sky::Eclipse& e : sky::eclipsesBetween(from, to)) {
     if (e.body == sky::EclipseBody::Sun) {
