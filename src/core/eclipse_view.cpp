@@ -186,6 +186,8 @@ void EclipseView::prepareChosen() {
     for (double jd = e.solar->begin->jdUT; jd < e.solar->end->jdUT; jd += kMinuteDays) instants.push_back(jd);
     for (const EclipseContactTexts& c : e.texts.contacts) instants.push_back(c.jdUT);
     std::sort(instants.begin(), instants.end());
+    // The first contact is also the first minute: one frame, not two alike.
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
     for (const sky::SolarEclipseView& v : sky::solarEclipseViews(e.eclipse, where, instants))
       frames_.push_back(frameOf(v));
     const double peak = e.solar->maximum->jdUT;

@@ -122,6 +122,8 @@ TEST(EclipseView, SolarEclipsesAtTheirPlaces) {
     ASSERT_GT(frames.size(), 100U);
     EXPECT_DOUBLE_EQ(frames.front().jdUT, e.texts.contacts.front().jdUT);
     EXPECT_DOUBLE_EQ(frames.back().jdUT, e.texts.contacts.back().jdUT);
+    // Each step of the slider moves on: no two frames at one instant.
+    for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_LT(frames[i - 1].jdUT, frames[i].jdUT) << i;
     const core::SolarFrame& top = frames[static_cast<std::size_t>(view.maximumFrame())];
     EXPECT_EQ(top.jdUT, e.texts.contacts[2].jdUT);
     EXPECT_NE(top.text.find(std::string("食分 ") + c.magnitude), std::string::npos) << top.text;

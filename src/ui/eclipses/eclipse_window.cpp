@@ -18,6 +18,7 @@
 #include "render/eclipse_drawing.h"
 #include "sky/time.h"
 #include "ui/app_setup.h"
+#include "ui/data/data_window.h"
 #include "ui/data/print_text.h"
 #include "ui/language.h"
 #include "ui/riseset/riseset_window.h"
@@ -167,11 +168,14 @@ QString EclipseWindow::placeText() const {
   return QStringLiteral("%1, %2").arg(p.latitudeDeg, 0, 'f', 4).arg(p.longitudeDeg, 0, 'f', 4);
 }
 
-void EclipseWindow::refresh() {
+void EclipseWindow::takePlace() {
   const sky::Place place = loadPlace(settingsFile_);
   const sky::Place& now = view_.place();
   if (place.latitudeDeg != now.latitudeDeg || place.longitudeDeg != now.longitudeDeg || place.name != now.name)
     view_.setPlace(place);
+}
+
+void EclipseWindow::refresh() {
   const int chosen = view_.chosen();
   view_.update(calculation_.instant());
   if (shownList_ != view_.listVersion()) {
@@ -294,11 +298,17 @@ void EclipseWindow::paintDirections(QPainter& p, const QRectF& area, bool dark) 
 
 void EclipseWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  takePlace();
   refresh();
 }
 
 void EclipseWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) redraw();
+  // Coming back to the window: 月の出入り may have another place by now.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    takePlace();
+    refresh();
+  }
   QWidget::changeEvent(event);
 }
 
@@ -329,7 +339,7 @@ bool EclipseWindow::printOn(const QString& pdfPath, std::string& reason) {
   return printPages(title.toStdString(), reason, pdfPath, QPageLayout::Portrait, [&](QPainter& p, QPrinter& printer) {
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const double unit = page.width() / 120.0;  // a character's height, about
-    QFont font(QStringLiteral("IPAGothic"));
+    QFont font = listFont();                   // fixed pitch: the contacts are laid out in columns
     font.setPixelSize(static_cast<int>(unit * 3));
     font.setBold(true);
     p.setFont(font);

@@ -51,8 +51,9 @@ class EclipseWindow : public QWidget {
   EclipseWindow& operator=(const EclipseWindow&) = delete;
   ~EclipseWindow() override;
 
-  // Reads the remembered place again and shows the eclipses from the
-  // calculation's instant.
+  // Shows the eclipses from the calculation's instant. The remembered place
+  // is read again when the window is shown or comes back to the front, not
+  // on every calculation.
   void refresh();
 
   const core::EclipseView& view() const { return view_; }
@@ -74,6 +75,7 @@ class EclipseWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void takePlace();
   void changeEvent(QEvent* event) override;
 
  private:

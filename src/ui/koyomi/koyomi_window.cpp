@@ -623,7 +623,10 @@ void KoyomiWindow::followCalculation() {
   const int y = t.year, m = t.month, d = t.day;
   if (!(y >= kFirstYear && y <= kLastYear && m >= 1 && m <= 12)) return;
   showMonth(static_cast<int>(y), static_cast<int>(m));
-  if (d >= 1 && d <= sky::daysInMonth(year_, month_)) grid_->choose(d - 1 + sky::weekday(year_, month_, 1));
+  if (!(d >= 1 && d <= sky::daysInMonth(year_, month_))) return;
+  // A tick within the same day changes nothing on the page.
+  const int index = d - 1 + sky::weekday(year_, month_, 1);
+  if (index != grid_->chosen()) grid_->choose(index);
 }
 
 void KoyomiWindow::setCalculationDate(int year, int month, int day) { calculation_.setDate(year, month, day); }
