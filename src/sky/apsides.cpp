@@ -1,4 +1,5 @@
 #include "sky/apsides.h"
+#include "astro/angles.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ constexpr double kToleranceDays = 1.0 / 1440.0;
 }  // namespace
 
 double moonApparentDiameterDeg(double distanceKm) {
-  return 2.0 * std::asin(kMoonMeanRadiusKm / distanceKm) * 180.0 / 3.14159265358979323846;
+  return 2.0 * std::asin(kMoonMeanRadiusKm / distanceKm) * astro::kDegreesPerRadian;
 }
 
 std::vector<Apsis> apsidesBetween(double fromJdUT, double toJdUT, std::optional<double> fixedDeltaTSeconds) {
@@ -53,7 +54,7 @@ YearsFullMoons fullMoonExtremesOfYear(int year, std::optional<double> fixedDelta
   const double to = jdUTFromJst({year + 1, 1, 1, 0, 0, 0});
   YearsFullMoons out;
   bool first = true;
-  for (const MoonPhase& p : principalPhasesBetween(from, to, 1U << 2, fixedDeltaTSeconds)) {
+  for (const MoonPhase& p : principalPhasesBetween(from, to, kFullMoonsOnly, fixedDeltaTSeconds)) {
     const double d = moonDistanceKm(instantAt(p.jdUT, fixedDeltaTSeconds));
     const FullMoonSize size{p.jdUT, d, moonApparentDiameterDeg(d)};
     if (first || d < out.largest.distanceKm) out.largest = size;

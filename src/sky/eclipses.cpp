@@ -26,7 +26,10 @@ constexpr double kMoonRadiusKm = kMoonRadiusInEarthRadii * kEarthEquatorialRadiu
 constexpr double kParallaxReduction = 0.998340;
 
 // The Sun's radius in km: 959.63″ seen from 1 au.
-double sunRadiusKm() { return kKmPerAu * std::sin(kSunSemiDiameterArcsecAu * kArcsecRad); }
+double sunRadiusKm() {
+  static const double radius = kKmPerAu * std::sin(kSunSemiDiameterArcsecAu * kArcsecRad);
+  return radius;
+}
 
 // A syzygy whose Moon stands further than this from the ecliptic has no
 // eclipse: the widest reach is the Moon's penumbral eclipses, some 1.6°.
@@ -402,13 +405,17 @@ SolarView solarViewAt(const Track& track, const Observer& place, double jdUT) {
 // A contact, its point on the Sun's limb in the direction of the Moon's
 // centre, or opposite it (`away`: the inner contacts of a total eclipse,
 // where the Sun's disc touches the Moon's from inside).
-SolarContact solarContactAt(const Track& track, const Observer& place, double jdUT, bool away) {
-  const SolarView v = solarViewAt(track, place, jdUT);
+// The contact of a view already worked out.
+SolarContact solarContactOf(const SolarView& v, const Observer& place, double jdUT, bool away) {
   const double pa = eraPas(v.sun.rightAscensionHours * 15 * kRad, v.sun.declinationDeg * kRad,
                            v.moon.rightAscensionHours * 15 * kRad, v.moon.declinationDeg * kRad) +
                     (away ? astro::kPi : 0.0);
   const double q = parallacticAngleDeg(place, v.sun.hourAngleHours, v.sun.declinationDeg) * kRad;
   return {jdUT, v.sun.altitudeDeg, v.sun.azimuthFromNorthDeg, angle360(pa), angle360(pa - q)};
+}
+
+SolarContact solarContactAt(const Track& track, const Observer& place, double jdUT, bool away) {
+  return solarContactOf(solarViewAt(track, place, jdUT), place, jdUT, away);
 }
 
 }  // namespace
@@ -507,7 +514,7 @@ std::vector<SolarEclipseView> solarEclipseViews(const Eclipse& eclipse, const Ob
   out.reserve(jdUTs.size());
   for (const double jd : jdUTs) {
     const SolarView v = solarViewAt(track, place, jd);
-    const SolarContact c = solarContactAt(track, place, jd, false);
+    const SolarContact c = solarContactOf(v, place, jd, false);
     SolarEclipseView w;
     w.jdUT = jd;
     w.sunSemiDiameterDeg = v.sunSemiDiameter / kRad;

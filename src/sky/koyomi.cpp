@@ -137,8 +137,7 @@ std::vector<MoonPhase> moonPhasesBetween(std::int64_t firstDay, std::int64_t end
 }
 
 std::vector<KoyomiDay> koyomiBetween(std::int64_t firstDay, std::int64_t endDay, bool withLunar,
-                                     std::optional<double> fixedDeltaTSeconds) {
-  const std::optional<double>& deltaT = fixedDeltaTSeconds;
+                                     std::optional<double> deltaT) {
   if (endDay <= firstDay) throw std::invalid_argument("an empty span of days");
   if (withLunar && firstDay < kFirstLunarDay)
     throw std::invalid_argument("the old calendar is given from 1844-01-01 on");

@@ -24,6 +24,7 @@ struct MoonPhase {
 // The quarters a search reports, a bit each: 1 << quarter.
 inline constexpr unsigned kAllQuarters = 0xFU;
 inline constexpr unsigned kNewMoonsOnly = 0x1U;
+inline constexpr unsigned kFullMoonsOnly = 0x4U;
 
 // How far (days) a walk reaches beyond both ends of its span: the program's
 // own elongation, which the scan brackets, crosses up to a few minutes away
