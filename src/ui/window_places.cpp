@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include "core/window_placement.h"
-#include "ui/app_setup.h"
 #include "ui/twips.h"
 
 namespace korvel::ui {
@@ -36,7 +35,7 @@ QString settingsFilePath() {
 
 WindowPlaces::WindowPlaces(QWidget& mainWindow, const QString& settingsFile)
     : mainWindow_(mainWindow),
-      settings_(QFile::encodeName(settingsFile.isEmpty() ? settingsFilePath() : settingsFile).toStdString()) {
+      settingsFile_(QFile::encodeName(settingsFile.isEmpty() ? settingsFilePath() : settingsFile).toStdString()) {
   // The windows are the main window's children: each is watched from its
   // making on, so that it is placed before it first shows.
   mainWindow.installEventFilter(this);
@@ -45,6 +44,12 @@ WindowPlaces::WindowPlaces(QWidget& mainWindow, const QString& settingsFile)
 }
 
 WindowPlaces::~WindowPlaces() { save(); }
+
+core::SettingsStore& WindowPlaces::settings() {
+  // Read when a window first needs it, not while the program starts.
+  if (!settings_) settings_.emplace(settingsFile_);
+  return *settings_;
+}
 
 QString WindowPlaces::keyOf(const QString& objectName) {
   if (objectName == QLatin1String("RiseSetWindow")) return QStringLiteral("windows/riseset");
@@ -56,9 +61,9 @@ QString WindowPlaces::keyOf(const QString& objectName) {
 bool WindowPlaces::save() {
   if (moved_.isEmpty()) return true;
   for (auto it = moved_.constBegin(); it != moved_.constEnd(); ++it)
-    settings_.setValue(it.key().toStdString(),
-                       core::pointSetting({it.value().x() * kTwipsPerPixel, it.value().y() * kTwipsPerPixel}));
-  if (!settings_.save()) return false;
+    settings().setValue(it.key().toStdString(),
+                        core::pointSetting({it.value().x() * kTwipsPerPixel, it.value().y() * kTwipsPerPixel}));
+  if (!settings().save()) return false;
   moved_.clear();
   return true;
 }
@@ -78,7 +83,6 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::Show && !placedAt_.contains(key)) {
     // The first showing of the run: the Show event comes before the window
     // reaches the screen, so it appears where it is put here.
-    holdWindowFont(*window);
     place(*window, key);
   } else if (type == QEvent::Move && window->isVisible() && placedAt_.contains(key)) {
     if (window->pos() != placedAt_.value(key) || moved_.contains(key)) moved_.insert(key, window->pos());
@@ -97,7 +101,7 @@ void WindowPlaces::place(QWidget& window, const QString& key) {
   for (QScreen* screen : QGuiApplication::screens()) screens.push_back(placeRect(screen->availableGeometry()));
 
   std::optional<QPoint> at;
-  if (const std::optional<std::string> kept = settings_.value(key.toStdString()))
+  if (const std::optional<std::string> kept = settings().value(key.toStdString()))
     if (const std::optional<core::PlacePoint> p = core::pointFromSetting(*kept)) {
       const QPoint remembered(px(p->x), px(p->y));
       if (core::reachableOnScreens(placeRect(QRect(remembered, outer)), screens, kGrip)) at = remembered;

@@ -5,6 +5,9 @@
 // puts one is remembered in the settings file, group "windows".
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QHash>
 #include <QObject>
 #include <QPoint>
@@ -43,9 +46,11 @@ class WindowPlaces : public QObject {
 
  private:
   void place(QWidget& window, const QString& key);
+  core::SettingsStore& settings();
 
   QWidget& mainWindow_;
-  core::SettingsStore settings_;
+  std::string settingsFile_;
+  std::optional<core::SettingsStore> settings_;
   QHash<QString, QPoint> moved_;     // key -> where the user put it (logical pixels), not yet saved
   QHash<QString, QPoint> placedAt_;  // key -> where it was put when it first showed this run
 };
