@@ -135,7 +135,7 @@ std::string csvRow(const EclipseAtPlace& e, const sky::Place& place) {
   o += eclipseTypeKey(e.eclipse.type);
   o += ',';
   o += isoOf(e.eclipse.greatestJdUT);
-  o += eclipseSeen(e) ? ",true," : ",false,";
+  o += e.seen() ? ",true," : ",false,";
   if (const char* h = horizonKey(horizonOf(e), sun)) o += h;
   o += ",";
   if (e.solar) o += csvSolar(*e.solar);
@@ -226,10 +226,8 @@ const char* eclipseTypeKey(EclipseType type) {
   return "";
 }
 
-bool eclipseSeen(const EclipseAtPlace& e) { return e.solar ? e.solar->seen : e.lunar ? e.lunar->seen : false; }
-
 std::optional<std::string> notSeenReason(const EclipseAtPlace& e) {
-  if (eclipseSeen(e)) return std::nullopt;
+  if (e.seen()) return std::nullopt;
   if (e.solar && !e.solar->eclipsed) return "no eclipse at this place";
   return e.solar ? "the Sun is below the horizon" : "the Moon is below the horizon";
 }
@@ -255,7 +253,7 @@ std::string EclipseWriter::eclipse(const EclipseAtPlace& e) {
     case PhaseFormat::Csv: return csvRow(e, place_);
     case PhaseFormat::Json: return json_.value(jsonObject(e, placeJson(place_)));
     case PhaseFormat::Ics: {
-      if (!eclipseSeen(e)) return {};
+      if (!e.seen()) return {};
       const std::vector<Contact> contacts = contactsOf(e);
       const Contact& first = e.solar ? contacts[0] : (e.lunar->u1 ? contacts[1] : contacts[0]);
       const double start = first.jdUT.value_or(e.eclipse.greatestJdUT);

@@ -15,13 +15,7 @@
 
 namespace korvel::cli {
 
-// An eclipse and how it looks from the place: `solar` for the Sun's,
-// `lunar` for the Moon's.
-struct EclipseAtPlace {
-  sky::Eclipse eclipse;
-  std::optional<sky::LocalSolarEclipse> solar;
-  std::optional<sky::LocalLunarEclipse> lunar;
-};
+using sky::EclipseAtPlace;
 
 // "total", "annular", "hybrid", "partial", "penumbral".
 const char* eclipseTypeKey(sky::EclipseType type);
@@ -29,7 +23,6 @@ const char* eclipseTypeKey(sky::EclipseType type);
 // Whether the place sees the eclipse, and when not, why: "no eclipse at
 // this place", "the Sun is below the horizon", "the Moon is below the
 // horizon"; nothing when seen.
-bool eclipseSeen(const EclipseAtPlace& e);
 std::optional<std::string> notSeenReason(const EclipseAtPlace& e);
 
 // Text: a heading line for the place, then a block an eclipse: the date and

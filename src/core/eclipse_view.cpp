@@ -156,11 +156,7 @@ void EclipseView::work(int year) {
   const double from = sky::jdUTFromJst({year, 1, 1, 0, 0, 0});
   const double to = sky::jdUTFromJst({year + kYears, 1, 1, 0, 0, 0});
   for (const sky::Eclipse& e : sky::eclipsesBetween(from, to)) {
-    EclipseEntry entry{e, std::nullopt, std::nullopt, {}};
-    if (e.body == EclipseBody::Sun)
-      entry.solar = sky::localSolarEclipse(e, where);
-    else
-      entry.lunar = sky::localLunarEclipse(e, where);
+    EclipseEntry entry{sky::eclipseAtPlace(e, where), {}};
     entry.texts = eclipseTexts(e, entry.solar, entry.lunar);
     entries_.push_back(std::move(entry));
   }

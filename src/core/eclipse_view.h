@@ -37,12 +37,9 @@ struct EclipseTexts {
   std::string seen;
 };
 
-struct EclipseEntry {
-  sky::Eclipse eclipse;
-  std::optional<sky::LocalSolarEclipse> solar;
-  std::optional<sky::LocalLunarEclipse> lunar;
+// An eclipse at the place, with its texts.
+struct EclipseEntry : sky::EclipseAtPlace {
   EclipseTexts texts;
-  bool seen() const { return solar ? solar->seen : lunar && lunar->seen; }
 };
 
 // The Sun's eclipse at one instant of the slider: its picture and its

@@ -555,4 +555,13 @@ std::vector<LunarEclipseView> lunarEclipseViews(const Eclipse& eclipse, const st
   return out;
 }
 
+EclipseAtPlace eclipseAtPlace(const Eclipse& eclipse, const Observer& place, std::optional<double> fixedDeltaTSeconds) {
+  EclipseAtPlace out{eclipse, std::nullopt, std::nullopt};
+  if (eclipse.body == EclipseBody::Sun)
+    out.solar = localSolarEclipse(eclipse, place, fixedDeltaTSeconds);
+  else
+    out.lunar = localLunarEclipse(eclipse, place, fixedDeltaTSeconds);
+  return out;
+}
+
 }  // namespace korvel::sky

@@ -201,6 +201,18 @@ struct LunarEclipseView {
 std::vector<LunarEclipseView> lunarEclipseViews(const Eclipse& eclipse, const std::vector<double>& jdUTs,
                                                 std::optional<double> fixedDeltaTSeconds = std::nullopt);
 
+// An eclipse and how it looks from a place: `solar` for the Sun's, `lunar`
+// for the Moon's.
+struct EclipseAtPlace {
+  Eclipse eclipse;
+  std::optional<LocalSolarEclipse> solar;
+  std::optional<LocalLunarEclipse> lunar;
+  bool seen() const { return solar ? solar->seen : lunar && lunar->seen; }
+};
+
+EclipseAtPlace eclipseAtPlace(const Eclipse& eclipse, const Observer& place,
+                              std::optional<double> fixedDeltaTSeconds = std::nullopt);
+
 // The part of a disc of radius `r1` covered by one of radius `r2` whose
 // centre stands `d` away (any one unit), 0 to 1.
 double coveredFraction(double r1, double r2, double d);

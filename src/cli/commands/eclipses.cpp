@@ -75,17 +75,6 @@ unsigned kindsOf(const CommandLine& line) {
   throw UsageError("unknown --kind: \"" + *kind + "\" (solar or lunar)");
 }
 
-// The eclipse at the place, as the writer takes it.
-EclipseAtPlace atPlace(const sky::Eclipse& e, const Request& r) {
-  const sky::Observer where = sky::observerOf(r.place);
-  EclipseAtPlace out{e, std::nullopt, std::nullopt};
-  if (e.body == sky::EclipseBody::Sun)
-    out.solar = sky::localSolarEclipse(e, where, r.deltaT);
-  else
-    out.lunar = sky::localLunarEclipse(e, where, r.deltaT);
-  return out;
-}
-
 int eclipses(const Request& r, std::FILE* out) {
   const unsigned kinds = kindsOf(r.line);
   const LocalTime to = r.span.computedTo();
@@ -99,7 +88,8 @@ int eclipses(const Request& r, std::FILE* out) {
         sky::forEachEclipse(sky::jdUTFromJst(r.span.from) - second, sky::jdUTFromJst(to) + second, kinds, r.deltaT,
                             [&](const sky::Eclipse& e) {
                               const std::int64_t s = sky::jstSecondsFromJdUT(e.greatestJdUT);
-                              if (s >= fromSeconds && s < toSeconds) put(writer.eclipse(atPlace(e, r)));
+                              if (s >= fromSeconds && s < toSeconds)
+                                put(writer.eclipse(sky::eclipseAtPlace(e, sky::observerOf(r.place), r.deltaT)));
                               return true;
                             });
       },

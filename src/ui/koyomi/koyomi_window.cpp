@@ -588,16 +588,17 @@ const std::vector<EclipseMark>& KoyomiWindow::eclipsesOf(int year) {
   const sky::Observer here = sky::observerOf(place);
   std::vector<EclipseMark> marks;
   for (const sky::Eclipse& e : sky::eclipsesBetween(from, to)) {
-    if (e.body == sky::EclipseBody::Sun) {
-      const sky::LocalSolarEclipse local = sky::localSolarEclipse(e, here);
-      if (!local.seen || !local.maximum) continue;
+    const sky::EclipseAtPlace at = sky::eclipseAtPlace(e, here);
+    if (!at.seen()) continue;
+    if (at.solar && at.solar->maximum) {
+      // Total or annular only where the Moon's shadow passes.
+      const sky::LocalSolarEclipse& local = *at.solar;
       const sky::EclipseType type = !local.centralBegin ? sky::EclipseType::Partial
                                     : local.total       ? sky::EclipseType::Total
                                                         : sky::EclipseType::Annular;
       marks.push_back({e.body, type, local.maximum->jdUT, local.magnitude});
-    } else {
-      const sky::LocalLunarEclipse local = sky::localLunarEclipse(e, here);
-      if (!local.seen || !local.maximum) continue;
+    } else if (at.lunar && at.lunar->maximum) {
+      const sky::LocalLunarEclipse& local = *at.lunar;
       marks.push_back({e.body, e.type, local.maximum->jdUT,
                        e.type == sky::EclipseType::Penumbral ? local.penumbralMagnitude : local.umbralMagnitude});
     }
