@@ -257,7 +257,7 @@ std::string icsTwilight(const IcsWriter& ics, const sky::TwilightDay& day, const
 
 }  // namespace
 
-RiseSetWriter::RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
+RiseSetWriter::RiseSetWriter(PhaseFormat format, std::int64_t stampUnixSeconds, const sky::Place& place, bool withSun,
                              const sky::LocalTime& lastDate, bool withTwilight)
     : format_(format),
       place_(place),

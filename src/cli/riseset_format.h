@@ -55,7 +55,7 @@ class RiseSetWriter {
  public:
   // `lastDate`: the last day of the request, which the text form's date
   // column is as wide as.
-  RiseSetWriter(PhaseFormat format, const sky::Place& place, bool withSun, std::int64_t stampUnixSeconds,
+  RiseSetWriter(PhaseFormat format, std::int64_t stampUnixSeconds, const sky::Place& place, bool withSun,
                 const sky::LocalTime& lastDate, bool withTwilight = false);
   std::string begin() const;
   // One day: the Moon's events and, when the Sun was asked for, the Sun's

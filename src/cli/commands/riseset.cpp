@@ -71,17 +71,15 @@ constexpr const char* kRiseSetHelp =
     "\n";
 
 constexpr long long kMaxRiseSetDays = 36600;
-// The days computed at a time: a year, so that a century takes no more
-// memory than a year.
-constexpr long long kRiseSetBlockDays = 366;
 
 // Computes the days a block at a time and hands each to the writer.
-void writeDays(const Request& r, RiseSetWriter& writer, OutputSink& sink, bool withSun, bool withTwilight) {
+template <class Put>
+void writeDays(const Request& r, RiseSetWriter& writer, const Put& put, bool withSun, bool withTwilight) {
   const sky::Observer where = sky::observerOf(r.place);
   const std::int64_t first = r.span.firstDay();
   const long long days = r.span.endDay() - first;
-  for (long long done = 0; done < days; done += kRiseSetBlockDays) {
-    const int count = static_cast<int>(std::min(kRiseSetBlockDays, days - done));
+  for (long long done = 0; done < days; done += kListBlockDays) {
+    const int count = static_cast<int>(std::min<long long>(kListBlockDays, days - done));
     const LocalTime day = sky::civilFromDays(first + done);
     const std::vector<sky::DayEvents> moon = sky::riseTransitSet(sky::Body::Moon, where, day, count, r.deltaT);
     std::vector<sky::DayEvents> sun;
@@ -89,7 +87,7 @@ void writeDays(const Request& r, RiseSetWriter& writer, OutputSink& sink, bool w
     std::vector<sky::TwilightDay> twilight;
     if (withTwilight) twilight = sky::twilight(where, day, count, r.deltaT);
     for (std::size_t i = 0; i < moon.size(); ++i)
-      sink.write(writer.day(moon[i], withSun ? &sun[i] : nullptr, withTwilight ? &twilight[i] : nullptr));
+      put(writer.day(moon[i], withSun ? &sun[i] : nullptr, withTwilight ? &twilight[i] : nullptr));
   }
 }
 
@@ -100,19 +98,11 @@ int riseset(const Request& r, std::FILE* out) {
     throw UsageError("--twilight goes with --sun (korvel-cli riseset FROM --sun --twilight)");
   const long long days = r.span.endDay() - r.span.firstDay();
   if (days > kMaxRiseSetDays) throw UsageError("at most 36600 days at a time; " + std::to_string(days) + " asked for");
-  const PhaseFormat format = *r.listFormat;
   const LocalTime last = sky::civilFromDays(r.span.endDay() - 1);
-  if (format == PhaseFormat::Ics) requireIcsDays(r.span.endDay() - 1);
-  const std::int64_t stamp = format == PhaseFormat::Ics ? calendarStamp() : 0;
-
-  // The output first: a file that cannot be made is reported before the
-  // work, and the days go out as they are computed, a block at a time.
-  OutputSink sink(out, r.output);
-  RiseSetWriter writer(format, r.place, withSun, stamp, last, withTwilight);
-  sink.write(writer.begin());
-  writeDays(r, writer, sink, withSun, withTwilight);
-  sink.write(writer.end());
-  sink.finish();
+  streamList<RiseSetWriter>(
+      out, r, r.span.endDay() - 1,
+      [&](RiseSetWriter& writer, const auto& put) { writeDays(r, writer, put, withSun, withTwilight); }, r.place,
+      withSun, last, withTwilight);
   return kExitDone;
 }
 
