@@ -23,6 +23,7 @@
 
 #include "cli/args.h"
 #include "cli/cli.h"
+#include "cli/command.h"
 #include "core/jst_clock.h"
 
 namespace {
@@ -124,29 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Spans longer than a year and a month (a century of rise and set times,
   // of calendar days, a millennium of terms) take seconds for one input; the
-  // same code runs on shorter ones (a count is capped above). Any two words
-  // that read as instants, wherever they stand, count as the span, whatever
-  // options the command takes; without a TO the span is a year at most.
-  if (!args.empty() && (args[0] == "phases" || args[0] == "riseset" || args[0] == "koyomi" || args[0] == "terms" ||
-                        args[0] == "apsides" || args[0] == "eclipses")) {
-    long long first = 0, last = 0;
-    bool any = false;
-    // A period (2027, 2027-01, today) reaches from its start to its end.
-    const korvel::core::LocalTime now = korvel::core::japanStandardTimeNow();
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      try {
-        std::size_t next = i;
-        const korvel::cli::Moment m = korvel::cli::parseMoment(args, next, now);
-        for (const long long s : {korvel::cli::secondsOf(m.start), korvel::cli::secondsOf(m.end)}) {
-          first = any ? std::min(first, s) : s;
-          last = any ? std::max(last, s) : s;
-          any = true;
-        }
-      } catch (const std::exception&) {
-        // Not an instant or a period, or one the command refuses with its message.
-      }
+  // same code runs on shorter ones (a count is capped above).
+  if (const korvel::cli::Command* c = args.empty() ? nullptr : korvel::cli::commandNamed(args[0]);
+      c && c->operands != korvel::cli::Operands::Instant) {
+    try {
+      // The span exactly as the command reads it, periods and options included.
+      const korvel::cli::Request r = korvel::cli::parseRequest(*c, args, 1, korvel::core::japanStandardTimeNow());
+      if (korvel::cli::secondsOf(r.span.computedTo()) - korvel::cli::secondsOf(r.span.from) > 400LL * 86400) return -1;
+    } catch (const std::exception&) {
+      // Refused with its message: quick.
     }
-    if (any && last - first > 400LL * 86400) return -1;
   }
 
   reset(out);

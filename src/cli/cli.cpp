@@ -117,12 +117,6 @@ std::string generalHelp() {
   return help;
 }
 
-const Command* commandNamed(const std::string& name) {
-  for (const Command* c : kCommands)
-    if (name == c->name) return c;
-  return nullptr;
-}
-
 int dispatch(const std::vector<std::string>& args, std::FILE* out) {
   if (args.empty()) throw UsageError("a command is needed: " + commandNames() + " (see korvel-cli --help)");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
@@ -151,6 +145,12 @@ int dispatch(const std::vector<std::string>& args, std::FILE* out) {
 }
 
 }  // namespace
+
+const Command* commandNamed(const std::string& name) {
+  for (const Command* c : kCommands)
+    if (name == c->name) return c;
+  return nullptr;
+}
 
 int run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   int status = kExitFailure;

@@ -76,6 +76,9 @@ struct Request {
   std::string output = "-";               // --output
 };
 
+// The command of that name, or nullptr.
+const Command* commandNamed(const std::string& name);
+
 // The options `command` takes: its own and the shared ones it asks for.
 std::vector<OptionSpec> optionSpecs(const Command& command);
 
